@@ -1,0 +1,200 @@
+#!/usr/bin/env bash
+# Builds libpdfium.so from Debian's chromium source, with Tolva's own entry points
+# (third_party/pdfium-ext), and installs it into a cache outside the checkout:
+#
+#   ${TOLVA_PDFIUM_CACHE:-${XDG_CACHE_HOME:-~/.cache}/tolva/pdfium}/<version>-<hash>/{lib,include}
+#
+# <version> is the chromium upstream version, <hash> covers our extension and this script.
+# A cached build is reused as it stands. The install folder is printed on stdout as the last line;
+# everything else goes to stderr.
+#
+# Source: the tarball named by TOLVA_CHROMIUM_SOURCE (a subset of the chromium source package with
+# the top folder chromium-<version>/), else `apt-get source chromium` (the newest version that downloads).
+set -euo pipefail
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+root=$(cd "$here/.." && pwd)
+ext_dir="$root/third_party/pdfium-ext"
+cache=${TOLVA_PDFIUM_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tolva/pdfium}
+jobs=${TOLVA_JOBS:-$(nproc)}
+
+say() { printf 'pdfium: %s\n' "$*" >&2; }
+fail() { printf 'pdfium: error: %s\n' "$*" >&2; exit 1; }
+
+for tool in gn ninja python3 patch xz tar /usr/lib/llvm-19/bin/clang++ llvm-ar-19; do
+  command -v "$tool" >/dev/null 2>&1 || fail "'$tool' is missing; run scripts/setup.sh first (it installs the build tools)."
+done
+
+ext_hash=$( (cd "$root" && find third_party/pdfium-ext scripts/build-pdfium.sh scripts/pdfium -type f -print0 |
+             sort -z | xargs -0 sha256sum) | sha256sum | cut -c1-16)
+
+mkdir -p "$cache"
+
+# --- Source --------------------------------------------------------------------------------------
+source_tarball=""
+source_version=""
+download_dir=""
+if [ -n "${TOLVA_CHROMIUM_SOURCE:-}" ]; then
+  [ -r "$TOLVA_CHROMIUM_SOURCE" ] || fail "TOLVA_CHROMIUM_SOURCE names '$TOLVA_CHROMIUM_SOURCE', which can't be read."
+  source_tarball=$(readlink -f "$TOLVA_CHROMIUM_SOURCE")
+  top=$( (tar -tJf "$source_tarball" 2>/dev/null | head -n 1 | cut -d/ -f1) || true)
+  [ -n "$top" ] || fail "'$source_tarball' is not a readable xz tarball."
+  case "$top" in
+    chromium-[0-9]*) source_version=${top#chromium-} ;;
+    *) fail "'$source_tarball' has no top folder chromium-<version>/ (found '$top')." ;;
+  esac
+else
+  # Which version would apt-get source fetch? Read it from the source index.
+  if ! apt-cache showsrc chromium >/dev/null 2>&1 || [ -z "$(apt-cache showsrc chromium 2>/dev/null)" ]; then
+    fail "no deb-src entry for chromium; run scripts/setup.sh (it adds one) or set TOLVA_CHROMIUM_SOURCE."
+  fi
+  full=$(apt-cache showsrc chromium | awk '/^Version:/ {print $2}' | sort -V | tail -n 1)
+  source_version=${full%%-*}
+fi
+
+install_dir="$cache/$source_version-$ext_hash"
+if [ -f "$install_dir/.complete" ]; then
+  say "using cached build $install_dir"
+  echo "$install_dir"
+  exit 0
+fi
+
+
+extract_subset() {
+  local tarball=$1 dest=$2
+  xz -T0 -dc "$tarball" | tar -x -C "$dest" --wildcards \
+    "chromium-$source_version/third_party/pdfium" \
+    "chromium-$source_version/build" \
+    "chromium-$source_version/third_party/abseil-cpp" \
+    "chromium-$source_version/third_party/fast_float/src" \
+    "chromium-$source_version/third_party/test_fonts/BUILD.gn" \
+    "chromium-$source_version/third_party/simdutf/BUILD.gn" 2>/dev/null ||
+    fail "could not extract the PDFium subset from '$tarball'."
+}
+
+# The laid-out tree is kept between builds of the same version and patch set, so that a change of
+# our extension rebuilds incrementally. One build at a time works in a tree.
+patch_hash=$( (cd "$ext_dir" && find patches -type f -name '*.patch' -print0 2>/dev/null | sort -z |
+               xargs -0 -r sha256sum) | sha256sum | cut -c1-12)
+work="$cache/work-$source_version-$patch_hash"
+src="$work/pdfium"
+mkdir -p "$work"
+exec 9>"$work.lock"
+flock 9
+
+if [ -f "$install_dir/.complete" ]; then   # another build finished it while we waited
+  say "using cached build $install_dir"
+  echo "$install_dir"
+  exit 0
+fi
+
+if [ ! -f "$work/.tree" ]; then
+  say "laying out the PDFium tree for chromium $source_version"
+  rm -rf "$work"/* "$work"/.tree
+  mkdir -p "$work/extract"
+  if [ -n "$source_tarball" ]; then
+    # The subset tarball holds just what we need, Debian's patches included.
+    xz -T0 -dc "$source_tarball" | tar -x -C "$work/extract" ||
+      fail "could not extract '$source_tarball'."
+  else
+    download_dir="$work/download"
+    mkdir -p "$download_dir"
+    say "downloading the chromium source package (large; this takes a while)"
+    (cd "$download_dir" && apt-get source --download-only "chromium=$full" >&2) ||
+      fail "apt-get source chromium=$full failed; check the network and the deb-src entry, or set TOLVA_CHROMIUM_SOURCE."
+    orig=$(ls "$download_dir"/chromium_*.orig.tar.xz 2>/dev/null | head -n 1)
+    deb=$(ls "$download_dir"/chromium_*.debian.tar.xz 2>/dev/null | head -n 1)
+    [ -n "$orig" ] && [ -n "$deb" ] || fail "the downloaded chromium source lacks its orig or debian tarball."
+    extract_subset "$orig" "$work/extract"
+    mkdir -p "$work/extract/chromium-$source_version"
+    xz -T0 -dc "$deb" | tar -x -C "$work/extract/chromium-$source_version" debian/patches ||
+      fail "could not extract debian/patches from '$deb'."
+    rm -rf "$download_dir"
+  fi
+  x="$work/extract/chromium-$source_version"
+  [ -d "$x/third_party/pdfium" ] || fail "the source has no third_party/pdfium."
+  [ -f "$x/debian/patches/series" ] || fail "the source has no debian/patches/series."
+
+  mv "$x/third_party/pdfium" "$src"
+  mv "$x/build" "$src/build"
+  mkdir -p "$src/buildtools" "$src/third_party/fast_float" "$src/third_party/test_fonts" \
+           "$src/third_party/simdutf" "$src/third_party/icu" "$src/build/config/freetype"
+  rm -rf "$src/third_party/abseil-cpp"
+  mv "$x/third_party/abseil-cpp" "$src/third_party/abseil-cpp"
+  rm -rf "$src/third_party/fast_float/src"
+  mv "$x/third_party/fast_float/src" "$src/third_party/fast_float/src"
+  cp "$x/third_party/test_fonts/BUILD.gn" "$src/third_party/test_fonts/BUILD.gn"
+  cp "$x/third_party/simdutf/BUILD.gn" "$src/third_party/simdutf/BUILD.gn"
+
+  say "applying Debian's patches"
+  python3 "$here/pdfium/filter_patches.py" "$x/debian/patches" "$src" >&2 ||
+    fail "Debian's patches did not apply."
+  if [ -d "$ext_dir/patches" ]; then
+    for p in $(cd "$ext_dir/patches" && ls *.patch 2>/dev/null | sort); do
+      say "applying our patch $p"
+      patch -p1 --forward --batch --no-backup-if-mismatch -d "$src" < "$ext_dir/patches/$p" >&2 ||
+        fail "our patch $p does not apply to PDFium $source_version."
+    done
+  fi
+  rm -rf "$work/extract"
+
+  cat > "$src/build/config/gclient_args.gni" <<'GNI'
+build_with_chromium = false
+checkout_android = false
+checkout_skia = false
+android_ndk_version = ""
+GNI
+  cp "$src/build/linux/unbundle/freetype.gn" "$src/build/config/freetype/freetype.gni"
+  cat > "$src/third_party/icu/BUILD.gn" <<'GN'
+config("icuuc_config") {
+  defines = [ "USE_SYSTEM_ICUUC" ]
+  libs = [ "icuuc" ]
+}
+group("icuuc") {
+  public_configs = [ ":icuuc_config" ]
+}
+GN
+  touch "$work/.tree"
+fi
+
+# Our extension target, refreshed on every build.
+rm -rf "$src/ext"
+mkdir -p "$src/ext"
+cp -a "$ext_dir/." "$src/ext/"
+rm -rf "$src/ext/patches"
+
+out="$src/out/Release"
+args='is_debug=false is_component_build=false symbol_level=0 pdf_is_standalone=true
+pdf_enable_v8=false pdf_enable_xfa=false pdf_use_skia=false pdf_use_partition_alloc=false
+pdf_bundle_freetype=false use_system_freetype=true use_system_libjpeg=true use_system_zlib=true
+use_system_lcms2=true use_system_libopenjpeg2=true use_system_libpng=true use_system_harfbuzz=true
+use_custom_libcxx=false clang_use_chrome_plugins=false use_sysroot=false treat_warnings_as_errors=false
+use_siso=false use_remoteexec=false use_gio=false use_glib=false
+clang_base_path="/usr/lib/llvm-19" clang_version=19
+custom_toolchain="//ext/toolchain:clang_x64" host_toolchain="//ext/toolchain:clang_x64"'
+args=$(echo $args)
+
+say "configuring (gn)"
+(cd "$src" && gn gen --root-target=//ext "out/Release" --args="$args" >&2) ||
+  fail "gn could not configure the PDFium build (see above)."
+
+say "building with $jobs jobs (first build: a few minutes)"
+ninja -C "$out" -j "$jobs" ext:pdfium_shared >&2 || fail "building PDFium failed (see above)."
+
+lib="$out/libpdfium.so"
+[ -f "$lib" ] || fail "the build finished without $lib."
+
+staging="$cache/.staging-$$"
+rm -rf "$staging"
+mkdir -p "$staging/lib" "$staging/include"
+cp "$lib" "$staging/lib/libpdfium.so"
+cp "$src"/public/*.h "$staging/include/"
+mkdir -p "$staging/include/cpp"
+cp "$src"/public/cpp/*.h "$staging/include/cpp/"
+cp "$ext_dir"/include/*.h "$staging/include/"
+echo "$source_version" > "$staging/VERSION"
+touch "$staging/.complete"
+rm -rf "$install_dir"
+mv "$staging" "$install_dir"
+say "installed $install_dir"
+echo "$install_dir"

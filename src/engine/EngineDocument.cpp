@@ -1,0 +1,185 @@
+#include "engine/EngineDocument.h"
+
+#include <cstring>
+#include <new>
+
+#include <fpdf_edit.h>
+#include <fpdf_save.h>
+#include <fpdf_text.h>
+
+#include "engine/EnginePage.h"
+#include "engine/Utf.h"
+#include "pdfium/EngineLock.h"
+
+namespace tolva {
+namespace {
+
+// PDFium's write record with the writer of this save behind it; PDFium hands the record back to
+// every WriteBlock call.
+struct WriteRecord {
+    FPDF_FILEWRITE base;
+    DataWriter* writer;
+};
+
+}  // namespace
+
+int DataWriter::writeBlock(FPDF_FILEWRITE* record, const void* bytes, unsigned long count)
+{
+    if (!record || !bytes)
+        return count == 0 ? 1 : 0;
+    auto* writer = reinterpret_cast<WriteRecord*>(record)->writer;
+    if (!writer)
+        return count == 0 ? 1 : 0;
+    // No exception may unwind through PDFium: a failed allocation fails the save instead.
+    try {
+        const auto* p = static_cast<const uint8_t*>(bytes);
+        writer->data.insert(writer->data.end(), p, p + count);
+    } catch (...) {
+        return 0;
+    }
+    return 1;
+}
+
+EngineDocument::EngineDocument(FPDF_DOCUMENT handle, std::unique_ptr<uint8_t[]> bytes)
+    : handle_(handle), bytes_(std::move(bytes))
+{
+}
+
+std::shared_ptr<EngineDocument> EngineDocument::open(std::span<const uint8_t> input,
+                                                     const std::optional<std::string>& password)
+{
+    // PDFium reads from this buffer for as long as the document is open. An empty input still gets
+    // one byte so that the pointer is valid.
+    auto buffer = std::make_unique<uint8_t[]>(input.empty() ? 1 : input.size());
+    if (!input.empty())
+        std::memcpy(buffer.get(), input.data(), input.size());
+
+    FPDF_DOCUMENT handle = nullptr;
+    unsigned long error = 0;
+    {
+        EngineLock lock;
+        handle = FPDF_LoadMemDocument64(buffer.get(), input.size(), password ? password->c_str() : nullptr);
+        // The last error is process-wide: read it before anyone else can load.
+        if (!handle)
+            error = FPDF_GetLastError();
+    }
+    if (!handle) {
+        if (error == FPDF_ERR_PASSWORD)
+            throw password ? EngineError::badPassword() : EngineError::passwordRequired();
+        throw EngineError::cannotOpen(static_cast<long>(error));
+    }
+    return std::shared_ptr<EngineDocument>(new EngineDocument(handle, std::move(buffer)));
+}
+
+EngineDocument::~EngineDocument()
+{
+    {
+        EngineLock lock;
+        for (auto& [name, font] : loadedFonts_)
+            FPDFFont_Close(font);
+        FPDF_CloseDocument(handle_);
+    }
+    // bytes_ is freed after the document that reads from it is closed.
+}
+
+int EngineDocument::pageCount() const
+{
+    EngineLock lock;
+    return FPDF_GetPageCount(handle_);
+}
+
+std::shared_ptr<EnginePage> EngineDocument::page(int index)
+{
+    EngineLock lock;
+    if (index < 0 || index >= FPDF_GetPageCount(handle_))
+        throw EngineError::pageOutOfRange(index);
+    FPDF_PAGE page = FPDF_LoadPage(handle_, index);
+    if (!page)
+        throw EngineError::pageOutOfRange(index);
+    return std::make_shared<EnginePage>(shared_from_this(), page, index);
+}
+
+std::vector<uint8_t> EngineDocument::data(SaveMode mode)
+{
+    EngineLock lock;
+    DataWriter writer;
+    auto record = std::make_unique<WriteRecord>();
+    record->base.version = 1;
+    record->base.WriteBlock = &DataWriter::writeBlock;
+    record->writer = &writer;
+    const FPDF_BOOL ok = FPDF_SaveAsCopy(handle_, &record->base, saveFlags(mode));
+    record.reset();
+    if (!ok)
+        throw EngineError::saveFailed();
+    return std::move(writer.data);
+}
+
+bool EngineDocument::imageHasTransparency(FPDF_PAGEOBJECT image) const
+{
+    EngineLock lock;
+    FPDF_BITMAP bitmap = FPDFImageObj_GetRenderedBitmap(handle_, nullptr, image);
+    if (!bitmap)
+        return false;
+    bool transparent = false;
+    const auto* buffer = static_cast<const uint8_t*>(FPDFBitmap_GetBuffer(bitmap));
+    if (FPDFBitmap_GetFormat(bitmap) == FPDFBitmap_BGRA && buffer) {
+        const int width = FPDFBitmap_GetWidth(bitmap);
+        const int height = FPDFBitmap_GetHeight(bitmap);
+        const int stride = FPDFBitmap_GetStride(bitmap);
+        for (int y = 0; y < height && !transparent; ++y) {
+            const uint8_t* row = buffer + static_cast<size_t>(y) * stride;
+            for (int x = 0; x < width; ++x) {
+                if (row[x * 4 + 3] < 250) {
+                    transparent = true;
+                    break;
+                }
+            }
+        }
+    }
+    FPDFBitmap_Destroy(bitmap);
+    return transparent;
+}
+
+CharactersByFont EngineDocument::charactersByFont()
+{
+    CharactersByFont table;
+    const int count = pageCount();
+    for (int i = 0; i < count; ++i) {
+        std::shared_ptr<EnginePage> page;
+        {
+            EngineLock lock;
+            FPDF_PAGE handle = i < FPDF_GetPageCount(handle_) ? FPDF_LoadPage(handle_, i) : nullptr;
+            if (!handle)
+                throw EngineError::pageOutOfRange(i);
+            page = std::make_shared<EnginePage>(shared_from_this(), handle, i);
+        }
+        {
+            EngineLock lock;
+            FPDF_TEXTPAGE textPage = FPDFText_LoadPage(page->handle());
+            if (textPage) {
+                // A page's characters come in runs per object: ask each object for its font once.
+                std::map<FPDF_PAGEOBJECT, std::string> fontOfObject;
+                const int chars = FPDFText_CountChars(textPage);
+                for (int c = 0; c < chars; ++c) {
+                    if (FPDFText_IsGenerated(textPage, c) != 0)
+                        continue;
+                    FPDF_PAGEOBJECT object = FPDFText_GetTextObject(textPage, c);
+                    if (!object)
+                        continue;
+                    const unsigned int u = FPDFText_GetUnicode(textPage, c);
+                    if (!isUnicodeScalar(u))
+                        continue;
+                    auto it = fontOfObject.find(object);
+                    if (it == fontOfObject.end())
+                        it = fontOfObject.emplace(object, EnginePage::fontBaseName(FPDFTextObj_GetFont(object))).first;
+                    table[it->second].insert(static_cast<char32_t>(u));
+                }
+                FPDFText_ClosePage(textPage);
+            }
+        }
+        page.reset();  // closes the page under the lock
+    }
+    return table;
+}
+
+}  // namespace tolva

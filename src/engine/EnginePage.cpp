@@ -1,0 +1,233 @@
+#include "engine/EnginePage.h"
+
+#include <cmath>
+#include <cstring>
+
+#include <fpdf_edit.h>
+#include <fpdf_transformpage.h>
+#include <fpdf_tolva.h>
+
+#include "engine/Utf.h"
+#include "pdfium/EngineLock.h"
+
+namespace tolva {
+namespace {
+
+Rect boundsOf(FPDF_PAGEOBJECT object)
+{
+    float left = 0, bottom = 0, right = 0, top = 0;
+    FPDFPageObj_GetBounds(object, &left, &bottom, &right, &top);
+    return Rect(left, bottom, double(right) - double(left), double(top) - double(bottom));
+}
+
+// Reads a NUL-terminated UTF-8 name through PDFium's ask-for-length-then-fill convention.
+template <typename Getter>
+std::string readName(Getter get)
+{
+    const size_t n = get(nullptr, 0);
+    if (n < 2)
+        return {};
+    std::string buffer(n, '\0');
+    get(buffer.data(), n);
+    buffer.resize(std::strlen(buffer.c_str()));
+    return validUtf8(buffer);
+}
+
+}  // namespace
+
+EnginePage::EnginePage(std::shared_ptr<EngineDocument> document, FPDF_PAGE handle, int index)
+    : document_(std::move(document)), handle_(handle), index_(index)
+{
+}
+
+EnginePage::~EnginePage()
+{
+    {
+        EngineLock lock;
+        FPDF_ClosePage(handle_);
+    }
+    // document_ is dropped after the lock is released and may close the document in turn.
+}
+
+Size EnginePage::size() const
+{
+    EngineLock lock;
+    return {FPDF_GetPageWidthF(handle_), FPDF_GetPageHeightF(handle_)};
+}
+
+Rect EnginePage::visibleBox() const
+{
+    EngineLock lock;  // normally already held by the caller; the lock nests
+    float left = 0, bottom = 0, right = 0, top = 0;
+    if (FPDFPage_GetCropBox(handle_, &left, &bottom, &right, &top) ||
+        FPDFPage_GetMediaBox(handle_, &left, &bottom, &right, &top)) {
+        return Rect::fromEdges(left, bottom, right, top);
+    }
+    const Size s = size();
+    return Rect(0, 0, s.width, s.height);
+}
+
+int EnginePage::objectCount() const
+{
+    EngineLock lock;
+    return FPDFPage_CountObjects(handle_);
+}
+
+std::string EnginePage::text() const
+{
+    EngineLock lock;
+    FPDF_TEXTPAGE textPage = FPDFText_LoadPage(handle_);
+    if (!textPage)
+        return {};
+    std::string result;
+    const int n = FPDFText_CountChars(textPage);
+    if (n >= 1) {
+        std::u16string buffer(static_cast<size_t>(n) + 1, u'\0');
+        const int written = FPDFText_GetText(textPage, 0, n, reinterpret_cast<unsigned short*>(buffer.data()));
+        result = utf8FromUtf16(buffer.data(), static_cast<size_t>(std::max(written - 1, 0)));
+    }
+    FPDFText_ClosePage(textPage);
+    return result;
+}
+
+std::string EnginePage::fontBaseName(FPDF_FONT font)
+{
+    if (!font)
+        return {};
+    return readName([font](char* b, size_t n) { return FPDFFont_GetBaseFontName(font, b, n); });
+}
+
+TextObject EnginePage::readTextObject(FPDF_PAGEOBJECT object, FPDF_TEXTPAGE textPage, int objectIndex)
+{
+    TextObject t;
+    t.objectIndex = objectIndex;
+
+    const unsigned long length = FPDFTextObj_GetText(object, textPage, nullptr, 0);
+    if (length >= 3) {
+        std::u16string buffer(length / 2, u'\0');
+        FPDFTextObj_GetText(object, textPage, reinterpret_cast<FPDF_WCHAR*>(buffer.data()), length);
+        const size_t end = buffer.find(u'\0');
+        t.text = utf8FromUtf16(buffer.data(), end == std::u16string::npos ? buffer.size() : end);
+    }
+
+    t.bounds = boundsOf(object);
+
+    FS_MATRIX m{};
+    FPDFPageObj_GetMatrix(object, &m);
+    t.matrix = {m.a, m.b, m.c, m.d, m.e, m.f};
+    float fontSize = 0;
+    FPDFTextObj_GetFontSize(object, &fontSize);
+    t.fontSize = fontSize;
+
+    int angle = 0;
+    if (FPDF_FONT font = FPDFTextObj_GetFont(object)) {
+        t.fontName = fontBaseName(font);
+        t.familyName = readName([font](char* b, size_t n) { return FPDFFont_GetFamilyName(font, b, n); });
+        FPDFFont_GetItalicAngle(font, &angle);
+        t.isEmbedded = FPDFFont_GetIsEmbedded(font) == 1;
+        t.weight = FPDFFont_GetWeight(font);
+    } else {
+        t.weight = 400;
+    }
+
+    unsigned int r = 0, g = 0, b = 0, a = 255;
+    if (FPDFPageObj_GetFillColor(object, &r, &g, &b, &a))
+        t.fillColor = {uint8_t(r), uint8_t(g), uint8_t(b), uint8_t(a)};
+    else
+        t.fillColor = RGBA::black();
+
+    t.renderMode = FPDFTextObj_GetTextRenderMode(object);
+    t.isItalic = angle != 0;
+    return t;
+}
+
+std::vector<TextObject> EnginePage::textObjects() const
+{
+    EngineLock lock;
+    std::vector<TextObject> result;
+    FPDF_TEXTPAGE textPage = FPDFText_LoadPage(handle_);
+    if (!textPage)
+        return result;
+    const int count = FPDFPage_CountObjects(handle_);
+    for (int i = 0; i < count; ++i) {
+        FPDF_PAGEOBJECT object = FPDFPage_GetObject(handle_, i);
+        if (object && FPDFPageObj_GetType(object) == FPDF_PAGEOBJ_TEXT)
+            result.push_back(readTextObject(object, textPage, i));
+    }
+    FPDFText_ClosePage(textPage);
+    return result;
+}
+
+std::optional<EngineImage> EnginePage::render(double scale) const
+{
+    EngineLock lock;
+    const double w = std::round(double(FPDF_GetPageWidthF(handle_)) * scale);
+    const double h = std::round(double(FPDF_GetPageHeightF(handle_)) * scale);
+    // A hostile page box must not exhaust memory or overflow: the size is checked in double first.
+    if (!std::isfinite(w) || !std::isfinite(h) || w <= 0 || h <= 0)
+        return std::nullopt;
+    if (w > kMaxRenderSide || h > kMaxRenderSide || w * h > double(kMaxRenderPixels))
+        return std::nullopt;
+    const int width = static_cast<int>(w);
+    const int height = static_cast<int>(h);
+
+    FPDF_BITMAP bitmap = FPDFBitmap_Create(width, height, 1);
+    if (!bitmap)
+        return std::nullopt;
+    FPDFBitmap_FillRect(bitmap, 0, 0, width, height, 0xFFFFFFFF);
+    FPDF_RenderPageBitmap(bitmap, handle_, 0, 0, width, height, 0, FPDF_ANNOT | FPDF_LCD_TEXT);
+
+    std::optional<EngineImage> image;
+    if (const auto* buffer = static_cast<const uint8_t*>(FPDFBitmap_GetBuffer(bitmap))) {
+        const int stride = FPDFBitmap_GetStride(bitmap);
+        image.emplace();
+        image->width = width;
+        image->height = height;
+        image->bytesPerRow = stride;
+        image->pixels.assign(buffer, buffer + static_cast<size_t>(stride) * height);
+    }
+    FPDFBitmap_Destroy(bitmap);
+    return image;
+}
+
+std::optional<ObjectStyle> EnginePage::objectStyle(int index) const
+{
+    EngineLock lock;
+    FPDF_PAGEOBJECT object = FPDFPage_GetObject(handle_, index);
+    if (!object)
+        return std::nullopt;
+    ObjectStyle style;
+    style.bounds = boundsOf(object);
+
+    FPDF_DOCUMENT doc = document_->handle();
+    FPDF_BITMAP fillPattern = FPDFPageObj_GetRenderedFillPattern(doc, object);
+    FPDF_BITMAP strokePattern = FPDFPageObj_GetRenderedStrokePattern(doc, object);
+    const bool fillIsPattern = fillPattern != nullptr;
+    const bool strokeIsPattern = strokePattern != nullptr;
+    if (fillPattern)
+        FPDFBitmap_Destroy(fillPattern);
+    if (strokePattern)
+        FPDFBitmap_Destroy(strokePattern);
+
+    style.type = FPDFPageObj_GetType(object);
+    unsigned int r = 0, g = 0, b = 0, a = 0;
+    if (!fillIsPattern && FPDFPageObj_GetFillColor(object, &r, &g, &b, &a))
+        style.fill = RGBA{uint8_t(r), uint8_t(g), uint8_t(b), uint8_t(a)};
+    r = g = b = a = 0;
+    if (!strokeIsPattern && FPDFPageObj_GetStrokeColor(object, &r, &g, &b, &a))
+        style.stroke = RGBA{uint8_t(r), uint8_t(g), uint8_t(b), uint8_t(a)};
+    return style;
+}
+
+std::vector<std::optional<ObjectStyle>> EnginePage::objectStyles() const
+{
+    EngineLock lock;
+    std::vector<std::optional<ObjectStyle>> styles;
+    const int count = FPDFPage_CountObjects(handle_);
+    styles.reserve(std::max(count, 0));
+    for (int i = 0; i < count; ++i)
+        styles.push_back(objectStyle(i));
+    return styles;
+}
+
+}  // namespace tolva

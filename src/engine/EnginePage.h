@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <fpdf_text.h>
+#include <fpdfview.h>
+
+#include "engine/EngineDocument.h"
+#include "engine/EngineImage.h"
+#include "engine/Geometry.h"
+#include "engine/TextObject.h"
+
+namespace tolva {
+
+// One loaded page of an EngineDocument. It holds its document, so the document closes after it.
+class EnginePage {
+public:
+    EnginePage(std::shared_ptr<EngineDocument> document, FPDF_PAGE handle, int index);
+    ~EnginePage();
+
+    EnginePage(const EnginePage&) = delete;
+    EnginePage& operator=(const EnginePage&) = delete;
+
+    const std::shared_ptr<EngineDocument>& document() const { return document_; }
+    FPDF_PAGE handle() const { return handle_; }
+    int index() const { return index_; }
+
+    Size size() const;
+    // The crop box, else the media box, normalised; else (0, 0, width, height). Lock held by the caller.
+    Rect visibleBox() const;
+    int objectCount() const;
+    // The page's whole text, empty when it has none.
+    std::string text() const;
+    // The page's text objects in page-object order.
+    std::vector<TextObject> textObjects() const;
+    // The page at `scale` pixels per point on white, annotations drawn; none for a size that is not
+    // positive, not finite or over the pixel budget.
+    std::optional<EngineImage> render(double scale) const;
+
+    // Lock held by the caller.
+    std::optional<ObjectStyle> objectStyle(int index) const;
+    // One slot per object index (absent where PDFium gives no object). Lock held by the caller.
+    std::vector<std::optional<ObjectStyle>> objectStyles() const;
+
+    // Reads one text object; lock held, text page loaded.
+    static TextObject readTextObject(FPDF_PAGEOBJECT object, FPDF_TEXTPAGE textPage, int objectIndex);
+    // A font's base name as UTF-8, empty when unknown.
+    static std::string fontBaseName(FPDF_FONT font);
+
+    // The pixel budget of render: at most this many pixels a side and in all.
+    static constexpr long long kMaxRenderSide = 32767;
+    static constexpr long long kMaxRenderPixels = 1LL << 28;
+
+private:
+    std::shared_ptr<EngineDocument> document_;
+    FPDF_PAGE handle_;
+    int index_;
+};
+
+}  // namespace tolva

@@ -1,0 +1,116 @@
+#include "support/PdfBuilder.h"
+
+#include <cstdio>
+#include <stdexcept>
+
+#include <zlib.h>
+
+namespace tolva::test {
+
+int PdfBuilder::add(const std::string& body)
+{
+    const int n = next_++;
+    objects_[n] = body;
+    return n;
+}
+
+int PdfBuilder::addStream(const std::string& dictEntries, const std::string& data)
+{
+    const int n = reserve();
+    setStream(n, dictEntries, data);
+    return n;
+}
+
+int PdfBuilder::addFlateStream(const std::string& dictEntries, const std::string& data)
+{
+    uLongf size = compressBound(data.size());
+    std::string out(size, '\0');
+    if (compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(data.data()),
+                  data.size(), 9) != Z_OK)
+        throw std::runtime_error("deflate failed");
+    out.resize(size);
+    return addStream(dictEntries + " /Filter /FlateDecode", out);
+}
+
+int PdfBuilder::reserve()
+{
+    const int n = next_++;
+    objects_[n] = "null";
+    return n;
+}
+
+void PdfBuilder::set(int number, const std::string& body)
+{
+    objects_[number] = body;
+}
+
+void PdfBuilder::setStream(int number, const std::string& dictEntries, const std::string& data)
+{
+    objects_[number] = "<< " + dictEntries + " /Length " + std::to_string(data.size()) + " >>\nstream\n" + data +
+                       "\nendstream";
+}
+
+std::vector<uint8_t> PdfBuilder::build(int rootNumber, const std::string& extraTrailer) const
+{
+    std::string out = "%PDF-1.7\n%\xE2\xE3\xCF\xD3\n";
+    std::map<int, size_t> offsets;
+    for (const auto& [n, body] : objects_) {
+        offsets[n] = out.size();
+        out += std::to_string(n) + " 0 obj\n" + body + "\nendobj\n";
+    }
+    const size_t xref = out.size();
+    const int size = next_;
+    out += "xref\n0 " + std::to_string(size) + "\n0000000000 65535 f \n";
+    for (int n = 1; n < size; ++n) {
+        char line[32];
+        auto it = offsets.find(n);
+        if (it == offsets.end())
+            std::snprintf(line, sizeof line, "0000000000 65535 f \n");
+        else
+            std::snprintf(line, sizeof line, "%010zu 00000 n \n", it->second);
+        out += line;
+    }
+    out += "trailer\n<< /Size " + std::to_string(size) + " /Root " + std::to_string(rootNumber) + " 0 R " +
+           extraTrailer + " >>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";
+    return {out.begin(), out.end()};
+}
+
+std::string standardFontResources()
+{
+    return "<< /Font << /F1 << /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>"
+           " /F2 << /Type /Font /Subtype /Type1 /BaseFont /Times-Roman /Encoding /WinAnsiEncoding >>"
+           " /F3 << /Type /Font /Subtype /Type1 /BaseFont /Courier /Encoding /WinAnsiEncoding >> >> >>";
+}
+
+std::vector<uint8_t> makePdf(const std::vector<PageSpec>& pages)
+{
+    PdfBuilder b;
+    const int catalog = b.reserve();
+    const int tree = b.reserve();
+    std::string kids;
+    for (const PageSpec& p : pages) {
+        const int content = b.addStream("", p.content);
+        char box[128];
+        std::snprintf(box, sizeof box, "[0 0 %g %g]", p.width, p.height);
+        const int page = b.add("<< /Type /Page /Parent " + std::to_string(tree) + " 0 R /MediaBox " + box +
+                               " /Resources " + (p.resources.empty() ? standardFontResources() : p.resources) +
+                               " /Contents " + std::to_string(content) + " 0 R " + p.extraEntries + " >>");
+        kids += std::to_string(page) + " 0 R ";
+    }
+    b.set(catalog, "<< /Type /Catalog /Pages " + std::to_string(tree) + " 0 R >>");
+    b.set(tree, "<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(pages.size()) + " >>");
+    return b.build(catalog);
+}
+
+std::string pdfLiteral(const std::string& text)
+{
+    std::string out = "(";
+    for (char c : text) {
+        if (c == '(' || c == ')' || c == '\\')
+            out += '\\';
+        out += c;
+    }
+    return out + ")";
+}
+
+}  // namespace tolva::test

@@ -1,0 +1,55 @@
+#pragma once
+
+// Hand-written PDF fixtures: objects are written as text bodies by number, and build() lays them out
+// with a correct cross-reference table, so each fixture shows exactly the construct it tests.
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace tolva::test {
+
+class PdfBuilder {
+public:
+    // Adds an object with the given body ("<< /Type /Page ... >>") and returns its number.
+    int add(const std::string& body);
+    // Adds a stream; `dictEntries` are the dictionary's entries without /Length, which is added.
+    int addStream(const std::string& dictEntries, const std::string& data);
+    // Adds a stream compressed with FlateDecode.
+    int addFlateStream(const std::string& dictEntries, const std::string& data);
+    // Reserves a number for an object whose body is set later.
+    int reserve();
+    void set(int number, const std::string& body);
+    void setStream(int number, const std::string& dictEntries, const std::string& data);
+
+    // The file, with /Root rootNumber and optional further trailer entries.
+    std::vector<uint8_t> build(int rootNumber, const std::string& extraTrailer = {}) const;
+
+private:
+    std::map<int, std::string> objects_;
+    int next_ = 1;
+};
+
+// A document of pages, each given by its content stream. Resources offer /F1 Helvetica,
+// /F2 Times-Roman and /F3 Courier (standard fonts, not embedded) unless `resources` is given.
+struct PageSpec {
+    std::string content;
+    double width = 612;
+    double height = 792;
+    std::string resources;   // a dictionary body; empty for the standard fonts
+    std::string extraEntries;  // more page dictionary entries (/CropBox, /Rotate, /Annots ...)
+};
+std::vector<uint8_t> makePdf(const std::vector<PageSpec>& pages);
+inline std::vector<uint8_t> makeOnePagePdf(const std::string& content, double width = 612, double height = 792)
+{
+    return makePdf({PageSpec{content, width, height, {}, {}}});
+}
+
+// The resources dictionary body used when a PageSpec gives none.
+std::string standardFontResources();
+
+// Escapes text for a PDF literal string (parentheses and backslashes).
+std::string pdfLiteral(const std::string& text);
+
+}  // namespace tolva::test

@@ -1,0 +1,25 @@
+// Entry points that Tolva's build of PDFium adds to the published C API.
+#ifndef FPDF_TOLVA_H_
+#define FPDF_TOLVA_H_
+
+// NOLINTNEXTLINE(build/include)
+#include "fpdfview.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+// Whether |page_object|'s fill is painted with a pattern. Returns NULL when it is not; otherwise a
+// bitmap that the caller owns and must release with FPDFBitmap_Destroy().
+FPDF_EXPORT FPDF_BITMAP FPDF_CALLCONV
+FPDFPageObj_GetRenderedFillPattern(FPDF_DOCUMENT document, FPDF_PAGEOBJECT page_object);
+
+// The same for the stroke of |page_object|.
+FPDF_EXPORT FPDF_BITMAP FPDF_CALLCONV
+FPDFPageObj_GetRenderedStrokePattern(FPDF_DOCUMENT document, FPDF_PAGEOBJECT page_object);
+
+#ifdef __cplusplus
+}  // extern "C"
+#endif
+
+#endif  // FPDF_TOLVA_H_
