@@ -1,5 +1,6 @@
 #include "support/PdfBuilder.h"
 
+#include <cmath>
 #include <cstdio>
 #include <stdexcept>
 
@@ -90,8 +91,7 @@ std::vector<uint8_t> makePdf(const std::vector<PageSpec>& pages)
     std::string kids;
     for (const PageSpec& p : pages) {
         const int content = b.addStream("", p.content);
-        char box[128];
-        std::snprintf(box, sizeof box, "[0 0 %g %g]", p.width, p.height);
+        const std::string box = "[0 0 " + pdfNumber(p.width) + " " + pdfNumber(p.height) + "]";
         const int page = b.add("<< /Type /Page /Parent " + std::to_string(tree) + " 0 R /MediaBox " + box +
                                " /Resources " + (p.resources.empty() ? standardFontResources() : p.resources) +
                                " /Contents " + std::to_string(content) + " 0 R " + p.extraEntries + " >>");
@@ -100,6 +100,17 @@ std::vector<uint8_t> makePdf(const std::vector<PageSpec>& pages)
     b.set(catalog, "<< /Type /Catalog /Pages " + std::to_string(tree) + " 0 R >>");
     b.set(tree, "<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(pages.size()) + " >>");
     return b.build(catalog);
+}
+
+std::string pdfNumber(double value)
+{
+    // PDF has no exponent notation.
+    char buffer[400];
+    if (value == std::floor(value))
+        std::snprintf(buffer, sizeof buffer, "%.0f", value);
+    else
+        std::snprintf(buffer, sizeof buffer, "%.6f", value);
+    return buffer;
 }
 
 std::string pdfLiteral(const std::string& text)

@@ -49,6 +49,9 @@ inline std::vector<uint8_t> makeOnePagePdf(const std::string& content, double wi
 // The resources dictionary body used when a PageSpec gives none.
 std::string standardFontResources();
 
+// A number as PDF writes it (no exponent).
+std::string pdfNumber(double value);
+
 // Escapes text for a PDF literal string (parentheses and backslashes).
 std::string pdfLiteral(const std::string& text);
 
