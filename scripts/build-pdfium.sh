@@ -74,8 +74,8 @@ extract_subset() {
 
 # The laid-out tree is kept between builds of the same version and patch set, so that a change of
 # our extension rebuilds incrementally. One build at a time works in a tree.
-patch_hash=$( (cd "$ext_dir" && find patches -type f -name '*.patch' -print0 2>/dev/null | sort -z |
-               xargs -0 -r sha256sum) | sha256sum | cut -c1-12)
+patch_hash=$( (cd "$ext_dir" && if [ -d patches ]; then find patches -type f -name '*.patch' -print0; fi |
+               sort -z | xargs -0 -r sha256sum) | sha256sum | cut -c1-12)
 work="$cache/work-$source_version-$patch_hash"
 src="$work/pdfium"
 mkdir -p "$work"
