@@ -13,6 +13,7 @@
 #include <fpdfview.h>
 
 #include "engine/EngineError.h"
+#include "engine/Font.h"
 #include "engine/Geometry.h"
 #include "engine/RGBA.h"
 
@@ -68,6 +69,9 @@ public:
     FPDF_DOCUMENT handle() const { return handle_; }
     // Fonts loaded into this document by PostScript name; closed with the document.
     std::map<std::string, FPDF_FONT>& loadedFonts() { return loadedFonts_; }
+    // An installed font embedded into this document (as a TrueType CID font), once per PostScript
+    // name; the handle belongs to the document. Null when the font makes no file PDFium accepts.
+    FPDF_FONT loadFont(const Font& font);
     // Object styles per page index, stored by content commit for layout repair.
     std::map<int, std::vector<std::optional<ObjectStyle>>>& pendingStyles() { return pendingStyles_; }
 
