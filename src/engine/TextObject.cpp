@@ -22,7 +22,8 @@ size_t std::hash<tolva::TextObject>::operator()(const tolva::TextObject& t) cons
 {
     size_t h = 0;
     auto mix = [&h](size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
-    auto mixDouble = [&mix](double v) { mix(std::hash<double>{}(v)); };
+    // Adding 0.0 makes -0.0 (common in matrices) hash like 0.0, which it equals.
+    auto mixDouble = [&mix](double v) { mix(std::hash<double>{}(v + 0.0)); };
     mix(std::hash<int>{}(t.objectIndex));
     mix(std::hash<std::string>{}(t.text));
     mixDouble(t.bounds.origin.x);

@@ -38,6 +38,16 @@ icu::BreakIterator* characterIterator()
     return iterator.get();
 }
 
+// Leaves the iterator on an empty text so that it keeps no reference into a caller's text.
+void detach(icu::BreakIterator* iterator)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    UText empty = UTEXT_INITIALIZER;
+    utext_openUTF8(&empty, "", 0, &status);
+    iterator->setText(&empty, status);
+    utext_close(&empty);
+}
+
 // Calls visit(start, end) for each grapheme cluster of text, in byte offsets; stops when visit
 // returns false. ASCII text breaks between every two bytes except inside CR LF, which needs no ICU.
 template <class Visit>
@@ -80,13 +90,8 @@ void forEachCluster(std::string_view text, Visit visit)
             break;
         start = end;
     }
-    // Leave the iterator on an empty text so that it keeps no reference into `text`.
     utext_close(&ut);
-    status = U_ZERO_ERROR;
-    UText empty = UTEXT_INITIALIZER;
-    utext_openUTF8(&empty, "", 0, &status);
-    iterator->setText(&empty, status);
-    utext_close(&empty);
+    detach(iterator);
 }
 
 bool isWhitespaceOrNewline(char32_t c)
@@ -168,6 +173,11 @@ size_t graphemeCount(std::string_view text)
 
 std::string_view firstGrapheme(std::string_view text)
 {
+    // Two ASCII bytes other than CR LF always have a boundary between them; no need to read further.
+    if (text.size() == 1 && static_cast<unsigned char>(text[0]) < 0x80)
+        return text;
+    if (text.size() >= 2 && static_cast<unsigned char>(text[0]) < 0x80 && static_cast<unsigned char>(text[1]) < 0x80)
+        return text.substr(0, (text[0] == '\r' && text[1] == '\n') ? 2 : 1);
     std::string_view first;
     forEachCluster(text, [&](size_t start, size_t end) {
         first = text.substr(start, end - start);
@@ -180,15 +190,43 @@ std::string_view lastGrapheme(std::string_view text)
 {
     if (text.empty())
         return {};
-    if (isAscii(text)) {
-        const size_t n = text.size();
-        return (n >= 2 && text[n - 2] == '\r' && text[n - 1] == '\n') ? text.substr(n - 2) : text.substr(n - 1);
+    // Ending in two ASCII bytes, the last is a cluster of its own (or CR LF is): nothing before an
+    // ASCII character can join it except a prepended mark, which is not ASCII.
+    const size_t n = text.size();
+    const auto ascii = [&](size_t i) { return static_cast<unsigned char>(text[i]) < 0x80; };
+    if (ascii(n - 1) && (n == 1 || ascii(n - 2))) {
+        if (n >= 2 && text[n - 2] == '\r' && text[n - 1] == '\n') {
+            if (n == 2 || ascii(n - 3))
+                return text.substr(n - 2);
+        } else {
+            return text.substr(n - 1);
+        }
     }
+    icu::BreakIterator* iterator = characterIterator();
+    UErrorCode status = U_ZERO_ERROR;
+    UText ut = UTEXT_INITIALIZER;
+    utext_openUTF8(&ut, text.data(), static_cast<int64_t>(n), &status);
+    if (iterator)
+        iterator->setText(&ut, status);
     std::string_view last;
-    forEachCluster(text, [&](size_t start, size_t end) {
-        last = text.substr(start, end - start);
-        return true;
-    });
+    if (iterator && U_SUCCESS(status)) {
+        const int32_t end = iterator->last();
+        const int32_t start = iterator->previous();
+        if (start != icu::BreakIterator::DONE && end > start)
+            last = text.substr(size_t(start), size_t(end - start));
+    }
+    utext_close(&ut);
+    if (iterator)
+        detach(iterator);
+    if (last.empty()) {
+        // Without ICU's break data, the last scalar.
+        const auto length = static_cast<int32_t>(std::min<size_t>(n, INT32_MAX));
+        int32_t i = length;
+        UChar32 c;
+        U8_PREV_OR_FFFD(text.data(), 0, i, c);
+        (void)c;
+        last = text.substr(size_t(i));
+    }
     return last;
 }
 

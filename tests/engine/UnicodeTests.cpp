@@ -22,6 +22,10 @@ TEST(Unicode, GraphemeClustersCountWhatAReaderCounts)
         {"\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD", {"\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD"}},          // thumb + skin tone
         {"\xE1\x84\x92\xE1\x85\xA1\xE1\x86\xAB", {"\xE1\x84\x92\xE1\x85\xA1\xE1\x86\xAB"}},  // Hangul jamo
         {"a\xFF" "b", {"a", "\xFF", "b"}},                                        // ill-formed byte
+        {"ab\xD8\x80" "12", {"a", "b", "\xD8\x80" "1", "2"}},                      // prepended mark
+        {"\xD8\x80" "1", {"\xD8\x80" "1"}},
+        {"\xC3\xA9\r\n", {"\xC3\xA9", "\r\n"}},
+        {"x\xCC\x81yz", {"x\xCC\x81", "y", "z"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
