@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/FontService.h"
 #include "engine/TextObject.h"
 #include "engine/Unicode.h"
 #include "engine/Utf.h"
@@ -70,15 +69,14 @@ const std::map<std::string, std::string>& substitutes()
     return table;
 }
 
-bool covers(const Font& font, std::string_view text)
+bool covers(const Font& font, std::string_view text, FontService& service)
 {
     const std::u32string visible = visibleCharacters(text);
-    return visible.empty() || FontService::shared().hasGlyphs(font, visible);
+    return visible.empty() || service.hasGlyphs(font, visible);
 }
 
-std::optional<Font> font(const TextStyle& style, std::string_view text)
+std::optional<Font> font(const TextStyle& style, std::string_view text, FontService& service)
 {
-    FontService& service = FontService::shared();
     const double size = std::max(style.size, 1.0);
     const std::string clean = TextObject::removingSubsetPrefix(style.fontName);
 
@@ -92,7 +90,7 @@ std::optional<Font> font(const TextStyle& style, std::string_view text)
     for (const std::string& name : candidates) {
         if (name.empty())
             continue;
-        if (auto f = service.font(name, size); f && covers(*f, text))
+        if (auto f = service.font(name, size); f && covers(*f, text, service))
             return f;
     }
 
@@ -123,7 +121,7 @@ std::optional<Font> font(const TextStyle& style, std::string_view text)
         if (auto styled = service.withTraits(*chosen, bold, italic))
             chosen = styled;
     }
-    if (covers(*chosen, text))
+    if (covers(*chosen, text, service))
         return chosen;
     return service.fallback(*chosen, visibleCharacters(text));
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/Font.h"
+#include "engine/FontService.h"
 #include "engine/TextStyle.h"
 
 namespace tolva::FontResolver {
@@ -26,11 +27,14 @@ inline constexpr std::string_view kSerifBase = "LiberationSerif";
 inline constexpr std::string_view kSansBase = "LiberationSans";
 
 // The font for text in `style`, at the style's size (at least 1). Absent only when no usable font is
-// installed at all. Makes no PDFium call and takes no engine lock.
-std::optional<Font> font(const TextStyle& style, std::string_view text);
+// installed at all. Makes no PDFium call and takes no engine lock. When the keyword family's base font
+// is not installed, the configuration's choice for the generic family ("sans-serif", "serif",
+// "monospace") stands in.
+std::optional<Font> font(const TextStyle& style, std::string_view text,
+                         FontService& service = FontService::shared());
 
 // Whether the font has a glyph for every character of `text` that is not whitespace.
-bool covers(const Font& font, std::string_view text);
+bool covers(const Font& font, std::string_view text, FontService& service = FontService::shared());
 
 // The font as one sfnt file, from its tables; none when they make no file.
 std::optional<std::vector<uint8_t>> sfntData(const Font& font);

@@ -9,6 +9,7 @@
 #include "engine/FontResolver.h"
 #include "engine/FontService.h"
 #include "engine/SfntTable.h"
+#include "support/TestFiles.h"
 
 namespace tolva {
 namespace {
@@ -211,6 +212,48 @@ TEST(FontResolver, SfntDataRebuildsAReadableFont)
         FT_Done_Face(face);
     }
     FT_Done_FreeType(library);
+}
+
+// A machine without the metric-compatible fonts: the generic families of its configuration stand in.
+TEST(FontResolver, GenericFamiliesStandInForMissingBaseFonts)
+{
+    test::TempDir dir;
+    const std::string conf = R"(<?xml version="1.0"?>
+<fontconfig>
+  <dir>/usr/share/fonts/truetype/dejavu</dir>
+  <dir>/usr/share/fonts/truetype/droid</dir>
+  <cachedir>)" + (dir / "cache").string() + R"(</cachedir>
+  <alias><family>sans-serif</family><prefer><family>DejaVu Sans</family></prefer></alias>
+  <alias><family>serif</family><prefer><family>DejaVu Serif</family></prefer></alias>
+  <alias><family>monospace</family><prefer><family>DejaVu Sans Mono</family></prefer></alias>
+</fontconfig>
+)";
+    test::writeFile(dir / "fonts.conf", test::bytesOf(conf));
+    FontService service((dir / "fonts.conf").string());
+    EXPECT_FALSE(service.font("LiberationSans", 12));
+
+    const struct {
+        TextStyle style;
+        const char* text;
+        const char* expected;
+    } cases[] = {
+        {style("Helvetica-Bold"), "x", "DejaVuSans-Bold"},
+        {style("Calibri"), "x", "DejaVuSans"},  // its stand-in is missing too
+        {style("Times-Italic"), "x", "DejaVuSerif-Italic"},
+        {style("Courier"), "x", "DejaVuSansMono"},
+        {style("Helvetica"), "\u4F60", "DroidSansFallback"},
+    };
+    for (const auto& c : cases) {
+        const auto f = FontResolver::font(c.style, c.text, service);
+        ASSERT_TRUE(f) << c.style.fontName;
+        EXPECT_EQ(f->postScriptName, c.expected) << c.style.fontName;
+    }
+
+    // No fonts at all: nothing to offer, and nothing breaks.
+    FontService none((dir / "missing.conf").string());
+    EXPECT_TRUE(none.installedFonts().empty());
+    EXPECT_FALSE(FontResolver::font(style("Helvetica"), "x", none));
+    EXPECT_FALSE(none.preferred("sans-serif", 12));
 }
 
 TEST(FontResolver, NoFileForAFaceThatCannotBeRead)
