@@ -295,6 +295,8 @@ std::optional<Font> FontService::preferred(std::string_view family, double size)
 
 Font FontService::fallback(const Font& font, std::u32string_view text)
 {
+    if (text.empty())
+        return font;
     std::lock_guard lock(mutex_);
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(font.familyName.c_str()));

@@ -93,6 +93,13 @@ TEST(FontService, CoverageIsByCodePoint)
     EXPECT_TRUE(FontResolver::covers(droid, ""));
     EXPECT_FALSE(FontResolver::covers(sans, "Hello \u4F60"));
     EXPECT_TRUE(FontResolver::covers(droid, "\u4F60\u597D \u4E16\u754C"));
+
+    // The fallback for a text: a face that has it all, else the one that adds most of what is lacking.
+    EXPECT_EQ(service.fallback(sans, U"\u4F60\u597D").postScriptName, "DroidSansFallback");
+    EXPECT_EQ(service.fallback(sans, U"\u4F60\u597D").size, 12);
+    EXPECT_EQ(service.fallback(sans, U"\u4F60a").postScriptName, "DroidSansFallback");
+    EXPECT_EQ(service.fallback(sans, U"").postScriptName, "LiberationSans");
+    EXPECT_EQ(service.fallback(sans, U"\U000F0000").postScriptName, "LiberationSans") << "nothing has it";
 }
 
 TEST(FontResolver, SubstitutesKeepEveryOfficeAndTexName)
