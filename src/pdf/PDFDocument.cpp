@@ -1,0 +1,557 @@
+#include "pdf/PDFDocument.h"
+
+#include <algorithm>
+#include <set>
+
+#include <QDateTime>
+#include <QRegularExpression>
+#include <QTimeZone>
+
+#include <fpdf_doc.h>
+#include <fpdf_save.h>
+#include <fpdf_tolva_doc.h>
+
+#include "pdf/FoldedText.h"
+#include "pdf/PDFiumDocument.h"
+#include "pdfium/EngineLock.h"
+
+namespace tolva {
+namespace {
+
+QString utf16Text(const std::vector<unsigned short>& buffer, unsigned long bytes)
+{
+    if (bytes < 2)
+        return {};
+    const qsizetype units = qsizetype(bytes / 2) - 1;  // without the terminator
+    return QString(reinterpret_cast<const QChar*>(buffer.data()), std::max<qsizetype>(units, 0));
+}
+
+std::optional<QDateTime> parsePdfDate(const QString& text)
+{
+    // D:YYYYMMDDHHmmSSOHH'mm' with every part after the year optional.
+    static const QRegularExpression pattern(
+        QStringLiteral("^(?:D:)?(\\d{4})(\\d{2})?(\\d{2})?(\\d{2})?(\\d{2})?(\\d{2})?\\s*(?:([Zz])|([+\\-])(\\d{2})'?(\\d{2})?'?)?\\s*$"));
+    const auto m = pattern.match(text.trimmed());
+    if (!m.hasMatch())
+        return std::nullopt;
+    auto part = [&](int n, int fallback) { return m.captured(n).isEmpty() ? fallback : m.captured(n).toInt(); };
+    const QDate date(part(1, 1), part(2, 1), part(3, 1));
+    const QTime time(part(4, 0), part(5, 0), part(6, 0));
+    if (!date.isValid() || !time.isValid())
+        return std::nullopt;
+    QDateTime result;
+    if (!m.captured(8).isEmpty()) {
+        const int seconds = (part(9, 0) * 3600 + part(10, 0) * 60) * (m.captured(8) == u"-" ? -1 : 1);
+        result = QDateTime(date, time, Qt::OffsetFromUTC, seconds);
+    } else {
+        // "Z", or no zone at all (read as universal time so that the value is well defined).
+        result = QDateTime(date, time, Qt::UTC);
+    }
+    if (!result.isValid())
+        return std::nullopt;
+    return result;
+}
+
+QString pdfDate(const QDateTime& value)
+{
+    QString out = QStringLiteral("D:") + value.toString(QStringLiteral("yyyyMMddHHmmss"));
+    const int offset = value.offsetFromUtc();
+    if (value.timeSpec() == Qt::UTC)
+        return out + u'Z';
+    const int minutes = std::abs(offset) / 60;
+    out += offset < 0 ? u'-' : u'+';
+    out += QStringLiteral("%1'%2'").arg(minutes / 60, 2, 10, QChar(u'0')).arg(minutes % 60, 2, 10, QChar(u'0'));
+    return out;
+}
+
+std::optional<QByteArray> saveHandle(FPDF_DOCUMENT doc, int flags)
+{
+    struct Writer {
+        FPDF_FILEWRITE base;
+        QByteArray* out;
+        bool failed;
+    };
+    QByteArray out;
+    Writer writer{{1, [](FPDF_FILEWRITE* record, const void* data, unsigned long size) -> int {
+                       auto* self = reinterpret_cast<Writer*>(record);
+                       if (size == 0)
+                           return 1;
+                       if (!data || self->failed)
+                           return 0;
+                       try {
+                           self->out->append(static_cast<const char*>(data), qsizetype(size));
+                       } catch (...) {
+                           self->failed = true;
+                           return 0;
+                       }
+                       return 1;
+                   }},
+                  &out,
+                  false};
+    if (!FPDF_SaveAsCopy(doc, &writer.base, flags) || writer.failed)
+        return std::nullopt;
+    return out;
+}
+
+}  // namespace
+
+PDFDocument::PDFDocument(std::shared_ptr<PDFiumDocument> store) : store_(std::move(store))
+{
+    EngineLock lock;
+    pages_.resize(size_t(std::max(FPDF_GetPageCount(store_->handle()), 0)));
+}
+
+PDFDocument::~PDFDocument() = default;
+
+std::shared_ptr<PDFDocument> PDFDocument::create()
+{
+    auto store = PDFiumDocument::createEmpty();
+    if (!store)
+        return nullptr;
+    return std::shared_ptr<PDFDocument>(new PDFDocument(std::move(store)));
+}
+
+std::shared_ptr<PDFDocument> PDFDocument::fromData(const QByteArray& bytes)
+{
+    return open(bytes).document;
+}
+
+PDFDocument::OpenResult PDFDocument::open(const QByteArray& bytes, const std::optional<QByteArray>& password)
+{
+    PDFiumDocument::Failure failure = PDFiumDocument::Failure::notPDF;
+    auto store = PDFiumDocument::open(bytes, password, &failure);
+    if (!store) {
+        switch (failure) {
+        case PDFiumDocument::Failure::passwordRequired:
+            return {nullptr, OpenFailure::passwordRequired};
+        case PDFiumDocument::Failure::badPassword:
+            return {nullptr, OpenFailure::badPassword};
+        case PDFiumDocument::Failure::notPDF:
+            break;
+        }
+        return {nullptr, OpenFailure::notPDF};
+    }
+    return {std::shared_ptr<PDFDocument>(new PDFDocument(std::move(store))), std::nullopt};
+}
+
+FPDF_DOCUMENT PDFDocument::handle() const
+{
+    return store_->handle();
+}
+
+int PDFDocument::pageCount() const
+{
+    EngineLock lock;
+    return int(pages_.size());
+}
+
+std::shared_ptr<PDFPage> PDFDocument::page(int index) const
+{
+    EngineLock lock;
+    if (index < 0 || size_t(index) >= pages_.size())
+        return nullptr;
+    auto& slot = pages_[size_t(index)];
+    if (!slot) {
+        const uint32_t number = FPDFTolva_GetPageObjectNumber(store_->handle(), index);
+        if (!number)
+            return nullptr;
+        slot = std::make_shared<PDFPage>(PDFPage::Private{}, store_, number);
+        slot->document_ = std::const_pointer_cast<PDFDocument>(shared_from_this());
+        known_[number] = slot;
+    }
+    return slot;
+}
+
+int PDFDocument::indexOf(const PDFPage& page) const
+{
+    EngineLock lock;
+    if (page.document_.lock().get() != this)
+        return notFound;
+    for (size_t i = 0; i < pages_.size(); ++i) {
+        if (pages_[i].get() == &page)
+            return int(i);
+    }
+    return notFound;
+}
+
+bool PDFDocument::attach(const std::shared_ptr<PDFPage>& page, int index)
+{
+    if (!FPDFTolva_AttachPage(store_->handle(), page->objectNumber_, index))
+        return false;
+    pages_.insert(pages_.begin() + index, page);
+    page->document_ = shared_from_this();
+    known_[page->objectNumber_] = page;
+    return true;
+}
+
+void PDFDocument::forget(const PDFPage& page)
+{
+    const int index = indexOf(page);
+    if (index == notFound)
+        return;
+    FPDFTolva_DetachPage(store_->handle(), index);
+    pages_.erase(pages_.begin() + index);
+}
+
+bool PDFDocument::insertPage(const std::shared_ptr<PDFPage>& page, int index)
+{
+    if (!page)
+        return false;
+    EngineLock lock;
+    if (index < 0 || size_t(index) > pages_.size())
+        return false;
+    const auto owner = page->document_.lock();
+    if (owner.get() == this)
+        return false;
+    if (page->store_ == store_)
+        return attach(page, index);
+
+    FPDF_PAGE source = page->handle();
+    if (!source || !FPDFTolva_ImportPage(store_->handle(), source, index))
+        return false;
+    const uint32_t number = FPDFTolva_GetPageObjectNumber(store_->handle(), index);
+    if (owner)
+        owner->forget(*page);
+    page->rebind(store_, number);
+    pages_.insert(pages_.begin() + index, page);
+    page->document_ = shared_from_this();
+    known_[number] = page;
+    return true;
+}
+
+std::shared_ptr<PDFPage> PDFDocument::removePage(int index)
+{
+    EngineLock lock;
+    auto removed = page(index);
+    if (!removed)
+        return nullptr;
+    // The page keeps its parsed content: it is what undo puts back.
+    removed->handle();
+    if (!FPDFTolva_DetachPage(store_->handle(), index))
+        return nullptr;
+    pages_.erase(pages_.begin() + index);
+    removed->document_.reset();
+    return removed;
+}
+
+bool PDFDocument::movePage(int from, int to)
+{
+    EngineLock lock;
+    const int count = int(pages_.size());
+    if (from < 0 || from >= count || to < 0 || to >= count)
+        return false;
+    if (from == to)
+        return true;
+    auto moving = removePage(from);
+    if (!moving)
+        return false;
+    if (attach(moving, to))
+        return true;
+    attach(moving, from);
+    return false;
+}
+
+bool PDFDocument::replacePage(const std::shared_ptr<PDFPage>& old, const std::shared_ptr<PDFPage>& replacement)
+{
+    if (!old || !replacement || old == replacement)
+        return false;
+    EngineLock lock;
+    const int index = indexOf(*old);
+    if (index == notFound || indexOf(*replacement) != notFound)
+        return false;
+    if (!removePage(index))
+        return false;
+    if (!insertPage(replacement, index)) {
+        attach(old, index);
+        return false;
+    }
+    replacedBy_[old->objectNumber_] = replacement->objectNumber_;
+    return true;
+}
+
+std::shared_ptr<PDFPage> PDFDocument::pageForObjectNumber(uint32_t objectNumber) const
+{
+    EngineLock lock;
+    std::set<uint32_t> seen;
+    while (objectNumber && seen.insert(objectNumber).second) {
+        for (size_t i = 0; i < pages_.size(); ++i) {
+            if (pages_[i] ? pages_[i]->objectNumber_ == objectNumber
+                          : FPDFTolva_GetPageObjectNumber(store_->handle(), int(i)) == objectNumber)
+                return page(int(i));
+        }
+        const auto next = replacedBy_.find(objectNumber);
+        objectNumber = next == replacedBy_.end() ? 0 : next->second;
+    }
+    return nullptr;
+}
+
+QVariantMap PDFDocument::attributes() const
+{
+    EngineLock lock;
+    QVariantMap result;
+    FPDF_DOCUMENT doc = store_->handle();
+    const int count = FPDFTolva_GetInfoKeyCount(doc);
+    for (int i = 0; i < count; ++i) {
+        const unsigned long keyLength = FPDFTolva_GetInfoKey(doc, i, nullptr, 0);
+        if (keyLength < 2)
+            continue;
+        QByteArray key(qsizetype(keyLength), '\0');
+        FPDFTolva_GetInfoKey(doc, i, key.data(), keyLength);
+        key.chop(1);
+        const unsigned long bytes = FPDFTolva_GetInfoValue(doc, key.constData(), nullptr, 0);
+        std::vector<unsigned short> buffer(bytes / 2 + 1, 0);
+        if (bytes)
+            FPDFTolva_GetInfoValue(doc, key.constData(), buffer.data(), bytes);
+        const QString text = utf16Text(buffer, bytes);
+        const QString name = QString::fromUtf8(key);
+        switch (FPDFTolva_GetInfoValueType(doc, key.constData())) {
+        case FPDF_OBJECT_STRING: {
+            const bool dateKey = name == QLatin1String(creationDateAttribute) ||
+                                 name == QLatin1String(modificationDateAttribute);
+            if (dateKey || text.startsWith(QLatin1String("D:"))) {
+                if (auto date = parsePdfDate(text)) {
+                    result.insert(name, *date);
+                    break;
+                }
+            }
+            result.insert(name, text);
+            break;
+        }
+        case FPDF_OBJECT_NAME:
+            result.insert(name, text);
+            break;
+        case FPDF_OBJECT_NUMBER:
+            result.insert(name, text.toDouble());
+            break;
+        case FPDF_OBJECT_BOOLEAN:
+            result.insert(name, text == QLatin1String("true"));
+            break;
+        default:
+            break;
+        }
+    }
+    return result;
+}
+
+void PDFDocument::setAttributes(const QVariantMap& attributes)
+{
+    EngineLock lock;
+    FPDF_DOCUMENT doc = store_->handle();
+    FPDFTolva_ClearInfo(doc);
+    for (auto it = attributes.begin(); it != attributes.end(); ++it) {
+        const QByteArray key = it.key().toUtf8();
+        const QVariant& value = it.value();
+        if (key.isEmpty() || !value.isValid() || value.isNull())
+            continue;
+        int type = FPDF_OBJECT_STRING;
+        QString text;
+        switch (value.typeId()) {
+        case QMetaType::QDateTime:
+            text = pdfDate(value.toDateTime());
+            break;
+        case QMetaType::Bool:
+            type = FPDF_OBJECT_BOOLEAN;
+            text = value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+            break;
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+            type = FPDF_OBJECT_NUMBER;
+            text = QString::number(value.toLongLong());
+            break;
+        case QMetaType::Double:
+        case QMetaType::Float:
+            type = FPDF_OBJECT_NUMBER;
+            text = QString::number(value.toDouble(), 'f', 6);
+            break;
+        default:
+            text = value.toString();
+            break;
+        }
+        FPDFTolva_SetInfoValue(doc, key.constData(), type, reinterpret_cast<FPDF_WIDESTRING>(text.utf16()));
+    }
+}
+
+bool PDFDocument::hasMetadataStream() const
+{
+    EngineLock lock;
+    return FPDFTolva_HasMetadataStream(store_->handle());
+}
+
+std::shared_ptr<PDFOutline> PDFDocument::outlineRoot() const
+{
+    EngineLock lock;
+    if (outlineRead_)
+        return outline_;
+    outlineRead_ = true;
+    FPDF_DOCUMENT doc = store_->handle();
+    FPDF_BOOKMARK first = FPDFBookmark_GetFirstChild(doc, nullptr);
+    if (!first)
+        return nullptr;
+    const std::weak_ptr<const PDFDocument> self = weak_from_this();
+
+    auto destinationOf = [&](FPDF_DEST dest) -> std::optional<PDFDestination> {
+        if (!dest)
+            return std::nullopt;
+        uint32_t number = FPDFTolva_GetDestPageObjectNumber(doc, dest);
+        if (!number) {
+            const int index = FPDFDest_GetDestPageIndex(doc, dest);
+            if (index >= 0)
+                number = FPDFTolva_GetPageObjectNumber(doc, index);
+        }
+        PDFDestination destination(self, number);
+        FPDF_BOOL hasX = false, hasY = false, hasZoom = false;
+        FS_FLOAT x = 0, y = 0, zoom = 0;
+        if (FPDFDest_GetLocationInPage(dest, &hasX, &hasY, &hasZoom, &x, &y, &zoom)) {
+            if (hasX)
+                destination.x = x;
+            if (hasY)
+                destination.y = y;
+            if (hasZoom)
+                destination.zoom = zoom;
+        }
+        return destination;
+    };
+
+    auto makeNode = [&](FPDF_BOOKMARK bookmark) {
+        auto node = std::make_shared<PDFOutline>();
+        const unsigned long bytes = FPDFBookmark_GetTitle(bookmark, nullptr, 0);
+        std::vector<unsigned short> buffer(bytes / 2 + 1, 0);
+        if (bytes)
+            FPDFBookmark_GetTitle(bookmark, buffer.data(), bytes);
+        node->label_ = utf16Text(buffer, bytes);
+        node->isOpen_ = FPDFBookmark_GetCount(bookmark) > 0;
+        node->destination_ = destinationOf(FPDFBookmark_GetDest(doc, bookmark));
+        if (FPDF_ACTION action = FPDFBookmark_GetAction(bookmark)) {
+            PDFAction a;
+            switch (FPDFAction_GetType(action)) {
+            case PDFACTION_GOTO:
+                a.kind = PDFAction::Kind::goTo;
+                a.destination = destinationOf(FPDFAction_GetDest(doc, action));
+                break;
+            case PDFACTION_REMOTEGOTO:
+                a.kind = PDFAction::Kind::remoteGoTo;
+                break;
+            case PDFACTION_URI: {
+                a.kind = PDFAction::Kind::uri;
+                const unsigned long length = FPDFAction_GetURIPath(doc, action, nullptr, 0);
+                if (length > 1) {
+                    QByteArray uri(qsizetype(length), '\0');
+                    FPDFAction_GetURIPath(doc, action, uri.data(), length);
+                    uri.chop(1);
+                    a.uri = QString::fromUtf8(uri);
+                }
+                break;
+            }
+            case PDFACTION_LAUNCH:
+                a.kind = PDFAction::Kind::launch;
+                break;
+            default:
+                a.kind = PDFAction::Kind::other;
+                break;
+            }
+            node->action_ = a;
+        }
+        return node;
+    };
+
+    // Breadth of siblings first, children later; every node is read at most once.
+    auto root = std::make_shared<PDFOutline>();
+    struct Pending {
+        std::shared_ptr<PDFOutline> parent;
+        FPDF_BOOKMARK firstChild;
+        int depth;
+    };
+    std::vector<Pending> pending{{root, first, 1}};
+    std::set<FPDF_BOOKMARK> seen;
+    int nodes = 0;
+    while (!pending.empty() && nodes < PDFOutline::kMaxNodes) {
+        const Pending work = pending.back();
+        pending.pop_back();
+        for (FPDF_BOOKMARK b = work.firstChild; b && nodes < PDFOutline::kMaxNodes;
+             b = FPDFBookmark_GetNextSibling(doc, b)) {
+            if (!seen.insert(b).second)
+                break;
+            ++nodes;
+            auto node = makeNode(b);
+            node->parent_ = work.parent;
+            work.parent->children_.push_back(node);
+            if (work.depth < PDFOutline::kMaxDepth) {
+                if (FPDF_BOOKMARK child = FPDFBookmark_GetFirstChild(doc, b))
+                    pending.push_back({node, child, work.depth + 1});
+            }
+        }
+    }
+    if (root->children_.empty())
+        return nullptr;
+    outline_ = root;
+    return outline_;
+}
+
+std::vector<PDFSelection> PDFDocument::find(const QString& text, FindOptions options) const
+{
+    std::vector<PDFSelection> results;
+    const FoldedText query = FoldedText::fold(text, options.caseInsensitive, options.diacriticInsensitive);
+    if (query.text.isEmpty())
+        return results;
+    const int count = pageCount();
+    for (int i = 0; i < count; ++i) {
+        const auto p = page(i);
+        if (!p)
+            continue;
+        const auto pageText = p->text();
+        if (pageText->string.isEmpty())
+            continue;
+        const FoldedText folded =
+            FoldedText::fold(pageText->string, options.caseInsensitive, options.diacriticInsensitive);
+        for (const auto& [location, length] : folded.find(query)) {
+            if (const auto chars = pageText->characters(location, length))
+                results.emplace_back(p, chars->first, chars->second);
+        }
+    }
+    return results;
+}
+
+std::optional<QByteArray> PDFDocument::data() const
+{
+    EngineLock lock;
+    // A full save writes every object made during the session, reachable or not, and keeps pages
+    // that only a destination still names. Read the first save back, cut those destinations, and
+    // save again: every object is then one read from a file, and PDFium writes only the reachable.
+    const auto first = store_->save(FPDF_NO_INCREMENTAL);
+    if (!first)
+        return std::nullopt;
+    const QByteArray& password = store_->password().value_or(QByteArray());
+    FPDF_DOCUMENT copy = FPDF_LoadMemDocument64(first->constData(), size_t(first->size()),
+                                                store_->password() ? password.constData() : nullptr);
+    if (!copy)
+        return std::nullopt;
+    std::vector<unsigned int> from, to;
+    for (const auto& [old, replacement] : replacedBy_) {
+        from.push_back(old);
+        to.push_back(replacement);
+    }
+    std::optional<QByteArray> result;
+    if (FPDFTolva_DetachStrayPageReferences(copy, from.data(), to.data(), from.size()) >= 0)
+        result = saveHandle(copy, FPDF_NO_INCREMENTAL);
+    FPDF_CloseDocument(copy);
+    return result;
+}
+
+bool PDFDocument::isEncrypted() const
+{
+    EngineLock lock;
+    return FPDF_GetSecurityHandlerRevision(store_->handle()) != -1;
+}
+
+std::pair<int, int> PDFDocument::version() const
+{
+    EngineLock lock;
+    int version = 0;
+    if (!FPDF_GetFileVersion(store_->handle(), &version) || version <= 0)
+        return {1, 7};
+    return {version / 10, version % 10};
+}
+
+}  // namespace tolva

@@ -1,0 +1,140 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <QByteArray>
+#include <QString>
+#include <QVariantMap>
+
+#include <fpdfview.h>
+
+#include "pdf/PDFOutline.h"
+#include "pdf/PDFPage.h"
+#include "pdf/PDFSelection.h"
+
+namespace tolva {
+
+class PDFiumDocument;
+
+// The in-memory PDF document of a window: pages with identity, attributes, outline, find, and the
+// bytes of the whole document. Every PDFium call is made under the engine lock.
+//
+// The bytes (`data`) hold only what the document shows: no object that is unreachable from the
+// trailer, and no page that was removed or replaced, not even through an outline entry, a link, a
+// named destination or the open action that pointed at it. Such destinations lead to the page that
+// replaced the old one (`replacePage`), or to no page.
+class PDFDocument : public std::enable_shared_from_this<PDFDocument> {
+public:
+    enum class OpenFailure { notPDF, passwordRequired, badPassword };
+    struct OpenResult {
+        std::shared_ptr<PDFDocument> document;  // none on failure
+        std::optional<OpenFailure> failure;     // none on success
+    };
+
+    struct FindOptions {
+        bool caseInsensitive = false;
+        bool diacriticInsensitive = false;
+    };
+
+    // The information dictionary's keys as the attribute names; any other key is kept as it stands.
+    static constexpr const char* titleAttribute = "Title";
+    static constexpr const char* authorAttribute = "Author";
+    static constexpr const char* subjectAttribute = "Subject";
+    static constexpr const char* keywordsAttribute = "Keywords";
+    static constexpr const char* creatorAttribute = "Creator";
+    static constexpr const char* producerAttribute = "Producer";
+    static constexpr const char* creationDateAttribute = "CreationDate";
+    static constexpr const char* modificationDateAttribute = "ModDate";
+
+    static constexpr int notFound = -1;
+
+    // A document without pages.
+    static std::shared_ptr<PDFDocument> create();
+    // None when the bytes are no PDF PDFium can open (a locked one included).
+    static std::shared_ptr<PDFDocument> fromData(const QByteArray& bytes);
+    // As fromData, but saying why it failed; a locked file fails with passwordRequired or badPassword.
+    static OpenResult open(const QByteArray& bytes, const std::optional<QByteArray>& password = std::nullopt);
+
+    PDFDocument(const PDFDocument&) = delete;
+    PDFDocument& operator=(const PDFDocument&) = delete;
+    ~PDFDocument();
+
+    int pageCount() const;
+    // The page at `index`, the same object every time; none outside the range or when PDFium cannot
+    // read that page.
+    std::shared_ptr<PDFPage> page(int index) const;
+    // The index of the very page object, `notFound` for a page this document does not hold.
+    int indexOf(const PDFPage& page) const;
+    int indexOf(const std::shared_ptr<PDFPage>& page) const { return page ? indexOf(*page) : notFound; }
+
+    // Inserts the page at `index` (0 ... pageCount). A page that this document held before goes back
+    // as it was; a page of another document moves here (it leaves that document); a copy or a blank
+    // page is copied in. In every case it stays the same object. False for an index out of range or
+    // a page that is in this document already.
+    bool insertPage(const std::shared_ptr<PDFPage>& page, int index);
+    // Takes the page at `index` out; it can be inserted again later. None outside the range.
+    std::shared_ptr<PDFPage> removePage(int index);
+    // Moves the page at `from` so that it ends up at `to`.
+    bool movePage(int from, int to);
+    // Puts `replacement` at the place of `old`; destinations that led to `old` lead to the
+    // replacement while `old` is out of the document. False when `old` is not in the document or the
+    // replacement cannot go in (the document is then unchanged).
+    bool replacePage(const std::shared_ptr<PDFPage>& old, const std::shared_ptr<PDFPage>& replacement);
+
+    // The information entries: text strings as QString, dates (CreationDate, ModDate and any other
+    // text of the form D:...) as QDateTime when they parse, numbers as double, booleans as bool,
+    // names as QString.
+    QVariantMap attributes() const;
+    // Replaces every information entry by the given ones; the catalog's XMP metadata stream, which
+    // would describe the old entries, is removed too. An empty map leaves no entry at all.
+    void setAttributes(const QVariantMap& attributes);
+    // Whether the catalog has an XMP metadata stream.
+    bool hasMetadataStream() const;
+
+    // The outline's root node (label-less), the same object every time; none without an outline.
+    std::shared_ptr<PDFOutline> outlineRoot() const;
+
+    // Every occurrence of `text` as one selection each, in document order (page by page, then by
+    // position in the page text). A run of white space in the query matches any run of white space
+    // or line breaks in the text. Matches do not span pages.
+    std::vector<PDFSelection> find(const QString& text, FindOptions options) const;
+    std::vector<PDFSelection> find(const QString& text) const { return find(text, FindOptions{}); }
+
+    // The whole document as PDF bytes, clean as described above; none when PDFium cannot write it.
+    std::optional<QByteArray> data() const;
+
+    bool isEncrypted() const;
+    // The file's PDF version, for instance 1.7 as (1, 7).
+    std::pair<int, int> version() const;
+
+    // The PDFium handle; lock held by the caller.
+    FPDF_DOCUMENT handle() const;
+
+    // The page dictionary that `objectNumber` names now: the page itself, or the page that
+    // replaced it (and so on) when it is out of the document. None for an unknown number.
+    std::shared_ptr<PDFPage> pageForObjectNumber(uint32_t objectNumber) const;
+
+private:
+    explicit PDFDocument(std::shared_ptr<PDFiumDocument> store);
+
+    // Takes the page out of this document's page list (it moved to another document). Lock held.
+    void forget(const PDFPage& page);
+    // Inserts a page of this very PDFium document that is out of its page tree. Lock held.
+    bool attach(const std::shared_ptr<PDFPage>& page, int index);
+
+    std::shared_ptr<PDFiumDocument> store_;
+    // One slot per page of the page tree, in order; pages are made on first request.
+    mutable std::vector<std::shared_ptr<PDFPage>> pages_;
+    // Pages that were in this document, by object number, while they live (for destinations).
+    mutable std::map<uint32_t, std::weak_ptr<PDFPage>> known_;
+    // A replaced page's object number -> its replacement's.
+    std::map<uint32_t, uint32_t> replacedBy_;
+    mutable std::shared_ptr<PDFOutline> outline_;
+    mutable bool outlineRead_ = false;
+};
+
+}  // namespace tolva

@@ -1,0 +1,148 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include <fpdfview.h>
+
+#include "engine/Geometry.h"
+#include "pdf/PDFSelection.h"
+
+class QPainter;
+
+namespace tolva {
+
+class PDFDocument;
+class PDFiumDocument;
+
+// One page. A page is the same object for its whole life: a document hands out the same PDFPage for
+// the same page every time, and a page removed from its document keeps its dictionary, so that
+// putting the very object back (undo) restores it exactly, annotations included. A page belongs to
+// at most one document; copies and blank pages belong to none until they are inserted.
+//
+// Geometry is in page space: PDF user space of the page, points, origin at the lower left,
+// independent of the page's rotation. Every PDFium call is made under the engine lock.
+class PDFPage : public std::enable_shared_from_this<PDFPage> {
+public:
+    enum class Box { media, crop, bleed, trim, art };
+
+    // The page text as UTF-16, built character by character from PDFium's text page, with the map
+    // between characters and UTF-16 units: character i covers units [unitOfCharacter[i],
+    // unitOfCharacter[i + 1]). Characters above U+FFFF take two units; characters without a Unicode
+    // value, and lone surrogates, read as U+FFFD. Line breaks that PDFium inserts between lines are
+    // part of the text.
+    struct Text {
+        QString string;
+        std::vector<int> unitOfCharacter;  // one more entry than there are characters
+        std::vector<int> characterOfUnit;  // one entry per UTF-16 unit
+
+        int characterCount() const { return int(unitOfCharacter.size()) - 1; }
+        // The characters that cover the UTF-16 range; none when the range is empty or leaves the text.
+        std::optional<std::pair<int, int>> characters(int location, int length) const;
+        // The UTF-16 range of `count` characters from `first`.
+        std::pair<int, int> units(int first, int count) const;
+    };
+
+    // Something that lives with a page (its annotations, say) and must follow it when the page moves
+    // into another document: the page's dictionary, annotations included in the same order, is then
+    // copied into that document under new object numbers.
+    class Companion {
+    public:
+        virtual ~Companion() = default;
+        // Called with the engine lock held, while both handles are still open.
+        virtual void pageMoved(PDFPage& page, FPDF_PAGE from, FPDF_PAGE to) = 0;
+    };
+
+    // A new empty page with the given media box, in no document. None for an empty or non-finite box.
+    static std::shared_ptr<PDFPage> blank(const Rect& mediaBox);
+
+    ~PDFPage();
+    PDFPage(const PDFPage&) = delete;
+    PDFPage& operator=(const PDFPage&) = delete;
+
+    // The document whose page this is; none after it was removed, or for a copy not yet inserted.
+    std::shared_ptr<PDFDocument> document() const;
+    // Its index there; -1 when it is in no document.
+    int index() const;
+
+    // An independent page with this page's content, annotations and rotation, in no document.
+    std::shared_ptr<PDFPage> copy() const;
+
+    // 0, 90, 180 or 270.
+    int rotation() const;
+    // Takes any multiple of 90 (negative ones too); others are ignored and give false.
+    bool setRotation(int degrees);
+
+    // The box in page space. The crop box defaults to the media box and is clipped to it; bleed,
+    // trim and art boxes default to the crop box.
+    Rect bounds(Box box) const;
+    // Sets the media or crop box (other boxes are kept only as given); false for an empty box.
+    bool setBounds(Box box, const Rect& rect);
+
+    // The page text; empty when the page has none.
+    QString string() const;
+    // The text with its character map (computed once).
+    std::shared_ptr<const Text> text() const;
+    // The selection of the UTF-16 range of the page text; none when the range is empty or not
+    // inside the text.
+    std::optional<PDFSelection> selection(int location, int length) const;
+    // The loose box of character i in page space; the null rectangle for inserted line breaks and
+    // characters without a box.
+    Rect characterBounds(int character) const;
+
+    // The page drawn into an image that fits `size` (aspect kept, rotation applied), on white,
+    // annotations included; a null image for an empty size or one over the pixel budget.
+    QImage thumbnail(const QSize& size, Box box = Box::crop) const;
+    // Draws the box (rotation applied) into the painter with its top-left corner at the painter's
+    // origin, one painter unit per point, at the resolution of the painter's device.
+    void draw(QPainter& painter, Box box = Box::crop) const;
+
+    // The page's PDFium handle and its document's, loaded on first use. Lock held by the caller;
+    // do not keep them across operations that insert the page into another document.
+    FPDF_PAGE handle() const;
+    FPDF_DOCUMENT documentHandle() const;
+    // The object number of the page dictionary in its PDFium document.
+    uint32_t objectNumber() const { return objectNumber_; }
+
+    void setCompanion(std::shared_ptr<Companion> companion) { companion_ = std::move(companion); }
+    const std::shared_ptr<Companion>& companion() const { return companion_; }
+
+    // Drops the cached text after the page's content changed in place.
+    void contentDidChange();
+
+    // The pixel budget of rendering: at most this many pixels a side and in all.
+    static constexpr long long kMaxRenderSide = 16384;
+    static constexpr long long kMaxRenderPixels = 1LL << 26;
+
+private:
+    friend class PDFDocument;
+    struct Private {};
+
+public:
+    PDFPage(Private, std::shared_ptr<PDFiumDocument> store, uint32_t objectNumber, FPDF_PAGE handle = nullptr);
+
+private:
+    // Runs `body` with a handle: the loaded one, or one loaded for the call only. Lock held.
+    void withHandle(const std::function<void(FPDF_PAGE)>& body) const;
+    // Renders `box` into a new image of the given pixel size. Lock held.
+    QImage render(Box box, int width, int height) const;
+    // Moves the page's backing into `store` as the page dictionary `objectNumber` (after a copy).
+    void rebind(std::shared_ptr<PDFiumDocument> store, uint32_t objectNumber);
+
+    std::shared_ptr<PDFiumDocument> store_;
+    uint32_t objectNumber_;
+    mutable FPDF_PAGE handle_;
+    std::weak_ptr<PDFDocument> document_;
+    mutable std::shared_ptr<const Text> text_;
+    mutable std::shared_ptr<const std::vector<Rect>> boxes_;
+    std::shared_ptr<Companion> companion_;
+};
+
+}  // namespace tolva

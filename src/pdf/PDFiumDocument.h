@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include <QByteArray>
+
+#include <fpdfview.h>
+
+namespace tolva {
+
+// One PDFium document together with the bytes it reads from (PDFium reads lazily, so they live as
+// long as the document) and the password that opened it. Pages share it: it closes, under the
+// engine lock, after the last page that lives in it.
+class PDFiumDocument {
+public:
+    enum class Failure { notPDF, passwordRequired, badPassword };
+
+    // A new document without pages.
+    static std::shared_ptr<PDFiumDocument> createEmpty();
+    // Opens bytes; on failure returns null and says why in `failure`.
+    static std::shared_ptr<PDFiumDocument> open(const QByteArray& bytes, const std::optional<QByteArray>& password,
+                                                 Failure* failure);
+    ~PDFiumDocument();
+
+    PDFiumDocument(const PDFiumDocument&) = delete;
+    PDFiumDocument& operator=(const PDFiumDocument&) = delete;
+
+    FPDF_DOCUMENT handle() const { return handle_; }
+    const std::optional<QByteArray>& password() const { return password_; }
+
+    // The document saved in full (FPDF_SaveAsCopy with `flags`); none when PDFium fails. Lock held
+    // by the caller.
+    std::optional<QByteArray> save(int flags) const;
+
+private:
+    PDFiumDocument(FPDF_DOCUMENT handle, QByteArray bytes, std::optional<QByteArray> password);
+
+    FPDF_DOCUMENT handle_;
+    QByteArray bytes_;
+    std::optional<QByteArray> password_;
+};
+
+}  // namespace tolva

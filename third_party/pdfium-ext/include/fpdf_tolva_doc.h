@@ -1,0 +1,119 @@
+// Document-level entry points that Tolva's build of PDFium adds to the published C API: pages that
+// keep their dictionary (object identity) through removal and re-insertion, page import that leaves
+// no reference into the source document, the information dictionary and XMP metadata, outline
+// destinations by page object, and the clean-up that keeps removed pages out of saved bytes.
+#ifndef FPDF_TOLVA_DOC_H_
+#define FPDF_TOLVA_DOC_H_
+
+// NOLINTNEXTLINE(build/include)
+#include "fpdfview.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+// --- Pages by object -----------------------------------------------------------------------------
+
+// The object number of the page dictionary at |page_index| of the page tree; 0 when there is none.
+FPDF_EXPORT unsigned int FPDF_CALLCONV
+FPDFTolva_GetPageObjectNumber(FPDF_DOCUMENT document, int page_index);
+
+// The object number of a loaded page's dictionary; 0 for a page without one.
+FPDF_EXPORT unsigned int FPDF_CALLCONV FPDFTolva_GetPageHandleObjectNumber(FPDF_PAGE page);
+
+// The page's box |key| ("MediaBox", "CropBox", ...), its own or inherited from the page tree,
+// normalised. Returns false when the page has no such box.
+FPDF_EXPORT FPDF_BOOL FPDF_CALLCONV FPDFTolva_GetPageBox(FPDF_PAGE page,
+                                                        FPDF_BYTESTRING key,
+                                                        FS_RECTF* rect);
+
+// Loads the page whose dictionary has object number |object_number|, whether or not it is in the
+// page tree. Close it with FPDF_ClosePage(). NULL when the object is no page dictionary.
+FPDF_EXPORT FPDF_PAGE FPDF_CALLCONV
+FPDFTolva_LoadPageByObjectNumber(FPDF_DOCUMENT document, unsigned int object_number);
+
+// Takes the page at |page_index| out of the page tree but keeps its dictionary, under the same object
+// number, so that FPDFTolva_AttachPage() can put the very same page back. Attributes that the page
+// inherited from the tree (resources, boxes, rotation) are copied into it first. Returns the page's
+// object number, 0 on failure.
+FPDF_EXPORT unsigned int FPDF_CALLCONV FPDFTolva_DetachPage(FPDF_DOCUMENT document, int page_index);
+
+// Puts the page dictionary with |object_number| (one of |document|'s own, not in the page tree) into
+// the page tree at |page_index| (0 ... page count). Attributes that it would inherit from its new
+// place but did not have before are pinned to their defaults. Returns false on failure.
+FPDF_EXPORT FPDF_BOOL FPDF_CALLCONV FPDFTolva_AttachPage(FPDF_DOCUMENT document,
+                                                        unsigned int object_number,
+                                                        int page_index);
+
+// Copies the page |source_page| (of another document; in its page tree or not) with its content,
+// annotations and inherited attributes into |document| at |page_index|. Unlike FPDF_ImportPages,
+// nothing of the copy refers back into the source document (annotation parents are re-linked,
+// references that cannot be carried over are dropped) and the information dictionary is left alone.
+// Returns false on failure.
+FPDF_EXPORT FPDF_BOOL FPDF_CALLCONV FPDFTolva_ImportPage(FPDF_DOCUMENT document,
+                                                        FPDF_PAGE source_page,
+                                                        int page_index);
+
+// --- Information dictionary and XMP metadata -----------------------------------------------------
+
+// The number of entries in the document information dictionary (0 without one).
+FPDF_EXPORT int FPDF_CALLCONV FPDFTolva_GetInfoKeyCount(FPDF_DOCUMENT document);
+
+// The key of entry |index| as a NUL-terminated byte string (a PDF name without the slash). Returns
+// the length in bytes including the NUL; copies it when |buflen| is large enough. 0 on failure.
+FPDF_EXPORT unsigned long FPDF_CALLCONV FPDFTolva_GetInfoKey(FPDF_DOCUMENT document,
+                                                            int index,
+                                                            char* buffer,
+                                                            unsigned long buflen);
+
+// The type (FPDF_OBJECT_*) of the value under |key|, FPDF_OBJECT_UNKNOWN when there is none.
+FPDF_EXPORT int FPDF_CALLCONV FPDFTolva_GetInfoValueType(FPDF_DOCUMENT document,
+                                                        FPDF_BYTESTRING key);
+
+// The value under |key| as UTF-16LE text with a NUL terminator: text strings decoded, names and
+// numbers as written, booleans as "true" or "false". Returns the length in bytes including the
+// terminator; copies it when |buflen| is large enough. 0 when there is no such entry.
+FPDF_EXPORT unsigned long FPDF_CALLCONV FPDFTolva_GetInfoValue(FPDF_DOCUMENT document,
+                                                              FPDF_BYTESTRING key,
+                                                              void* buffer,
+                                                              unsigned long buflen);
+
+// Sets |key| to |value| as an object of |type|: FPDF_OBJECT_STRING (a text string),
+// FPDF_OBJECT_NAME, FPDF_OBJECT_NUMBER (|value| parsed as a number) or FPDF_OBJECT_BOOLEAN ("true" is
+// true). Creates the information dictionary when the document has none. Returns false on failure.
+FPDF_EXPORT FPDF_BOOL FPDF_CALLCONV FPDFTolva_SetInfoValue(FPDF_DOCUMENT document,
+                                                          FPDF_BYTESTRING key,
+                                                          int type,
+                                                          FPDF_WIDESTRING value);
+
+// Removes every entry of the information dictionary and the catalog's XMP /Metadata stream.
+FPDF_EXPORT FPDF_BOOL FPDF_CALLCONV FPDFTolva_ClearInfo(FPDF_DOCUMENT document);
+
+// Whether the catalog has a /Metadata entry.
+FPDF_EXPORT FPDF_BOOL FPDF_CALLCONV FPDFTolva_HasMetadataStream(FPDF_DOCUMENT document);
+
+// --- Destinations --------------------------------------------------------------------------------
+
+// The object number of the page dictionary that |dest| points at, 0 when it names no page object
+// (a page number of another file, a null page, a broken entry).
+FPDF_EXPORT unsigned int FPDF_CALLCONV FPDFTolva_GetDestPageObjectNumber(FPDF_DOCUMENT document,
+                                                                       FPDF_DEST dest);
+
+// --- Clean saves ---------------------------------------------------------------------------------
+
+// Cuts every reference, among the objects reachable from the trailer, to a page dictionary that is
+// not in the page tree: a reference to a page listed in |from| whose partner in |to| (same index) is
+// in the page tree is redirected to that partner; any other is removed from its dictionary or turned
+// into null in its array. Form fields whose widget lay on such a page are taken out of the form.
+// After this, a full save of a document whose objects were all read from a file writes no byte of a
+// removed page. Returns the number of references changed, -1 on failure.
+FPDF_EXPORT int FPDF_CALLCONV FPDFTolva_DetachStrayPageReferences(FPDF_DOCUMENT document,
+                                                                 const unsigned int* from,
+                                                                 const unsigned int* to,
+                                                                 unsigned long count);
+
+#ifdef __cplusplus
+}  // extern "C"
+#endif
+
+#endif  // FPDF_TOLVA_DOC_H_

@@ -1,0 +1,670 @@
+// Document-level entry points that the published API lacks; see fpdf_tolva_doc.h.
+
+#include "fpdf_tolva_doc.h"
+
+#include <map>
+#include <queue>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "core/fpdfapi/edit/cpdf_pageorganizer.h"
+#include "core/fpdfapi/page/cpdf_page.h"
+#include "core/fpdfapi/parser/cpdf_array.h"
+#include "core/fpdfapi/parser/cpdf_boolean.h"
+#include "core/fpdfapi/parser/cpdf_dictionary.h"
+#include "core/fpdfapi/parser/cpdf_document.h"
+#include "core/fpdfapi/parser/cpdf_name.h"
+#include "core/fpdfapi/parser/cpdf_null.h"
+#include "core/fpdfapi/parser/cpdf_number.h"
+#include "core/fpdfapi/parser/cpdf_object.h"
+#include "core/fpdfapi/parser/cpdf_parser.h"
+#include "core/fpdfapi/parser/cpdf_reference.h"
+#include "core/fpdfapi/parser/cpdf_stream.h"
+#include "core/fpdfapi/parser/cpdf_string.h"
+#include "core/fxcrt/bytestring.h"
+#include "core/fxcrt/fx_coordinates.h"
+#include "core/fxcrt/retain_ptr.h"
+#include "core/fxcrt/widestring.h"
+#include "fpdfsdk/cpdfsdk_helpers.h"
+#include "public/fpdfview.h"
+
+namespace {
+
+// The attributes a page may inherit from its ancestors in the page tree.
+constexpr const char* kInheritable[] = {"Resources", "MediaBox", "CropBox", "Rotate"};
+
+// Deep enough for any real page tree; guards against parent loops.
+constexpr int kMaxTreeDepth = 256;
+
+bool IsPageDict(const CPDF_Dictionary* dict) {
+  return dict && dict->GetNameFor("Type") == "Page";
+}
+
+// The value of |key| that |page| inherits from its ancestors (not its own), or null.
+RetainPtr<const CPDF_Object> InheritedValue(const CPDF_Dictionary* page, ByteStringView key) {
+  RetainPtr<const CPDF_Dictionary> node = page->GetDictFor("Parent");
+  std::set<const CPDF_Dictionary*> seen = {page};
+  for (int depth = 0; node && depth < kMaxTreeDepth; ++depth) {
+    if (!seen.insert(node.Get()).second)
+      return nullptr;
+    if (RetainPtr<const CPDF_Object> value = node->GetObjectFor(key))
+      return value;
+    node = node->GetDictFor("Parent");
+  }
+  return nullptr;
+}
+
+// Copies inherited attributes into the page itself, so that it looks the same wherever it goes.
+void PinInheritedAttributes(CPDF_Dictionary* page) {
+  for (const char* key : kInheritable) {
+    if (page->KeyExist(key))
+      continue;
+    if (RetainPtr<const CPDF_Object> value = InheritedValue(page, key))
+      page->SetFor(key, value->Clone());
+  }
+}
+
+// After a move: attributes the page lacks but would now inherit get the values it had before (the
+// defaults, since anything inherited was pinned when it left its old place).
+void ShieldFromInheritance(CPDF_Dictionary* page) {
+  if (!page->KeyExist("Rotate") && InheritedValue(page, "Rotate"))
+    page->SetNewFor<CPDF_Number>("Rotate", 0);
+  if (!page->KeyExist("Resources") && InheritedValue(page, "Resources"))
+    page->SetNewFor<CPDF_Dictionary>("Resources");
+  if (!page->KeyExist("CropBox") && InheritedValue(page, "CropBox")) {
+    if (RetainPtr<const CPDF_Object> media = page->GetObjectFor("MediaBox"))
+      page->SetFor("CropBox", media->Clone());
+  }
+}
+
+bool IsInPageTree(CPDF_Document* doc, uint32_t objnum) {
+  const int count = doc->GetPageCount();
+  for (int i = 0; i < count; ++i) {
+    RetainPtr<const CPDF_Dictionary> dict = doc->GetPageDictionary(i);
+    if (dict && dict->GetObjNum() == objnum)
+      return true;
+  }
+  return false;
+}
+
+std::set<uint32_t> PageTreeObjectNumbers(CPDF_Document* doc) {
+  std::set<uint32_t> numbers;
+  const int count = doc->GetPageCount();
+  for (int i = 0; i < count; ++i) {
+    RetainPtr<const CPDF_Dictionary> dict = doc->GetPageDictionary(i);
+    if (dict && dict->GetObjNum())
+      numbers.insert(dict->GetObjNum());
+  }
+  return numbers;
+}
+
+// Copies one page into another document. CPDF_PageOrganizer does the deep copy; this class adds what
+// FPDF_ImportPages leaves undone: it takes a page dictionary rather than a page-tree index (so a page
+// that is out of its tree can be copied too), keeps the destination's information dictionary as it
+// is, drops annotation references that resolve to nothing (which would make the organizer drop the
+// whole /Annots array), and re-links the /Parent, /Prev and /First references that the organizer
+// copies verbatim, which would otherwise still name objects of the source document.
+class PageImporter final : public CPDF_PageOrganizer {
+ public:
+  PageImporter(CPDF_Document* dest, CPDF_Document* src) : CPDF_PageOrganizer(dest, src) {}
+
+  bool Import(RetainPtr<const CPDF_Dictionary> src_page, int index) {
+    if (!src_page || !dest()->GetRoot() || !dest()->GetRoot()->GetDictFor("Pages"))
+      return false;
+    const uint32_t first_new = dest()->GetLastObjNum() + 1;
+    RetainPtr<CPDF_Dictionary> page = dest()->CreateNewPage(index);
+    if (!page)
+      return false;
+
+    {
+      CPDF_DictionaryLocker locker(src_page);
+      for (const auto& it : locker) {
+        if (it.first == "Type" || it.first == "Parent")
+          continue;
+        page->SetFor(it.first, it.second->Clone());
+      }
+    }
+    for (const char* key : kInheritable) {
+      if (page->KeyExist(key))
+        continue;
+      if (RetainPtr<const CPDF_Object> value = InheritedValue(src_page.Get(), key))
+        page->SetFor(key, value->Clone());
+    }
+    if (!page->KeyExist("MediaBox")) {
+      if (RetainPtr<const CPDF_Object> crop = page->GetObjectFor("CropBox"))
+        page->SetFor("MediaBox", crop->Clone());
+      else
+        page->SetRectFor("MediaBox", CFX_FloatRect(0, 0, 612, 792));
+    }
+    if (!page->KeyExist("Resources"))
+      page->SetNewFor<CPDF_Dictionary>("Resources");
+
+    // Annotation references in source order, without the ones that resolve to no dictionary.
+    std::vector<uint32_t> src_annots;
+    if (RetainPtr<CPDF_Array> annots = page->GetMutableArrayFor("Annots")) {
+      for (size_t i = annots->size(); i-- > 0;) {
+        RetainPtr<const CPDF_Object> entry = annots->GetObjectAt(i);
+        const CPDF_Reference* ref = entry ? entry->AsReference() : nullptr;
+        if (!entry || !entry->GetDirect() || !entry->GetDirect()->AsDictionary() ||
+            IsPageDict(entry->GetDirect()->AsDictionary())) {
+          annots->RemoveAt(i);
+          continue;
+        }
+        src_annots.insert(src_annots.begin(), ref ? ref->GetRefObjNum() : 0);
+      }
+    }
+
+    AddObjectMapping(src_page->GetObjNum(), page->GetObjNum());
+    UpdateReference(page);
+
+    std::map<uint32_t, uint32_t> annot_map;
+    if (RetainPtr<const CPDF_Array> annots = page->GetArrayFor("Annots")) {
+      if (annots->size() == src_annots.size()) {
+        for (size_t i = 0; i < annots->size(); ++i) {
+          const CPDF_Reference* ref = ToReference(annots->GetObjectAt(i).Get());
+          if (ref && src_annots[i])
+            annot_map[src_annots[i]] = ref->GetRefObjNum();
+        }
+      }
+    }
+    Relink(page.Get(), first_new, annot_map);
+    return true;
+  }
+
+ private:
+  // Walks the objects created by this import and fixes the references that the organizer skipped.
+  void Relink(CPDF_Dictionary* page, uint32_t first_new, const std::map<uint32_t, uint32_t>& annot_map) {
+    std::set<const CPDF_Object*> seen;
+    std::queue<RetainPtr<CPDF_Object>> queue;
+    queue.push(pdfium::WrapRetain<CPDF_Object>(page));
+    while (!queue.empty()) {
+      RetainPtr<CPDF_Object> object = queue.front();
+      queue.pop();
+      if (!object || !seen.insert(object.Get()).second)
+        continue;
+      if (CPDF_Stream* stream = object->AsMutableStream()) {
+        queue.push(stream->GetMutableDict());
+        continue;
+      }
+      if (CPDF_Array* array = object->AsMutableArray()) {
+        for (size_t i = 0; i < array->size(); ++i)
+          Enqueue(array->GetMutableObjectAt(i), first_new, &queue);
+        continue;
+      }
+      CPDF_Dictionary* dict = object->AsMutableDictionary();
+      if (!dict)
+        continue;
+      for (const ByteString& key : dict->GetKeys()) {
+        RetainPtr<CPDF_Object> value = dict->GetMutableObjectFor(key.AsStringView());
+        const bool skipped_by_organizer = key == "Parent" || key == "Prev" || key == "First";
+        if (!skipped_by_organizer || dict == page) {
+          Enqueue(value, first_new, &queue);
+          continue;
+        }
+        const CPDF_Reference* ref = value ? value->AsReference() : nullptr;
+        if (!ref) {
+          // A direct value was copied without its references being updated.
+          if (value && !UpdateReference(value))
+            dict->RemoveFor(key.AsStringView());
+          else
+            Enqueue(value, first_new, &queue);
+          continue;
+        }
+        auto it = key == "Parent" ? annot_map.find(ref->GetRefObjNum()) : annot_map.end();
+        if (it != annot_map.end())
+          dict->SetNewFor<CPDF_Reference>(key, dest(), it->second);
+        else
+          dict->RemoveFor(key.AsStringView());
+      }
+    }
+  }
+
+  void Enqueue(RetainPtr<CPDF_Object> value, uint32_t first_new, std::queue<RetainPtr<CPDF_Object>>* queue) {
+    if (!value)
+      return;
+    if (const CPDF_Reference* ref = value->AsReference()) {
+      if (ref->GetRefObjNum() >= first_new)
+        queue->push(dest()->GetMutableIndirectObject(ref->GetRefObjNum()));
+      return;
+    }
+    queue->push(std::move(value));
+  }
+};
+
+RetainPtr<CPDF_Dictionary> InfoDict(CPDF_Document* doc, bool create) {
+  if (RetainPtr<CPDF_Dictionary> info = doc->GetInfo())
+    return info;
+  if (!create)
+    return nullptr;
+  // A parsed document without an information dictionary: its trailer is written from the parser's,
+  // so that is where the new dictionary must be linked. A new document always has one.
+  CPDF_Parser* parser = doc->GetParser();
+  if (!parser || !parser->GetTrailer())
+    return nullptr;
+  auto info = doc->NewIndirect<CPDF_Dictionary>();
+  const_cast<CPDF_Dictionary*>(parser->GetTrailer())
+      ->SetNewFor<CPDF_Reference>("Info", doc, info->GetObjNum());
+  return doc->GetInfo();
+}
+
+// Cuts references to pages outside the page tree; see FPDFTolva_DetachStrayPageReferences.
+class StrayPageCutter {
+ public:
+  StrayPageCutter(CPDF_Document* doc, std::map<uint32_t, uint32_t> redirects)
+      : doc_(doc), tree_(PageTreeObjectNumbers(doc)), redirects_(std::move(redirects)) {}
+
+  int Run() {
+    std::queue<RetainPtr<CPDF_Object>> queue;
+    if (CPDF_Parser* parser = doc_->GetParser(); parser && parser->GetTrailer())
+      queue.push(pdfium::WrapRetain(const_cast<CPDF_Dictionary*>(parser->GetTrailer())));
+    else if (RetainPtr<CPDF_Dictionary> root = doc_->GetMutableRoot())
+      queue.push(root);
+    if (RetainPtr<CPDF_Dictionary> info = doc_->GetInfo())
+      queue.push(info);
+    while (!queue.empty()) {
+      RetainPtr<CPDF_Object> object = queue.front();
+      queue.pop();
+      if (!object || !seen_.insert(object.Get()).second)
+        continue;
+      if (CPDF_Stream* stream = object->AsMutableStream()) {
+        queue.push(stream->GetMutableDict());
+      } else if (CPDF_Array* array = object->AsMutableArray()) {
+        VisitArray(array, &queue);
+      } else if (CPDF_Dictionary* dict = object->AsMutableDictionary()) {
+        VisitDict(dict, &queue);
+      }
+    }
+    RemoveOrphanedFields();
+    return changes_;
+  }
+
+ private:
+  enum class Verdict { keep, redirect, cut };
+
+  Verdict Judge(const CPDF_Object* value, uint32_t* target) {
+    const CPDF_Reference* ref = value ? value->AsReference() : nullptr;
+    if (!ref)
+      return Verdict::keep;
+    const uint32_t objnum = ref->GetRefObjNum();
+    if (tree_.count(objnum))
+      return Verdict::keep;
+    auto it = redirects_.find(objnum);
+    if (it == redirects_.end()) {
+      RetainPtr<const CPDF_Object> direct = ref->GetDirect();
+      if (!IsPageDict(direct ? direct->AsDictionary() : nullptr))
+        return Verdict::keep;
+    }
+    // Follow a chain of replacements to the page that stands in the tree now.
+    std::set<uint32_t> seen;
+    while (it != redirects_.end() && seen.insert(it->second).second) {
+      if (tree_.count(it->second)) {
+        *target = it->second;
+        return Verdict::redirect;
+      }
+      it = redirects_.find(it->second);
+    }
+    return Verdict::cut;
+  }
+
+  void VisitArray(CPDF_Array* array, std::queue<RetainPtr<CPDF_Object>>* queue) {
+    for (size_t i = 0; i < array->size(); ++i) {
+      RetainPtr<CPDF_Object> value = array->GetMutableObjectAt(i);
+      uint32_t target = 0;
+      switch (Judge(value.Get(), &target)) {
+        case Verdict::redirect:
+          array->SetNewAt<CPDF_Reference>(i, doc_, target);
+          ++changes_;
+          break;
+        case Verdict::cut:
+          array->SetNewAt<CPDF_Null>(i);
+          ++changes_;
+          break;
+        case Verdict::keep:
+          Follow(std::move(value), queue);
+          break;
+      }
+    }
+  }
+
+  void VisitDict(CPDF_Dictionary* dict, std::queue<RetainPtr<CPDF_Object>>* queue) {
+    // The page tree itself lists only pages in the tree; its /Parent links go upwards.
+    const bool is_tree_node = dict->GetNameFor("Type") == "Pages";
+    for (const ByteString& key : dict->GetKeys()) {
+      RetainPtr<CPDF_Object> value = dict->GetMutableObjectFor(key.AsStringView());
+      if (is_tree_node && key == "Kids") {
+        Follow(std::move(value), queue);
+        continue;
+      }
+      uint32_t target = 0;
+      switch (Judge(value.Get(), &target)) {
+        case Verdict::redirect:
+          dict->SetNewFor<CPDF_Reference>(key, doc_, target);
+          ++changes_;
+          break;
+        case Verdict::cut:
+          dict->RemoveFor(key.AsStringView());
+          if (key == "P")
+            orphaned_.insert(dict);
+          ++changes_;
+          break;
+        case Verdict::keep:
+          Follow(std::move(value), queue);
+          break;
+      }
+    }
+  }
+
+  void Follow(RetainPtr<CPDF_Object> value, std::queue<RetainPtr<CPDF_Object>>* queue) {
+    if (!value)
+      return;
+    if (value->AsReference()) {
+      RetainPtr<CPDF_Object> direct = value->GetMutableDirect();
+      if (direct)
+        queue->push(std::move(direct));
+      return;
+    }
+    queue->push(std::move(value));
+  }
+
+  // Widgets whose page left the document leave the form too, with the fields that have no widget
+  // left, so that no field value of a removed page stays in the file.
+  void RemoveOrphanedFields() {
+    if (orphaned_.empty())
+      return;
+    RetainPtr<CPDF_Dictionary> root = doc_->GetMutableRoot();
+    RetainPtr<CPDF_Dictionary> form = root ? root->GetMutableDictFor("AcroForm") : nullptr;
+    RetainPtr<CPDF_Array> fields = form ? form->GetMutableArrayFor("Fields") : nullptr;
+    std::set<const CPDF_Object*> visiting;
+    if (fields)
+      Prune(fields.Get(), 0, &visiting);
+  }
+
+  // Removes orphaned widgets and emptied fields from |kids|; returns whether anything is left.
+  bool Prune(CPDF_Array* kids, int depth, std::set<const CPDF_Object*>* visiting) {
+    if (depth > kMaxTreeDepth || !visiting->insert(kids).second)
+      return true;
+    for (size_t i = kids->size(); i-- > 0;) {
+      RetainPtr<CPDF_Dictionary> kid = kids->GetMutableDictAt(i);
+      if (!kid)
+        continue;
+      if (orphaned_.count(kid.Get())) {
+        kids->RemoveAt(i);
+        ++changes_;
+        continue;
+      }
+      RetainPtr<CPDF_Array> grandkids = kid->GetMutableArrayFor("Kids");
+      if (grandkids && grandkids->size() > 0 && !Prune(grandkids.Get(), depth + 1, visiting)) {
+        kids->RemoveAt(i);
+        ++changes_;
+      }
+    }
+    visiting->erase(kids);
+    return kids->size() > 0;
+  }
+
+  CPDF_Document* const doc_;
+  const std::set<uint32_t> tree_;
+  const std::map<uint32_t, uint32_t> redirects_;
+  std::set<const CPDF_Object*> seen_;
+  std::set<const CPDF_Dictionary*> orphaned_;
+  int changes_ = 0;
+};
+
+}  // namespace
+
+FPDF_EXPORT unsigned int FPDF_CALLCONV
+FPDFTolva_GetPageObjectNumber(FPDF_DOCUMENT document, int page_index) {
+  CPDF_Document* doc = CPDFDocumentFromFPDFDocument(document);
+  if (!doc || page_index < 0 || page_index >= doc->GetPageCount())
+    return 0;
+  RetainPtr<const CPDF_Dictionary> dict = doc->GetPageDictionary(page_index);
+  return dict ? dict->GetObjNum() : 0;
+}
+
+FPDF_EXPORT unsigned int FPDF_CALLCONV FPDFTolva_GetPageHandleObjectNumber(FPDF_PAGE page) {
+  CPDF_Page* pdf_page = CPDFPageFromFPDFPage(page);
+  if (!pdf_page || !pdf_page->GetDict())
+    return 0;
+  return pdf_page->GetDict()->GetObjNum();
+}
+
+FPDF_EXPORT FPDF_BOOL FPDF_CALLCONV FPDFTolva_GetPageBox(FPDF_PAGE page,
+                                                        FPDF_BYTESTRING key,
+                                                        FS_RECTF* rect) {
+  CPDF_Page* pdf_page = CPDFPageFromFPDFPage(page);
+  if (!pdf_page || !pdf_page->GetDict() || !key || !rect)
+    return false;
+  const CPDF_Dictionary* dict = pdf_page->GetDict().Get();
+  RetainPtr<const CPDF_Object> value = dict->GetObjectFor(key);
+  if (!value)
+    value = InheritedValue(dict, key);
+  RetainPtr<const CPDF_Array> array = ToArray(value ? value->GetDirect() : nullptr);
+  if (!array)
+    return false;
+  CFX_FloatRect box = array->GetRect();
+  box.Normalize();
+  *rect = FSRectFFromCFXFloatRect(box);
+  return true;
+}
+
+FPDF_EXPORT FPDF_PAGE FPDF_CALLCONV
+FPDFTolva_LoadPageByObjectNumber(FPDF_DOCUMENT document, unsigned int object_number) {
+  CPDF_Document* doc = CPDFDocumentFromFPDFDocument(document);
+  if (!doc || !object_number)
+    return nullptr;
+  RetainPtr<CPDF_Dictionary> dict = ToDictionary(doc->GetOrParseIndirectObject(object_number));
+  if (!dict || !CPDF_Page::IsValidPageDictLoose(dict.Get()))
+    return nullptr;
+  auto page = pdfium::MakeRetain<CPDF_Page>(doc, std::move(dict));
+  page->AddPageImageCache();
+  page->ParseContent();
+  return FPDFPageFromIPDFPage(page.Leak());
+}
+
+FPDF_EXPORT unsigned int FPDF_CALLCONV FPDFTolva_DetachPage(FPDF_DOCUMENT document, int page_index) {
+  CPDF_Document* doc = CPDFDocumentFromFPDFDocument(document);
+  if (!doc || doc->GetExtension() || page_index < 0 || page_index >= doc->GetPageCount())
+    return 0;
+  RetainPtr<CPDF_Dictionary> dict = doc->GetMutablePageDictionary(page_index);
+  if (!dict || !dict->GetObjNum())
+    return 0;
+  PinInheritedAttributes(dict.Get());
+  return doc->DeletePage(page_index);
+}
+
+FPDF_EXPORT FPDF_BOOL FPDF_CALLCONV FPDFTolva_AttachPage(FPDF_DOCUMENT document,
+                                                        unsigned int object_number,
+                                                        int page_index) {
+  CPDF_Document* doc = CPDFDocumentFromFPDFDocument(document);
+  if (!doc || doc->GetExtension() || !object_number || page_index < 0 || page_index > doc->GetPageCount())
+    return false;
+  RetainPtr<CPDF_Dictionary> dict = ToDictionary(doc->GetOrParseIndirectObject(object_number));
+  if (!dict || !CPDF_Page::IsValidPageDictLoose(dict.Get()) || IsInPageTree(doc, object_number))
+    return false;
+
+  // PDFium inserts only fresh page dictionaries; insert a placeholder with its tree bookkeeping,
+  // then let the placeholder's place in its parent's /Kids name the kept dictionary instead.
+  RetainPtr<CPDF_Dictionary> placeholder = doc->CreateNewPage(page_index);
+  if (!placeholder)
+    return false;
+  const uint32_t placeholder_number = placeholder->GetObjNum();
+  RetainPtr<CPDF_Dictionary> parent = placeholder->GetMutableDictFor("Parent");
+  RetainPtr<CPDF_Array> kids = parent ? parent->GetMutableArrayFor("Kids") : nullptr;
+  bool swapped = false;
+  for (size_t i = 0; kids && i < kids->size(); ++i) {
+    const CPDF_Reference* ref = ToReference(kids->GetObjectAt(i).Get());
+    if (ref && ref->GetRefObjNum() == placeholder_number) {
+      kids->SetNewAt<CPDF_Reference>(i, doc, object_number);
+      swapped = true;
+      break;
+    }
+  }
+  if (!swapped) {
+    // Not expected; undo the insertion rather than leave a blank page behind.
+    doc->DeletePage(page_index);
+    doc->DeleteIndirectObject(placeholder_number);
+    return false;
+  }
+  dict->SetNewFor<CPDF_Name>("Type", "Page");
+  dict->SetNewFor<CPDF_Reference>("Parent", doc, parent->GetObjNum());
+  doc->SetPageObjNum(page_index, object_number);
+  doc->DeleteIndirectObject(placeholder_number);
+  ShieldFromInheritance(dict.Get());
+  return true;
+}
+
+FPDF_EXPORT FPDF_BOOL FPDF_CALLCONV FPDFTolva_ImportPage(FPDF_DOCUMENT document,
+                                                        FPDF_PAGE source_page,
+                                                        int page_index) {
+  CPDF_Document* dest = CPDFDocumentFromFPDFDocument(document);
+  CPDF_Page* page = CPDFPageFromFPDFPage(source_page);
+  if (!dest || !page || !page->GetDocument() || page->GetDocument() == dest || dest->GetExtension() ||
+      page_index < 0 || page_index > dest->GetPageCount())
+    return false;
+  PageImporter importer(dest, page->GetDocument());
+  return importer.Import(page->GetDict(), page_index);
+}
+
+FPDF_EXPORT int FPDF_CALLCONV FPDFTolva_GetInfoKeyCount(FPDF_DOCUMENT document) {
+  CPDF_Document* doc = CPDFDocumentFromFPDFDocument(document);
+  RetainPtr<CPDF_Dictionary> info = doc ? InfoDict(doc, false) : nullptr;
+  return info ? static_cast<int>(info->size()) : 0;
+}
+
+FPDF_EXPORT unsigned long FPDF_CALLCONV FPDFTolva_GetInfoKey(FPDF_DOCUMENT document,
+                                                            int index,
+                                                            char* buffer,
+                                                            unsigned long buflen) {
+  CPDF_Document* doc = CPDFDocumentFromFPDFDocument(document);
+  RetainPtr<CPDF_Dictionary> info = doc ? InfoDict(doc, false) : nullptr;
+  if (!info || index < 0)
+    return 0;
+  const std::vector<ByteString> keys = info->GetKeys();
+  if (static_cast<size_t>(index) >= keys.size())
+    return 0;
+  // SAFETY: the caller passes a buffer of |buflen| bytes.
+  return NulTerminateMaybeCopyAndReturnLength(keys[index],
+                                              UNSAFE_BUFFERS(SpanFromFPDFApiArgs(buffer, buflen)));
+}
+
+FPDF_EXPORT int FPDF_CALLCONV FPDFTolva_GetInfoValueType(FPDF_DOCUMENT document,
+                                                        FPDF_BYTESTRING key) {
+  CPDF_Document* doc = CPDFDocumentFromFPDFDocument(document);
+  RetainPtr<CPDF_Dictionary> info = doc ? InfoDict(doc, false) : nullptr;
+  if (!info || !key)
+    return FPDF_OBJECT_UNKNOWN;
+  RetainPtr<const CPDF_Object> value = info->GetDirectObjectFor(key);
+  return value ? value->GetType() : FPDF_OBJECT_UNKNOWN;
+}
+
+FPDF_EXPORT unsigned long FPDF_CALLCONV FPDFTolva_GetInfoValue(FPDF_DOCUMENT document,
+                                                              FPDF_BYTESTRING key,
+                                                              void* buffer,
+                                                              unsigned long buflen) {
+  CPDF_Document* doc = CPDFDocumentFromFPDFDocument(document);
+  RetainPtr<CPDF_Dictionary> info = doc ? InfoDict(doc, false) : nullptr;
+  if (!info || !key)
+    return 0;
+  RetainPtr<const CPDF_Object> value = info->GetDirectObjectFor(key);
+  if (!value)
+    return 0;
+  WideString text;
+  switch (value->GetType()) {
+    case CPDF_Object::kString:
+      text = value->GetUnicodeText();
+      break;
+    case CPDF_Object::kBoolean:
+      text = value->GetInteger() ? L"true" : L"false";
+      break;
+    case CPDF_Object::kName:
+    case CPDF_Object::kNumber:
+      text = WideString::FromLatin1(value->GetString().AsStringView());
+      break;
+    default:
+      break;
+  }
+  // SAFETY: the caller passes a buffer of |buflen| bytes.
+  return Utf16EncodeMaybeCopyAndReturnLength(text, UNSAFE_BUFFERS(SpanFromFPDFApiArgs(buffer, buflen)));
+}
+
+FPDF_EXPORT FPDF_BOOL FPDF_CALLCONV FPDFTolva_SetInfoValue(FPDF_DOCUMENT document,
+                                                          FPDF_BYTESTRING key,
+                                                          int type,
+                                                          FPDF_WIDESTRING value) {
+  CPDF_Document* doc = CPDFDocumentFromFPDFDocument(document);
+  if (!doc || !key || !*key || !value)
+    return false;
+  RetainPtr<CPDF_Dictionary> info = InfoDict(doc, true);
+  if (!info)
+    return false;
+  // SAFETY: the caller passes a NUL-terminated string.
+  const WideString text = UNSAFE_BUFFERS(WideStringFromFPDFWideString(value));
+  const ByteString name(key);
+  switch (type) {
+    case FPDF_OBJECT_STRING:
+      info->SetNewFor<CPDF_String>(name, text.AsStringView());
+      return true;
+    case FPDF_OBJECT_NAME:
+      info->SetNewFor<CPDF_Name>(name, text.ToUTF8());
+      return true;
+    case FPDF_OBJECT_NUMBER:
+      info->SetNewFor<CPDF_Number>(name, text.ToUTF8().AsStringView());
+      return true;
+    case FPDF_OBJECT_BOOLEAN:
+      info->SetNewFor<CPDF_Boolean>(name, text == L"true");
+      return true;
+    default:
+      return false;
+  }
+}
+
+FPDF_EXPORT FPDF_BOOL FPDF_CALLCONV FPDFTolva_ClearInfo(FPDF_DOCUMENT document) {
+  CPDF_Document* doc = CPDFDocumentFromFPDFDocument(document);
+  if (!doc)
+    return false;
+  if (RetainPtr<CPDF_Dictionary> info = InfoDict(doc, false)) {
+    for (const ByteString& key : info->GetKeys())
+      info->RemoveFor(key.AsStringView());
+  }
+  if (RetainPtr<CPDF_Dictionary> root = doc->GetMutableRoot())
+    root->RemoveFor("Metadata");
+  return true;
+}
+
+FPDF_EXPORT FPDF_BOOL FPDF_CALLCONV FPDFTolva_HasMetadataStream(FPDF_DOCUMENT document) {
+  CPDF_Document* doc = CPDFDocumentFromFPDFDocument(document);
+  return doc && doc->GetRoot() && doc->GetRoot()->KeyExist("Metadata");
+}
+
+FPDF_EXPORT unsigned int FPDF_CALLCONV FPDFTolva_GetDestPageObjectNumber(FPDF_DOCUMENT document,
+                                                                       FPDF_DEST dest) {
+  CPDF_Document* doc = CPDFDocumentFromFPDFDocument(document);
+  const CPDF_Array* array = CPDFArrayFromFPDFDest(dest);
+  if (!doc || !array || array->IsEmpty())
+    return 0;
+  const CPDF_Reference* ref = ToReference(array->GetObjectAt(0).Get());
+  if (!ref)
+    return 0;
+  RetainPtr<const CPDF_Object> target = ref->GetDirect();
+  const CPDF_Dictionary* dict = target ? target->AsDictionary() : nullptr;
+  if (!dict || !CPDF_Page::IsValidPageDictLoose(dict))
+    return 0;
+  return ref->GetRefObjNum();
+}
+
+FPDF_EXPORT int FPDF_CALLCONV FPDFTolva_DetachStrayPageReferences(FPDF_DOCUMENT document,
+                                                                 const unsigned int* from,
+                                                                 const unsigned int* to,
+                                                                 unsigned long count) {
+  CPDF_Document* doc = CPDFDocumentFromFPDFDocument(document);
+  if (!doc || (count && (!from || !to)))
+    return -1;
+  std::map<uint32_t, uint32_t> redirects;
+  for (unsigned long i = 0; i < count; ++i) {
+    // SAFETY: the caller passes arrays of |count| entries.
+    UNSAFE_BUFFERS(redirects[from[i]] = to[i]);
+  }
+  StrayPageCutter cutter(doc, std::move(redirects));
+  return cutter.Run();
+}
