@@ -166,7 +166,9 @@ CharactersByFont EngineDocument::charactersByFont()
                     FPDF_PAGEOBJECT object = FPDFText_GetTextObject(textPage, c);
                     if (!object)
                         continue;
-                    const unsigned int u = FPDFText_GetUnicode(textPage, c);
+                    unsigned int u = FPDFText_GetUnicode(textPage, c);
+                    if (u == EnginePage::kLineEndHyphen)
+                        u = '-';
                     if (!isUnicodeScalar(u))
                         continue;
                     auto it = fontOfObject.find(object);

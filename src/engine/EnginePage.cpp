@@ -1,5 +1,6 @@
 #include "engine/EnginePage.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -107,7 +108,12 @@ TextObject EnginePage::readTextObject(FPDF_PAGEOBJECT object, FPDF_TEXTPAGE text
         std::u16string buffer(length / 2, u'\0');
         FPDFTextObj_GetText(object, textPage, reinterpret_cast<FPDF_WCHAR*>(buffer.data()), length);
         const size_t end = buffer.find(u'\0');
-        t.text = utf8FromUtf16(buffer.data(), end == std::u16string::npos ? buffer.size() : end);
+        if (end != std::u16string::npos)
+            buffer.resize(end);
+        // PDFium's text page reports a hyphen that ends a line as U+0002; it is a real "-" of the file,
+        // and writing the text back must not turn it into a control character.
+        std::replace(buffer.begin(), buffer.end(), kLineEndHyphen, u'-');
+        t.text = utf8FromUtf16(buffer);
     }
 
     t.bounds = boundsOf(object);

@@ -50,6 +50,9 @@ public:
     // A font's base name as UTF-8, empty when unknown.
     static std::string fontBaseName(FPDF_FONT font);
 
+    // What PDFium's text page reports for a hyphen at the end of a line.
+    static constexpr char16_t kLineEndHyphen = 0x0002;
+
     // The pixel budget of render: at most this many pixels a side and in all.
     static constexpr long long kMaxRenderSide = 32767;
     static constexpr long long kMaxRenderPixels = 1LL << 28;

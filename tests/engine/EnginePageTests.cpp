@@ -337,3 +337,22 @@ TEST(EngineDocument, ImageTransparency)
 
 }  // namespace
 }  // namespace tolva
+
+namespace tolva {
+namespace {
+
+TEST(EnginePage, ALineEndHyphenReadsAsAHyphen)
+{
+    const auto doc = EngineDocument::open(test::makeOnePagePdf(
+        "BT /F1 12 Tf 72 700 Td (A hyphen-) Tj ET BT /F1 12 Tf 72 686 Td (ated word here) Tj ET"));
+    const auto page = doc->page(0);
+    const auto objects = page->textObjects();
+    ASSERT_EQ(objects.size(), 2u);
+    EXPECT_EQ(objects[0].text, "A hyphen-");
+    const auto table = doc->charactersByFont();
+    EXPECT_TRUE(table.at("Helvetica").count(U'-'));
+    EXPECT_FALSE(table.at("Helvetica").count(U'\x02'));
+}
+
+}  // namespace
+}  // namespace tolva
