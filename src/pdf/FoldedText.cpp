@@ -102,6 +102,15 @@ std::vector<std::pair<int, int>> FoldedText::find(const FoldedText& query) const
         if (at < 0)
             break;
         const qsizetype last = at + query.text.size() - 1;
+        // A match begins and ends with whole source characters: "cafe" is not found in "café",
+        // whose é folds to e and a combining accent.
+        const bool cutsStart = at > 0 && sourceStart[size_t(at - 1)] == sourceStart[size_t(at)];
+        const bool cutsEnd =
+            last + 1 < text.size() && sourceStart[size_t(last + 1)] == sourceStart[size_t(last)];
+        if (cutsStart || cutsEnd) {
+            from = at + 1;
+            continue;
+        }
         const int start = sourceStart[size_t(at)];
         const int end = sourceEnd[size_t(last)];
         hits.emplace_back(start, end - start);

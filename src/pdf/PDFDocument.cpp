@@ -43,9 +43,11 @@ std::optional<QDateTime> parsePdfDate(const QString& text)
     if (!m.captured(8).isEmpty()) {
         const int seconds = (part(9, 0) * 3600 + part(10, 0) * 60) * (m.captured(8) == u"-" ? -1 : 1);
         result = QDateTime(date, time, Qt::OffsetFromUTC, seconds);
-    } else {
-        // "Z", or no zone at all (read as universal time so that the value is well defined).
+    } else if (!m.captured(7).isEmpty()) {
         result = QDateTime(date, time, Qt::UTC);
+    } else {
+        // No zone: the time of the machine that wrote it, which is all a reader can assume.
+        result = QDateTime(date, time, Qt::LocalTime);
     }
     if (!result.isValid())
         return std::nullopt;
@@ -108,7 +110,12 @@ std::shared_ptr<PDFDocument> PDFDocument::create()
     auto store = PDFiumDocument::createEmpty();
     if (!store)
         return nullptr;
-    return std::shared_ptr<PDFDocument>(new PDFDocument(std::move(store)));
+    auto document = std::shared_ptr<PDFDocument>(new PDFDocument(std::move(store)));
+    // PDFium names itself the creator of a new document; it only made an empty page tree.
+    QVariantMap attributes = document->attributes();
+    attributes.remove(QLatin1String(creatorAttribute));
+    document->setAttributes(attributes);
+    return document;
 }
 
 std::shared_ptr<PDFDocument> PDFDocument::fromData(const QByteArray& bytes)

@@ -58,8 +58,16 @@ std::optional<std::pair<int, int>> PDFPage::Text::characters(int location, int l
     const int units = int(characterOfUnit.size());
     if (location < 0 || length <= 0 || location > units || length > units - location)
         return std::nullopt;
-    const int first = characterOfUnit[size_t(location)];
-    const int last = characterOfUnit[size_t(location + length - 1)];
+    // PDFium may give a character above U+FFFF as two characters, one per surrogate: a range that
+    // cuts such a pair takes the whole pair.
+    const auto* s = reinterpret_cast<const char16_t*>(string.utf16());
+    int begin = location, end = location + length;
+    if (begin > 0 && QChar::isLowSurrogate(s[begin]) && QChar::isHighSurrogate(s[begin - 1]))
+        --begin;
+    if (end < units && QChar::isHighSurrogate(s[end - 1]) && QChar::isLowSurrogate(s[end]))
+        ++end;
+    const int first = characterOfUnit[size_t(begin)];
+    const int last = characterOfUnit[size_t(end - 1)];
     return std::pair{first, last - first + 1};
 }
 

@@ -102,9 +102,9 @@ FPDF_EXPORT unsigned int FPDF_CALLCONV FPDFTolva_GetDestPageObjectNumber(FPDF_DO
 // --- Clean saves ---------------------------------------------------------------------------------
 
 // Cuts every reference, among the objects reachable from the trailer, to a page dictionary that is
-// not in the page tree: a reference to a page listed in |from| whose partner in |to| (same index) is
-// in the page tree is redirected to that partner; any other is removed from its dictionary or turned
-// into null in its array. Form fields whose widget lay on such a page are taken out of the form.
+// not in the page tree: a destination (an array that starts with the page) to a page listed in
+// |from| whose partner in |to| (same index; followed in chains) is in the page tree is redirected to
+// that partner; any other reference is removed from its dictionary or turned into null in its array. Form fields whose widget lay on such a page are taken out of the form.
 // After this, a full save of a document whose objects were all read from a file writes no byte of a
 // removed page. Returns the number of references changed, -1 on failure.
 FPDF_EXPORT int FPDF_CALLCONV FPDFTolva_DetachStrayPageReferences(FPDF_DOCUMENT document,

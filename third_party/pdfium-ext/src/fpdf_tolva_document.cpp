@@ -282,7 +282,9 @@ class StrayPageCutter {
  private:
   enum class Verdict { keep, redirect, cut };
 
-  Verdict Judge(const CPDF_Object* value, uint32_t* target) {
+  // Only a destination (an array that starts with the page) follows a replaced page to its
+  // replacement; any other reference (an annotation's /P, a structure element's /Pg) is cut.
+  Verdict Judge(const CPDF_Object* value, bool may_redirect, uint32_t* target) {
     const CPDF_Reference* ref = value ? value->AsReference() : nullptr;
     if (!ref)
       return Verdict::keep;
@@ -297,7 +299,7 @@ class StrayPageCutter {
     }
     // Follow a chain of replacements to the page that stands in the tree now.
     std::set<uint32_t> seen;
-    while (it != redirects_.end() && seen.insert(it->second).second) {
+    while (may_redirect && it != redirects_.end() && seen.insert(it->second).second) {
       if (tree_.count(it->second)) {
         *target = it->second;
         return Verdict::redirect;
@@ -311,7 +313,7 @@ class StrayPageCutter {
     for (size_t i = 0; i < array->size(); ++i) {
       RetainPtr<CPDF_Object> value = array->GetMutableObjectAt(i);
       uint32_t target = 0;
-      switch (Judge(value.Get(), &target)) {
+      switch (Judge(value.Get(), i == 0, &target)) {
         case Verdict::redirect:
           array->SetNewAt<CPDF_Reference>(i, doc_, target);
           ++changes_;
@@ -337,7 +339,7 @@ class StrayPageCutter {
         continue;
       }
       uint32_t target = 0;
-      switch (Judge(value.Get(), &target)) {
+      switch (Judge(value.Get(), false, &target)) {
         case Verdict::redirect:
           dict->SetNewFor<CPDF_Reference>(key, doc_, target);
           ++changes_;

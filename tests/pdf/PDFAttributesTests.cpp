@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+
+#include "pdf/PDFDocument.h"
+#include "support/PdfBuilder.h"
+#include "support/TestFiles.h"
+
+namespace tolva {
+namespace {
+
+QByteArray qbytes(const std::vector<uint8_t>& v)
+{
+    return QByteArray(reinterpret_cast<const char*>(v.data()), qsizetype(v.size()));
+}
+
+std::span<const uint8_t> span(const QByteArray& b)
+{
+    return {reinterpret_cast<const uint8_t*>(b.constData()), size_t(b.size())};
+}
+
+// One page; an information dictionary with standard and custom entries; an XMP stream in the
+// catalog that repeats the title.
+QByteArray describedDocument()
+{
+    test::PdfBuilder b;
+    const int pages = b.reserve();
+    const int page = b.add("<< /Type /Page /Parent " + std::to_string(pages) + " 0 R /MediaBox [0 0 612 792] >>");
+    b.set(pages, "<< /Type /Pages /Kids [" + std::to_string(page) + " 0 R] /Count 1 >>");
+    const int xmp = b.addStream("/Type /Metadata /Subtype /XML",
+                                "<x:xmpmeta xmlns:x='adobe:ns:meta/'><dc:title>XmpTitleMarker</dc:title></x:xmpmeta>");
+    const int catalog = b.add("<< /Type /Catalog /Pages " + std::to_string(pages) + " 0 R /Metadata " +
+                              std::to_string(xmp) + " 0 R >>");
+    const int info = b.add("<< /Title (Quarterly TitleMarker) /Author (Ann AuthorMarker) /Subject (Sums) "
+                           "/CustomKey (CustomMarker) /CreationDate (D:20240102030405+01'00') "
+                           "/ModDate (D:20240301) /Trapped /False /Pages 3 >>");
+    return qbytes(b.build(catalog, "/Info " + std::to_string(info) + " 0 R"));
+}
+
+TEST(PDFDocumentAttributes, ReadsEveryEntryWithItsType)
+{
+    const auto doc = PDFDocument::fromData(describedDocument());
+    const QVariantMap a = doc->attributes();
+    EXPECT_EQ(a.value("Title"), QVariant(QString("Quarterly TitleMarker")));
+    EXPECT_EQ(a.value(PDFDocument::authorAttribute), QVariant(QString("Ann AuthorMarker")));
+    EXPECT_EQ(a.value("CustomKey"), QVariant(QString("CustomMarker")));
+    EXPECT_EQ(a.value("Trapped"), QVariant(QString("False")));
+    EXPECT_EQ(a.value("Pages"), QVariant(3.0));
+    const QDateTime created = a.value(PDFDocument::creationDateAttribute).toDateTime();
+    EXPECT_EQ(created.toUTC(), QDateTime(QDate(2024, 1, 2), QTime(2, 4, 5), Qt::UTC));
+    EXPECT_EQ(a.value("ModDate").toDateTime().date(), QDate(2024, 3, 1));
+    EXPECT_TRUE(doc->hasMetadataStream());
+    // A new document tells only when it was made.
+    const QVariantMap fresh = PDFDocument::create()->attributes();
+    EXPECT_EQ(fresh.keys(), QStringList{"CreationDate"});
+    EXPECT_LT(std::abs(fresh.value("CreationDate").toDateTime().secsTo(QDateTime::currentDateTime())), 60);
+}
+
+TEST(PDFDocumentAttributes, AnEmptySetRemovesEveryEntryAndTheXmpStream)
+{
+    const auto doc = PDFDocument::fromData(describedDocument());
+    const QVariantMap kept = doc->attributes();
+    doc->setAttributes({});
+    EXPECT_TRUE(doc->attributes().isEmpty());
+    EXPECT_FALSE(doc->hasMetadataStream());
+
+    const auto bytes = doc->data();
+    ASSERT_TRUE(bytes);
+    const auto reread = PDFDocument::fromData(*bytes);
+    EXPECT_TRUE(reread->attributes().isEmpty());
+    EXPECT_FALSE(reread->hasMetadataStream());
+    const std::string inflated = test::inflatedPdfText(span(*bytes));
+    for (const char* marker : {"TitleMarker", "AuthorMarker", "CustomMarker", "XmpTitleMarker", "Quarterly"})
+        EXPECT_EQ(inflated.find(marker), std::string::npos) << marker;
+
+    // Setting the kept attributes back (an undo) restores the entries.
+    doc->setAttributes(kept);
+    const auto restored = PDFDocument::fromData(*doc->data())->attributes();
+    EXPECT_EQ(restored.value("Title"), kept.value("Title"));
+    EXPECT_EQ(restored.value("CustomKey"), kept.value("CustomKey"));
+    EXPECT_EQ(restored.value("CreationDate").toDateTime(), kept.value("CreationDate").toDateTime());
+    EXPECT_EQ(restored.value("Pages"), kept.value("Pages"));
+}
+
+TEST(PDFDocumentAttributes, SetValuesRoundTripThroughBytes)
+{
+    const QDateTime when(QDate(2023, 7, 14), QTime(9, 30, 0), Qt::OffsetFromUTC, -5 * 3600);
+    const QVariantMap wanted{{"Title", QString::fromUtf8("R\xC3\xA9sum\xC3\xA9 \xE2\x80\x94 \xE6\x97\xA5\xE6\x9C\xAC")},
+                             {"Author", QString("Bo")},
+                             {"CreationDate", when},
+                             {"Reviewed", true},
+                             {"Revision", 4}};
+    // A file without an information dictionary, a new document, and one with entries to replace.
+    const std::vector<std::shared_ptr<PDFDocument>> docs = {PDFDocument::fromData(qbytes(test::makeOnePagePdf(""))),
+                                                            PDFDocument::create(),
+                                                            PDFDocument::fromData(describedDocument())};
+    for (size_t i = 0; i < docs.size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto& doc = docs[i];
+        ASSERT_TRUE(doc);
+        if (doc->pageCount() == 0)
+            doc->insertPage(PDFPage::blank(Rect(0, 0, 612, 792)), 0);
+        doc->setAttributes(wanted);
+        const auto bytes = doc->data();
+        ASSERT_TRUE(bytes);
+        const QVariantMap got = PDFDocument::fromData(*bytes)->attributes();
+        EXPECT_EQ(got.keys(), wanted.keys());
+        EXPECT_EQ(got.value("Title").toString(), wanted.value("Title").toString());
+        EXPECT_EQ(got.value("CreationDate").toDateTime(), when);
+        EXPECT_EQ(got.value("CreationDate").toDateTime().offsetFromUtc(), -5 * 3600);
+        EXPECT_EQ(got.value("Reviewed"), QVariant(true));
+        EXPECT_EQ(got.value("Revision").toInt(), 4);
+    }
+}
+
+}  // namespace
+}  // namespace tolva

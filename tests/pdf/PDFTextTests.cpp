@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "pdf/PDFDocument.h"
+#include "pdf/PDFPage.h"
+#include "pdf/PDFSelection.h"
+#include "support/PdfBuilder.h"
+#include "support/TestFiles.h"
+
+namespace tolva {
+namespace {
+
+QByteArray qbytes(const std::vector<uint8_t>& v)
+{
+    return QByteArray(reinterpret_cast<const char*>(v.data()), qsizetype(v.size()));
+}
+
+std::shared_ptr<PDFDocument> pdf(const std::vector<test::PageSpec>& pages)
+{
+    auto doc = PDFDocument::fromData(qbytes(test::makePdf(pages)));
+    EXPECT_TRUE(doc);
+    return doc;
+}
+
+// "abc" shown in Helvetica, whose ToUnicode map reads the b as U+1F600: the page text is "a😀b".
+std::shared_ptr<PDFDocument> emojiDocument()
+{
+    test::PdfBuilder b;
+    const std::string cmap =
+        "/CIDInit /ProcSet findresource begin 12 dict begin begincmap\n"
+        "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
+        "/CMapName /Adobe-Identity-UCS def /CMapType 2 def\n"
+        "1 begincodespacerange <00> <FF> endcodespacerange\n"
+        "3 beginbfchar <61> <0061> <62> <D83DDE00> <63> <0062> endbfchar\n"
+        "endcmap CMapName currentdict /CMap defineresource pop end end\n";
+    const int toUnicode = b.addStream("", cmap);
+    const int font = b.add("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /ToUnicode " +
+                           std::to_string(toUnicode) + " 0 R >>");
+    const int content = b.addStream("", "BT /F1 40 Tf 100 600 Td (abc) Tj ET");
+    const int pages = b.reserve();
+    const int page = b.add("<< /Type /Page /Parent " + std::to_string(pages) +
+                           " 0 R /MediaBox [0 0 612 792] /Contents " + std::to_string(content) +
+                           " 0 R /Resources << /Font << /F1 " + std::to_string(font) + " 0 R >> >> >>");
+    b.set(pages, "<< /Type /Pages /Kids [" + std::to_string(page) + " 0 R] /Count 1 >>");
+    const int catalog = b.add("<< /Type /Catalog /Pages " + std::to_string(pages) + " 0 R >>");
+    return PDFDocument::fromData(qbytes(b.build(catalog)));
+}
+
+const std::string threeLines = "BT /F1 12 Tf 72 700 Td (first line) Tj 0 -20 Td (second line) Tj "
+                               "0 -20 Td (third line) Tj ET";
+
+TEST(PDFPageText, CharactersAboveTheBasicPlaneTakeTwoUnitsAndMapBack)
+{
+    const auto doc = emojiDocument();
+    ASSERT_TRUE(doc);
+    const auto page = doc->page(0);
+    const QString text = page->string();
+    EXPECT_EQ(text, QString::fromUtf8("a\xF0\x9F\x98\x80" "b"));
+    ASSERT_EQ(text.size(), 4);
+    // PDFium reads the emoji as two characters, one per surrogate; the map says so.
+    const auto map = page->text();
+    EXPECT_EQ(map->characterOfUnit, (std::vector<int>{0, 1, 2, 3}));
+
+    // The range of "b" selects b alone, and its box is that glyph's, right of the emoji.
+    const auto b = page->selection(3, 1);
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->string(), "b");
+    ASSERT_EQ(b->ranges().size(), 1u);
+    EXPECT_EQ(b->ranges()[0].firstCharacter, 3);
+    const Rect box = b->bounds(*page);
+    EXPECT_EQ(box, page->characterBounds(3));
+    EXPECT_GT(box.minX(), page->characterBounds(1).maxX() - 1);
+    EXPECT_GT(box.width(), 5);
+    EXPECT_GT(box.height(), 20);
+    EXPECT_EQ(page->selection(1, 2)->string(), QString::fromUtf8("\xF0\x9F\x98\x80"));
+    // Half a surrogate pair selects the whole character.
+    EXPECT_EQ(page->selection(2, 1)->string(), QString::fromUtf8("\xF0\x9F\x98\x80"));
+}
+
+TEST(PDFPageText, SelectionsOutsideTheTextAreNone)
+{
+    const auto doc = pdf({{"BT /F1 12 Tf 72 700 Td (hello) Tj ET"}, {""}});
+    const auto page = doc->page(0);
+    ASSERT_EQ(page->string(), "hello");
+    const struct {
+        int location, length;
+        bool some;
+    } cases[] = {{0, 5, true}, {4, 1, true}, {0, 0, false}, {-1, 2, false}, {4, 2, false},
+                 {5, 1, false}, {0, 6, false}, {2, -1, false}, {100, 1, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(page->selection(c.location, c.length).has_value(), c.some) << c.location << "," << c.length;
+    // A page without text has an empty string and no selection at all.
+    EXPECT_EQ(doc->page(1)->string(), "");
+    EXPECT_FALSE(doc->page(1)->selection(0, 1));
+}
+
+TEST(PDFSelection, LinesInOrderWithBoundsInPageSpace)
+{
+    for (int rotation : {0, 90}) {
+        SCOPED_TRACE(rotation);
+        const auto doc = pdf({{threeLines, 612, 792, {}, "/Rotate " + std::to_string(rotation)}});
+        const auto page = doc->page(0);
+        const QString text = page->string();
+        const auto all = page->selection(0, int(text.size()));
+        ASSERT_TRUE(all);
+        EXPECT_EQ(all->pages(), std::vector{page});
+        const auto lines = all->selectionsByLine();
+        ASSERT_EQ(lines.size(), 3u);
+        // Lines come in the order of the page text, which PDFium reads in the page's display
+        // orientation: bottom line first once the page is turned by 90 degrees.
+        const std::map<QString, double> baselines{{"first line", 700}, {"second line", 680}, {"third line", 660}};
+        int previous = -1;
+        for (const auto& line : lines) {
+            ASSERT_TRUE(baselines.count(line.string())) << line.string().toStdString();
+            const int at = text.indexOf(line.string());
+            EXPECT_GT(at, previous);
+            previous = at;
+            const double baseline = baselines.at(line.string());
+            const Rect r = line.bounds(*page);
+            // Loose boxes: the font's whole height around the baseline, in unrotated page space.
+            EXPECT_NEAR(r.minX(), 72, 1);
+            EXPECT_LT(r.minY(), baseline);
+            EXPECT_GT(r.maxY(), baseline + 7);
+            EXPECT_LT(r.maxY(), baseline + 14);
+        }
+        // The whole selection spans all three lines; the line breaks add no box.
+        const Rect whole = all->bounds(*page);
+        EXPECT_EQ(whole, lines[0].bounds(*page).united(lines[1].bounds(*page)).united(lines[2].bounds(*page)));
+    }
+}
+
+TEST(PDFSelection, SpansPagesAndMerges)
+{
+    const auto doc = pdf({{"BT /F1 12 Tf 72 700 Td (one two) Tj ET"}, {"BT /F1 12 Tf 72 700 Td (three) Tj ET"}});
+    const auto p0 = doc->page(0), p1 = doc->page(1);
+    PDFSelection s = *p0->selection(4, 3);
+    s.add(*p0->selection(0, 4));  // touching: merges into one range
+    EXPECT_EQ(s.ranges().size(), 1u);
+    EXPECT_EQ(s.string(), "one two");
+    s.add(*p1->selection(0, 5));
+    EXPECT_EQ(s.pages(), (std::vector{p0, p1}));
+    EXPECT_EQ(s.string(), "one two\nthree");
+    EXPECT_EQ(s.selectionsByLine().size(), 2u);
+    EXPECT_TRUE(s.bounds(*p1).width() > 0);
+    EXPECT_EQ(s.textRange(*p1), (std::pair{0, 5}));
+    EXPECT_TRUE(PDFSelection().bounds(*p0).isNull());
+
+    // Colour is part of the value.
+    PDFSelection coloured = s;
+    EXPECT_EQ(coloured, s);
+    coloured.setColor(QColor(255, 0, 0, 140));
+    EXPECT_NE(coloured, s);
+    EXPECT_EQ(coloured.selectionsByLine()[0].color(), QColor(255, 0, 0, 140));
+}
+
+TEST(PDFDocumentFind, OptionsAndDocumentOrder)
+{
+    // Page 0: "INVOICE ... invoice", page 1: "Invoice" and "Café", page 2: "CAFE".
+    const auto doc = pdf({{"BT /F1 12 Tf 72 700 Td (INVOICE 7 and invoice) Tj ET"},
+                          {"BT /F1 12 Tf 72 700 Td (Caf\351 Invoice) Tj ET"},
+                          {"BT /F1 12 Tf 72 700 Td (CAFE) Tj ET"}});
+    const auto p0 = doc->page(0), p1 = doc->page(1), p2 = doc->page(2);
+    ASSERT_EQ(p1->string(), QString::fromUtf8("Caf\xC3\xA9 Invoice"));
+
+    auto where = [](const std::vector<PDFSelection>& hits) {
+        std::vector<std::pair<int, QString>> out;
+        for (const auto& h : hits)
+            out.emplace_back(h.pages().front()->index(), h.string());
+        return out;
+    };
+    using Hits = std::vector<std::pair<int, QString>>;
+    EXPECT_EQ(where(doc->find("invoice", {true, false})),
+              (Hits{{0, "INVOICE"}, {0, "invoice"}, {1, "Invoice"}}));
+    EXPECT_EQ(where(doc->find("invoice")), (Hits{{0, "invoice"}}));
+    EXPECT_EQ(where(doc->find("cafe", {true, true})), (Hits{{1, QString::fromUtf8("Caf\xC3\xA9")}, {2, "CAFE"}}));
+    EXPECT_EQ(where(doc->find("cafe", {true, false})), (Hits{{2, "CAFE"}}));
+    EXPECT_EQ(where(doc->find(QString::fromUtf8("CAF\xC3\x89"), {true, false})),
+              (Hits{{1, QString::fromUtf8("Caf\xC3\xA9")}}));
+    EXPECT_EQ(where(doc->find("Caf", {false, false})), (Hits{{1, "Caf"}}));
+    EXPECT_TRUE(doc->find("nowhere", {true, true}).empty());
+    EXPECT_TRUE(doc->find("", {true, true}).empty());
+    // Every hit is a selection of exactly its characters.
+    const auto hit = doc->find("and", {true, false});
+    ASSERT_EQ(hit.size(), 1u);
+    EXPECT_EQ(hit[0].textRange(*p0), (std::pair{10, 3}));
+    EXPECT_GT(hit[0].bounds(*p0).width(), 5);
+}
+
+TEST(PDFDocumentFind, WhiteSpaceInTheQueryMatchesLineBreaks)
+{
+    const auto doc = pdf({{threeLines}});
+    const auto hits = doc->find("first line second", {true, true});
+    ASSERT_EQ(hits.size(), 1u);
+    const auto lines = hits[0].selectionsByLine();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].string(), "first line");
+    EXPECT_EQ(lines[1].string(), "second");
+}
+
+TEST(PDFDocumentFind, HitsFollowPagesThatMoved)
+{
+    const auto doc = pdf({{"BT /F1 12 Tf 72 700 Td (apple) Tj ET"}, {"BT /F1 12 Tf 72 700 Td (apple pie) Tj ET"}});
+    const auto first = doc->page(0);
+    doc->movePage(0, 1);
+    const auto hits = doc->find("apple", {true, true});
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[1].pages().front(), first);
+    doc->removePage(0);
+    EXPECT_EQ(doc->find("apple", {true, true}).size(), 1u);
+}
+
+}  // namespace
+}  // namespace tolva
