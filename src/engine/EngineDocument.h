@@ -75,6 +75,13 @@ public:
     // Object styles per page index, stored by content commit for layout repair.
     std::map<int, std::vector<std::optional<ObjectStyle>>>& pendingStyles() { return pendingStyles_; }
 
+    // Repairs a page after its content was committed: characters of the objects in `before` (one
+    // origin list per text object the edit left alone, in page order) that the rewrite moved go back
+    // where they were, colours recorded at the commit that came back changed are set again, and the
+    // page is rewritten once more when anything was corrected. Lists without a partner are skipped.
+    // Runs inside the caller's hold of the lock; throws pageOutOfRange or editFailed.
+    void restoreLayout(int pageIndex, const std::vector<std::vector<Point>>& before);
+
     // The save flags handed to FPDF_SaveAsCopy for a mode.
     static int saveFlags(SaveMode mode) { return mode == SaveMode::full ? 10 : 9; }
 

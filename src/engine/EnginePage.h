@@ -11,6 +11,7 @@
 #include "engine/EngineDocument.h"
 #include "engine/EngineImage.h"
 #include "engine/Geometry.h"
+#include "engine/LayoutRepair.h"
 #include "engine/TextObject.h"
 
 namespace tolva {
@@ -44,6 +45,18 @@ public:
     std::optional<ObjectStyle> objectStyle(int index) const;
     // One slot per object index (absent where PDFium gives no object). Lock held by the caller.
     std::vector<std::optional<ObjectStyle>> objectStyles() const;
+
+    // Every edit runs, in one hold of the lock: characterOrigins, the object changes, commit, and
+    // EngineDocument::restoreLayout with the snapshot less the objects the edit replaced or removed.
+
+    // Records the page's object styles for the repair, then writes the page's content anew.
+    // Throws editFailed; the styles stay recorded even then.
+    void commit();
+    // The character origins of every text object, in page-object order.
+    OriginSnapshot characterOrigins() const;
+    // Sets the colours of `saved` (styles recorded at a commit) again on the objects whose colours
+    // came back different; the number of objects recoloured. Lock held by the caller.
+    int reapplyColors(const std::vector<std::optional<ObjectStyle>>& saved);
 
     // Reads one text object; lock held, text page loaded.
     static TextObject readTextObject(FPDF_PAGEOBJECT object, FPDF_TEXTPAGE textPage, int objectIndex);
