@@ -68,6 +68,11 @@ FoldedText FoldedText::fold(const QString& source, bool caseInsensitive, bool di
         }
         inSpace = false;
 
+        // ASCII needs neither decomposition nor full case folding: most text takes this path.
+        if (c < 0x80) {
+            push(char16_t(caseInsensitive && c >= U'A' && c <= U'Z' ? c + 32 : c), start, end);
+            continue;
+        }
         icu::UnicodeString piece(UChar32(diacriticInsensitive ? baseLetter(c) : c));
         if (caseInsensitive)
             piece.foldCase(U_FOLD_CASE_DEFAULT);
@@ -77,6 +82,7 @@ FoldedText FoldedText::fold(const QString& source, bool caseInsensitive, bool di
             if (U_SUCCESS(e))
                 piece = decomposed;
         }
+        const qsizetype before = out.text.size();
         for (int k = 0; k < piece.length();) {
             const UChar32 p = piece.char32At(k);
             const int width = U16_LENGTH(p);
@@ -87,6 +93,9 @@ FoldedText FoldedText::fold(const QString& source, bool caseInsensitive, bool di
             }
             k += width;
         }
+        // A stripped accent that stood on its own belongs to the letter before it.
+        if (out.text.size() == before && before > 0)
+            out.sourceEnd.back() = end;
     }
     return out;
 }
@@ -105,8 +114,9 @@ std::vector<std::pair<int, int>> FoldedText::find(const FoldedText& query) const
         // A match begins and ends with whole source characters: "cafe" is not found in "café",
         // whose é folds to e and a combining accent.
         const bool cutsStart = at > 0 && sourceStart[size_t(at - 1)] == sourceStart[size_t(at)];
-        const bool cutsEnd =
-            last + 1 < text.size() && sourceStart[size_t(last + 1)] == sourceStart[size_t(last)];
+        const bool cutsEnd = last + 1 < text.size() &&
+                             (sourceStart[size_t(last + 1)] == sourceStart[size_t(last)] ||
+                              u_charType(UChar32(text.at(last + 1).unicode())) == U_NON_SPACING_MARK);
         if (cutsStart || cutsEnd) {
             from = at + 1;
             continue;

@@ -100,7 +100,7 @@ std::optional<QByteArray> saveHandle(FPDF_DOCUMENT doc, int flags)
 PDFDocument::PDFDocument(std::shared_ptr<PDFiumDocument> store) : store_(std::move(store))
 {
     EngineLock lock;
-    pages_.resize(size_t(std::max(FPDF_GetPageCount(store_->handle()), 0)));
+    pages_.resize(size_t(std::max(FPDFTolva_RepairPageTree(store_->handle()), 0)));
 }
 
 PDFDocument::~PDFDocument() = default;
@@ -164,7 +164,6 @@ std::shared_ptr<PDFPage> PDFDocument::page(int index) const
             return nullptr;
         slot = std::make_shared<PDFPage>(PDFPage::Private{}, store_, number);
         slot->document_ = std::const_pointer_cast<PDFDocument>(shared_from_this());
-        known_[number] = slot;
     }
     return slot;
 }
@@ -187,7 +186,6 @@ bool PDFDocument::attach(const std::shared_ptr<PDFPage>& page, int index)
         return false;
     pages_.insert(pages_.begin() + index, page);
     page->document_ = shared_from_this();
-    known_[page->objectNumber_] = page;
     return true;
 }
 
@@ -222,7 +220,6 @@ bool PDFDocument::insertPage(const std::shared_ptr<PDFPage>& page, int index)
     page->rebind(store_, number);
     pages_.insert(pages_.begin() + index, page);
     page->document_ = shared_from_this();
-    known_[number] = page;
     return true;
 }
 

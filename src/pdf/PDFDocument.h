@@ -129,8 +129,6 @@ private:
     std::shared_ptr<PDFiumDocument> store_;
     // One slot per page of the page tree, in order; pages are made on first request.
     mutable std::vector<std::shared_ptr<PDFPage>> pages_;
-    // Pages that were in this document, by object number, while they live (for destinations).
-    mutable std::map<uint32_t, std::weak_ptr<PDFPage>> known_;
     // A replaced page's object number -> its replacement's.
     std::map<uint32_t, uint32_t> replacedBy_;
     mutable std::shared_ptr<PDFOutline> outline_;

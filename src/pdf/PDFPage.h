@@ -36,8 +36,8 @@ public:
     // The page text as UTF-16, built character by character from PDFium's text page, with the map
     // between characters and UTF-16 units: character i covers units [unitOfCharacter[i],
     // unitOfCharacter[i + 1]). Characters above U+FFFF take two units; characters without a Unicode
-    // value, and lone surrogates, read as U+FFFD. Line breaks that PDFium inserts between lines are
-    // part of the text.
+    // value, and lone surrogates, read as U+FFFD; a hyphen that ends a line reads as "-". Line breaks
+    // that PDFium inserts between lines are part of the text.
     struct Text {
         QString string;
         std::vector<int> unitOfCharacter;  // one more entry than there are characters

@@ -78,6 +78,15 @@ TEST(PDFPageText, CharactersAboveTheBasicPlaneTakeTwoUnitsAndMapBack)
     EXPECT_EQ(page->selection(2, 1)->string(), QString::fromUtf8("\xF0\x9F\x98\x80"));
 }
 
+TEST(PDFPageText, ALineEndHyphenIsAHyphen)
+{
+    const auto doc = pdf({{"BT /F1 12 Tf 72 700 Td (A hyphen-) Tj ET BT /F1 12 Tf 72 686 Td (ated word) Tj ET"}});
+    const QString text = doc->page(0)->string();
+    EXPECT_TRUE(text.startsWith("A hyphen-")) << text.toStdString();
+    EXPECT_FALSE(text.contains(QChar(2)));
+    EXPECT_EQ(doc->find("hyphen-").size(), 1u);
+}
+
 TEST(PDFPageText, SelectionsOutsideTheTextAreNone)
 {
     const auto doc = pdf({{"BT /F1 12 Tf 72 700 Td (hello) Tj ET"}, {""}});

@@ -14,6 +14,12 @@ extern "C" {
 
 // --- Pages by object -----------------------------------------------------------------------------
 
+// Call right after loading, before any page is read: drops /Kids entries that name no dictionary
+// and sets every page-tree node's /Count to the pages below it, so that page lookups, the page count
+// and page-tree edits agree in a damaged file (PDFium's own editing would dereference such entries).
+// Returns the page count.
+FPDF_EXPORT int FPDF_CALLCONV FPDFTolva_RepairPageTree(FPDF_DOCUMENT document);
+
 // The object number of the page dictionary at |page_index| of the page tree; 0 when there is none.
 FPDF_EXPORT unsigned int FPDF_CALLCONV
 FPDFTolva_GetPageObjectNumber(FPDF_DOCUMENT document, int page_index);

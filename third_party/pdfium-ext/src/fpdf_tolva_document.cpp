@@ -2,6 +2,7 @@
 
 #include "fpdf_tolva_doc.h"
 
+#include <functional>
 #include <map>
 #include <queue>
 #include <set>
@@ -76,6 +77,47 @@ void ShieldFromInheritance(CPDF_Dictionary* page) {
     if (RetainPtr<const CPDF_Object> media = page->GetObjectFor("MediaBox"))
       page->SetFor("CropBox", media->Clone());
   }
+}
+
+// PDFium's page insertion and deletion dereference every /Kids entry they pass as a dictionary, and
+// its page lookup stops at an entry that is none, while counting skips such entries and trusts a
+// node's /Count. Drops the entries that hold no dictionary and sets every node's /Count to the pages
+// below it, so that lookups, counts and edits agree. Returns the number of pages, -1 for a tree that
+// cannot be walked (a loop, or deeper than any real tree).
+int RepairPageTree(CPDF_Document* doc) {
+  RetainPtr<CPDF_Dictionary> root = doc->GetMutableRoot();
+  RetainPtr<CPDF_Dictionary> pages = root ? root->GetMutableDictFor("Pages") : nullptr;
+  if (!pages)
+    return -1;
+  std::set<const CPDF_Dictionary*> path;
+  std::function<int(CPDF_Dictionary*, int)> repair = [&](CPDF_Dictionary* node, int depth) -> int {
+    if (depth > kMaxTreeDepth || !path.insert(node).second)
+      return -1;
+    RetainPtr<CPDF_Array> kids = node->GetMutableArrayFor("Kids");
+    int count = 0;
+    for (size_t i = kids ? kids->size() : 0; i-- > 0;) {
+      RetainPtr<CPDF_Dictionary> kid = kids->GetMutableDictAt(i);
+      if (!kid) {
+        kids->RemoveAt(i);
+        continue;
+      }
+      if (kid->GetNameFor("Type") == "Pages" || (kid->GetNameFor("Type") != "Page" && kid->KeyExist("Kids"))) {
+        const int below = repair(kid.Get(), depth + 1);
+        if (below < 0)
+          return -1;
+        count += below;
+      } else {
+        ++count;
+      }
+    }
+    path.erase(node);
+    if (kids && node->GetIntegerFor("Count") != count)
+      node->SetNewFor<CPDF_Number>("Count", count);
+    return count;
+  };
+  if (!pages->KeyExist("Kids"))
+    return -1;
+  return repair(pages.Get(), 0);
 }
 
 bool IsInPageTree(CPDF_Document* doc, uint32_t objnum) {
@@ -414,6 +456,16 @@ class StrayPageCutter {
 };
 
 }  // namespace
+
+FPDF_EXPORT int FPDF_CALLCONV FPDFTolva_RepairPageTree(FPDF_DOCUMENT document) {
+  CPDF_Document* doc = CPDFDocumentFromFPDFDocument(document);
+  if (!doc || !doc->GetParser())
+    return doc ? doc->GetPageCount() : -1;
+  const int count = RepairPageTree(doc);
+  if (count >= 0 && count != doc->GetPageCount())
+    doc->LoadPages();
+  return doc->GetPageCount();
+}
 
 FPDF_EXPORT unsigned int FPDF_CALLCONV
 FPDFTolva_GetPageObjectNumber(FPDF_DOCUMENT document, int page_index) {
