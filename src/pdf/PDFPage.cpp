@@ -197,7 +197,12 @@ bool PDFPage::setRotation(int degrees)
     FPDF_PAGE page = handle();
     if (!page)
         return false;
-    FPDFPage_SetRotation(page, ((degrees / 90) % 4 + 4) % 4);
+    const int quarter = ((degrees / 90) % 4 + 4) % 4;
+    if (quarter != ((FPDFPage_GetRotation(page) % 4 + 4) % 4)) {
+        FPDFPage_SetRotation(page, quarter);
+        // PDFium orders a page's text as the page is shown, so the text and its map change with it.
+        contentDidChange();
+    }
     return true;
 }
 
@@ -250,6 +255,7 @@ bool PDFPage::setBounds(Box box, const Rect& rect)
         FPDFPage_SetArtBox(page, l, b, rt, t);
         break;
     }
+    contentDidChange();
     return true;
 }
 

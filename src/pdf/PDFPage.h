@@ -77,7 +77,9 @@ public:
 
     // 0, 90, 180 or 270.
     int rotation() const;
-    // Takes any multiple of 90 (negative ones too); others are ignored and give false.
+    // Takes any multiple of 90 (negative ones too); others are ignored and give false. The page text
+    // follows the orientation in which the page is shown, so a new rotation may reorder it: character
+    // ranges of selections made before refer to the old order.
     bool setRotation(int degrees);
 
     // The box in page space. The crop box defaults to the media box and is clipped to it; bleed,

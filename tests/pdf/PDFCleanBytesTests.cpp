@@ -129,6 +129,14 @@ TEST(PDFCleanBytes, AReplacedPageIsGoneAndItsDestinationsFollowTheReplacement)
     EXPECT_TRUE(save(*doc).hasMarker);
     ASSERT_TRUE(doc->replacePage(old, replacement));
     EXPECT_FALSE(save(*doc).hasMarker);
+
+    // Then the replacement is deleted as well: the entry is left without a page.
+    ASSERT_EQ(doc->removePage(1), replacement);
+    const auto afterDelete = save(*doc);
+    EXPECT_FALSE(afterDelete.hasMarker);
+    EXPECT_EQ(pageWords(*afterDelete.reread), "Alpha,Charlie");
+    const auto dest = afterDelete.reread->outlineRoot()->childAt(0)->destination();
+    EXPECT_FALSE(dest && dest->page());
 }
 
 TEST(PDFCleanBytes, ADeletedPageIsGoneAlsoAfterUndoAndRedo)
@@ -169,6 +177,41 @@ TEST(PDFCleanBytes, PagesAddedAndRemovedDuringTheSessionLeaveNothing)
     EXPECT_TRUE(save(*doc).hasMarker);
     doc->removePage(0);
     doc->removePage(1);
+    const auto saved = save(*doc);
+    EXPECT_FALSE(saved.hasMarker);
+    EXPECT_EQ(pageWords(*saved.reread), "Alpha");
+}
+
+TEST(PDFCleanBytes, ObjectsThatNothingReferencesAreDropped)
+{
+    // An orphan object in the file, and an older revision of the page's content that an incremental
+    // update replaced: neither is part of the document.
+    test::PdfBuilder b;
+    const int pages = b.reserve();
+    b.addFlateStream("", std::string("BT (orphan ") + kMarker + ") Tj ET");
+    const int content = b.addStream("", std::string("BT /F1 18 Tf 72 700 Td (Old ") + kMarker + ") Tj ET");
+    const int page = b.add("<< /Type /Page /Parent " + ref(pages) + " /MediaBox [0 0 612 792] /Contents " +
+                           ref(content) + " /Resources " + test::standardFontResources() + " >>");
+    b.set(pages, "<< /Type /Pages /Kids [" + ref(page) + "] /Count 1 >>");
+    const int catalog = b.add("<< /Type /Catalog /Pages " + ref(pages) + " >>");
+    const auto original = b.build(catalog);
+    std::string file(original.begin(), original.end());
+    const size_t at = file.rfind("startxref");
+    const std::string previousXref = file.substr(at + 10, file.find('\n', at + 10) - (at + 10));
+    const std::string data = "BT /F1 18 Tf 72 700 Td (Alpha) Tj ET";
+    const size_t objectOffset = file.size();
+    file += std::to_string(content) + " 0 obj\n<< /Length " + std::to_string(data.size()) + " >>\nstream\n" + data +
+            "\nendstream\nendobj\n";
+    const size_t xrefOffset = file.size();
+    char entry[32];
+    std::snprintf(entry, sizeof entry, "%010zu 00000 n \n", objectOffset);
+    file += "xref\n" + std::to_string(content) + " 1\n" + entry + "trailer\n<< /Size " + std::to_string(catalog + 1) +
+            " /Root " + ref(catalog) + " /Prev " + previousXref + " >>\nstartxref\n" + std::to_string(xrefOffset) +
+            "\n%%EOF\n";
+
+    const auto doc = PDFDocument::fromData(QByteArray(file.data(), qsizetype(file.size())));
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(doc->page(0)->string(), "Alpha");
     const auto saved = save(*doc);
     EXPECT_FALSE(saved.hasMarker);
     EXPECT_EQ(pageWords(*saved.reread), "Alpha");

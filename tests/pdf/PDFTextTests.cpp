@@ -133,6 +133,14 @@ TEST(PDFSelection, LinesInOrderWithBoundsInPageSpace)
             EXPECT_GT(r.maxY(), baseline + 7);
             EXPECT_LT(r.maxY(), baseline + 14);
         }
+        // Turning the page reorders its text the same way.
+        const QString before = page->string();
+        page->setRotation(rotation + 90);
+        EXPECT_NE(page->string(), before);
+        page->setRotation(rotation);
+        EXPECT_EQ(page->string(), before);
+        EXPECT_EQ(page->selection(0, 5)->bounds(*page), all->selectionsByLine()[0].bounds(*page).intersection(
+                                                             page->selection(0, 5)->bounds(*page)));
         // The whole selection spans all three lines; the line breaks add no box.
         const Rect whole = all->bounds(*page);
         EXPECT_EQ(whole, lines[0].bounds(*page).united(lines[1].bounds(*page)).united(lines[2].bounds(*page)));
