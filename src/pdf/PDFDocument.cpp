@@ -5,7 +5,6 @@
 
 #include <QDateTime>
 #include <QRegularExpression>
-#include <QTimeZone>
 
 #include <fpdf_doc.h>
 #include <fpdf_save.h>
@@ -30,7 +29,7 @@ std::optional<QDateTime> parsePdfDate(const QString& text)
 {
     // D:YYYYMMDDHHmmSSOHH'mm' with every part after the year optional.
     static const QRegularExpression pattern(
-        QStringLiteral("^(?:D:)?(\\d{4})(\\d{2})?(\\d{2})?(\\d{2})?(\\d{2})?(\\d{2})?\\s*(?:([Zz])|([+\\-])(\\d{2})'?(\\d{2})?'?)?\\s*$"));
+        QStringLiteral("^(?:D:)?([0-9]{4})([0-9]{2})?([0-9]{2})?([0-9]{2})?([0-9]{2})?([0-9]{2})?\\s*(?:([Zz])|([+\\-])([0-9]{2})'?([0-9]{2})?'?)?\\s*$"));
     const auto m = pattern.match(text.trimmed());
     if (!m.hasMatch())
         return std::nullopt;
@@ -63,35 +62,6 @@ QString pdfDate(const QDateTime& value)
     const int minutes = std::abs(offset) / 60;
     out += offset < 0 ? u'-' : u'+';
     out += QStringLiteral("%1'%2'").arg(minutes / 60, 2, 10, QChar(u'0')).arg(minutes % 60, 2, 10, QChar(u'0'));
-    return out;
-}
-
-std::optional<QByteArray> saveHandle(FPDF_DOCUMENT doc, int flags)
-{
-    struct Writer {
-        FPDF_FILEWRITE base;
-        QByteArray* out;
-        bool failed;
-    };
-    QByteArray out;
-    Writer writer{{1, [](FPDF_FILEWRITE* record, const void* data, unsigned long size) -> int {
-                       auto* self = reinterpret_cast<Writer*>(record);
-                       if (size == 0)
-                           return 1;
-                       if (!data || self->failed)
-                           return 0;
-                       try {
-                           self->out->append(static_cast<const char*>(data), qsizetype(size));
-                       } catch (...) {
-                           self->failed = true;
-                           return 0;
-                       }
-                       return 1;
-                   }},
-                  &out,
-                  false};
-    if (!FPDF_SaveAsCopy(doc, &writer.base, flags) || writer.failed)
-        return std::nullopt;
     return out;
 }
 
@@ -229,8 +199,6 @@ std::shared_ptr<PDFPage> PDFDocument::removePage(int index)
     auto removed = page(index);
     if (!removed)
         return nullptr;
-    // The page keeps its parsed content: it is what undo puts back.
-    removed->handle();
     if (!FPDFTolva_DetachPage(store_->handle(), index))
         return nullptr;
     pages_.erase(pages_.begin() + index);
@@ -368,6 +336,9 @@ void PDFDocument::setAttributes(const QVariantMap& attributes)
         case QMetaType::Float:
             type = FPDF_OBJECT_NUMBER;
             text = QString::number(value.toDouble(), 'f', 6);
+            break;
+        case QMetaType::QStringList:
+            text = value.toStringList().join(QStringLiteral(", "));
             break;
         default:
             text = value.toString();
@@ -538,7 +509,7 @@ std::optional<QByteArray> PDFDocument::data() const
     }
     std::optional<QByteArray> result;
     if (FPDFTolva_DetachStrayPageReferences(copy, from.data(), to.data(), from.size()) >= 0)
-        result = saveHandle(copy, FPDF_NO_INCREMENTAL);
+        result = PDFiumDocument::save(copy, FPDF_NO_INCREMENTAL);
     FPDF_CloseDocument(copy);
     return result;
 }

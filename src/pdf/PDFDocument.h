@@ -89,7 +89,8 @@ public:
     // text of the form D:...) as QDateTime when they parse, numbers as double, booleans as bool,
     // names as QString.
     QVariantMap attributes() const;
-    // Replaces every information entry by the given ones; the catalog's XMP metadata stream, which
+    // Replaces every information entry by the given ones (QDateTime as a PDF date, bool, numbers,
+    // a string list joined by commas, anything else as text); the catalog's XMP metadata stream, which
     // would describe the old entries, is removed too. An empty map leaves no entry at all.
     void setAttributes(const QVariantMap& attributes);
     // Whether the catalog has an XMP metadata stream.

@@ -87,12 +87,12 @@ PDFiumDocument::~PDFiumDocument()
     // bytes_ goes after the document that reads from it.
 }
 
-std::optional<QByteArray> PDFiumDocument::save(int flags) const
+std::optional<QByteArray> PDFiumDocument::save(FPDF_DOCUMENT document, int flags)
 {
     EngineLock lock;
     QByteArray out;
     ByteWriter writer{{1, &ByteWriter::writeBlock}, &out};
-    if (!FPDF_SaveAsCopy(handle_, &writer.base, flags) || writer.failed)
+    if (!FPDF_SaveAsCopy(document, &writer.base, flags) || writer.failed)
         return std::nullopt;
     return out;
 }

@@ -29,9 +29,9 @@ public:
     FPDF_DOCUMENT handle() const { return handle_; }
     const std::optional<QByteArray>& password() const { return password_; }
 
-    // The document saved in full (FPDF_SaveAsCopy with `flags`); none when PDFium fails. Lock held
-    // by the caller.
-    std::optional<QByteArray> save(int flags) const;
+    // The document saved with FPDF_SaveAsCopy and `flags`; none when PDFium fails.
+    std::optional<QByteArray> save(int flags) const { return save(handle_, flags); }
+    static std::optional<QByteArray> save(FPDF_DOCUMENT document, int flags);
 
 private:
     PDFiumDocument(FPDF_DOCUMENT handle, QByteArray bytes, std::optional<QByteArray> password);
