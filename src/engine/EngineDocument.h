@@ -7,11 +7,13 @@
 #include <set>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <fpdf_save.h>
 #include <fpdfview.h>
 
+#include "engine/EditOutcome.h"
 #include "engine/EngineError.h"
 #include "engine/Font.h"
 #include "engine/Geometry.h"
@@ -20,6 +22,8 @@
 namespace tolva {
 
 class EnginePage;
+struct StyledText;
+struct TextBlock;
 
 // The look of one page object, kept across a content regeneration.
 struct ObjectStyle {
@@ -81,6 +85,30 @@ public:
     // page is rewritten once more when anything was corrected. Lists without a partner are skipped.
     // Runs inside the caller's hold of the lock; throws pageOutOfRange or editFailed.
     void restoreLayout(int pageIndex, const std::vector<std::vector<Point>>& before);
+
+    // --- Editing the text of a page. Each edit holds the lock throughout and runs in one order: the
+    // snapshot of character origins, the object changes, the commit and the layout repair, so that no
+    // other text on the page moves. A block must come from the analysis of the page as it is now;
+    // it is stale after the edit. On a failure the page is left as it was (except when the repair
+    // itself fails), and the caller discards the document anyway.
+
+    // Writes `runs` (styles index block.styles) in place of the paragraph, in its own fonts where
+    // they can draw the text and in installed stand-ins where they cannot, laid out from where its
+    // lines start to its right edge, or to `width` past the start of its continuation lines.
+    // `fontCharacters` holds the characters the document is known to show per font name.
+    // Throws pageOutOfRange or editFailed.
+    EditOutcome replaceParagraph(const TextBlock& block, int pageIndex, const std::vector<StyledText>& runs,
+                                 std::optional<double> width, const CharactersByFont& fontCharacters);
+    // Removes the paragraph's text objects. Throws pageOutOfRange or editFailed.
+    void deleteParagraph(const TextBlock& block, int pageIndex);
+    // Moves the paragraph by (dx, dy) in page space, its clip with it. Throws pageOutOfRange or editFailed.
+    void moveParagraph(const TextBlock& block, int pageIndex, double dx, double dy);
+    // Writes `text` one object per line in an installed font, embedded, the first baseline starting
+    // at (x, y), each next one 1.25 x the font's size lower (or `lineHeight` lower without the font's
+    // leading); blank lines keep their place. The union of the new objects' bounds, all zeros when
+    // nothing was written. Throws pageOutOfRange or editFailed.
+    Rect addText(std::string_view text, int pageIndex, const Font& font, RGBA color, double lineHeight, double x,
+                 double y, bool useFontLeading);
 
     // The save flags handed to FPDF_SaveAsCopy for a mode.
     static int saveFlags(SaveMode mode) { return mode == SaveMode::full ? 10 : 9; }

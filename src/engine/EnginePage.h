@@ -2,16 +2,20 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <fpdf_text.h>
 #include <fpdfview.h>
 
+#include "engine/EditOutcome.h"
 #include "engine/EngineDocument.h"
 #include "engine/EngineImage.h"
 #include "engine/Geometry.h"
 #include "engine/LayoutRepair.h"
+#include "engine/TextBlock.h"
 #include "engine/TextObject.h"
 
 namespace tolva {
@@ -57,6 +61,22 @@ public:
     // Sets the colours of `saved` (styles recorded at a commit) again on the objects whose colours
     // came back different; the number of objects recoloured. Lock held by the caller.
     int reapplyColors(const std::vector<std::optional<ObjectStyle>>& saved);
+
+    // Writes new text in place of a paragraph and commits the page, without the layout repair (that
+    // is the caller's, EngineDocument::replaceParagraph). Throws editFailed.
+    EditOutcome relayoutParagraph(const TextBlock& block, const std::vector<StyledText>& runs,
+                                  std::optional<double> width, const CharactersByFont& fontCharacters);
+    // Whether a paragraph's own font may draw a character (a grapheme cluster): spaces, tabs and line
+    // breaks always; in an embedded font what the document is known to show in it (`coverage`); in
+    // a standard font Latin-1; in any other font ASCII. Never without a font.
+    static bool canKeep(std::string_view character, FPDF_FONT paragraphFont, bool isEmbedded,
+                        const std::set<char32_t>& coverage, bool isStandard);
+    // The 14 standard PDF font names.
+    static const std::set<std::string, std::less<>>& standardFontNames();
+    // The page objects of a block's text objects, in order, after checking that each is still a text
+    // object at its index and origin. Throws editFailed "The page changed since this paragraph was
+    // read. Try again." at the first that is not. Lock held by the caller.
+    std::vector<FPDF_PAGEOBJECT> locateObjects(const std::vector<TextObject>& objects) const;
 
     // Reads one text object; lock held, text page loaded.
     static TextObject readTextObject(FPDF_PAGEOBJECT object, FPDF_TEXTPAGE textPage, int objectIndex);

@@ -1,0 +1,320 @@
+// Replacing a paragraph of a page: the new text, word by word in the paragraph's own font or in an
+// installed stand-in, laid out where the old lines were and written as new text objects in the old
+// objects' place in the drawing order.
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <set>
+
+#include <fpdf_edit.h>
+
+#include "engine/EngineDocument.h"
+#include "engine/EnginePage.h"
+#include "engine/FontResolver.h"
+#include "engine/LayoutRepair.h"
+#include "engine/LineLayout.h"
+#include "engine/PageEdit.h"
+#include "engine/Unicode.h"
+#include "engine/Utf.h"
+#include "engine/WrittenText.h"
+#include "pdfium/EngineLock.h"
+
+namespace tolva {
+namespace {
+
+const char* const kPageChanged = "The page changed since this paragraph was read. Try again.";
+
+// Whitespace that every font may carry without a glyph of its own: spaces and tabs are measured and
+// written as spaces, line breaks end lines and are never written. Other whitespace (no-break, thin,
+// ideographic spaces) is drawn like any other character.
+bool isFreeWhitespace(std::string_view c)
+{
+    return c == " " || c == "\t" || c == "\n" || c == "\u2028";
+}
+
+struct Segment {
+    std::string text;
+    bool keeps = false;
+    bool isWhitespace = false;
+};
+
+// The working state of one replacement: the new styles, each a copy of a block style bound to the
+// font that draws it.
+struct NewStyles {
+    std::vector<TextStyle> styles;
+    std::map<int, FPDF_FONT> fonts;
+    std::map<std::string, int> keys;
+    std::set<int> spaceless;
+
+    int index(const std::string& key, const TextStyle& style, FPDF_FONT font)
+    {
+        if (const auto it = keys.find(key); it != keys.end())
+            return it->second;
+        const int i = static_cast<int>(styles.size());
+        styles.push_back(style);
+        fonts[i] = font;
+        keys.emplace(key, i);
+        return i;
+    }
+};
+
+void appendCharacter(std::vector<StyledText>& runs, std::string_view c, int style)
+{
+    if (!runs.empty() && runs.back().style == style)
+        runs.back().text += c;
+    else
+        runs.push_back({std::string(c), style});
+}
+
+}  // namespace
+
+const std::set<std::string, std::less<>>& EnginePage::standardFontNames()
+{
+    static const std::set<std::string, std::less<>> names = {
+        "Helvetica",   "Helvetica-Bold", "Helvetica-Oblique", "Helvetica-BoldOblique", "Times-Roman",
+        "Times-Bold",  "Times-Italic",   "Times-BoldItalic",  "Courier",               "Courier-Bold",
+        "Courier-Oblique", "Courier-BoldOblique", "Symbol",   "ZapfDingbats",
+    };
+    return names;
+}
+
+bool EnginePage::canKeep(std::string_view character, FPDF_FONT paragraphFont, bool isEmbedded,
+                         const std::set<char32_t>& coverage, bool isStandard)
+{
+    if (!paragraphFont)
+        return false;
+    if (isFreeWhitespace(character))
+        return true;
+    const std::u32string scalars = utf32FromUtf8(character);
+    if (scalars.empty())
+        return false;
+    if (isEmbedded)
+        return std::ranges::all_of(scalars, [&](char32_t c) { return coverage.contains(c); });
+    if (isStandard)
+        return std::ranges::all_of(scalars, [](char32_t c) { return c <= 0xFF; });
+    return std::ranges::all_of(scalars, [](char32_t c) { return c < 0x80; });
+}
+
+std::vector<FPDF_PAGEOBJECT> EnginePage::locateObjects(const std::vector<TextObject>& objects) const
+{
+    EngineLock lock;
+    std::vector<FPDF_PAGEOBJECT> located;
+    located.reserve(objects.size());
+    const int count = FPDFPage_CountObjects(handle_);
+    for (const TextObject& o : objects) {
+        FPDF_PAGEOBJECT object = o.objectIndex >= 0 && o.objectIndex < count
+                                     ? FPDFPage_GetObject(handle_, o.objectIndex)
+                                     : nullptr;
+        FS_MATRIX m{};
+        if (!object || FPDFPageObj_GetType(object) != FPDF_PAGEOBJ_TEXT || !FPDFPageObj_GetMatrix(object, &m) ||
+            !(std::abs(m.e - o.matrix.e) < 0.01) || !(std::abs(m.f - o.matrix.f) < 0.01)) {
+            throw EngineError::editFailed(kPageChanged);
+        }
+        located.push_back(object);
+    }
+    return located;
+}
+
+EditOutcome EngineDocument::replaceParagraph(const TextBlock& block, int pageIndex,
+                                             const std::vector<StyledText>& runs, std::optional<double> width,
+                                             const CharactersByFont& fontCharacters)
+{
+    EngineLock lock;
+    const std::shared_ptr<EnginePage> page = this->page(pageIndex);
+    std::set<int> replaced;
+    for (const TextObject& o : block.objects())
+        replaced.insert(o.objectIndex);
+    const OriginSnapshot snapshot = page->characterOrigins();
+    const EditOutcome outcome = page->relayoutParagraph(block, runs, width, fontCharacters);
+    restoreLayout(pageIndex, LayoutRepair::beforeList(snapshot, replaced));
+    return outcome;
+}
+
+EditOutcome EnginePage::relayoutParagraph(const TextBlock& block, const std::vector<StyledText>& runs,
+                                          std::optional<double> width, const CharactersByFont& fontCharacters)
+{
+    EngineLock lock;
+    const std::vector<TextObject> objects = block.objects();
+    const std::vector<FPDF_PAGEOBJECT> located = locateObjects(objects);
+    if (objects.empty())
+        throw EngineError::editFailed("Nothing to edit.");
+
+    // The block's own style of each located object, computed once.
+    std::vector<TextStyle> objectStyles;
+    objectStyles.reserve(objects.size());
+    for (const TextObject& o : objects)
+        objectStyles.emplace_back(o);
+
+    // Font choice, word by word.
+    NewStyles newStyles;
+    std::map<std::string, std::string> substitutions;
+    std::vector<StyledText> newRuns;
+    static const std::set<char32_t> kNoCoverage;
+    for (const StyledText& run : WrittenText::normalized(runs)) {
+        if (run.style < 0 || static_cast<size_t>(run.style) >= block.styles.size())
+            continue;
+        const int i = run.style;
+        const TextStyle& style = block.styles[static_cast<size_t>(i)];
+
+        FPDF_FONT paragraphFont = nullptr;
+        bool isEmbedded = false;
+        for (size_t k = 0; k < objects.size(); ++k) {
+            if (objectStyles[k] == style) {
+                paragraphFont = FPDFTextObj_GetFont(located[k]);
+                isEmbedded = objects[k].isEmbedded;
+                break;
+            }
+        }
+        const auto coverageIt = fontCharacters.find(style.fontName);
+        const std::set<char32_t>& coverage = coverageIt != fontCharacters.end() ? coverageIt->second : kNoCoverage;
+        const bool isStandard = standardFontNames().contains(style.cleanFontName());
+        const auto keeps = [&](std::string_view c) {
+            return canKeep(c, paragraphFont, isEmbedded, coverage, isStandard);
+        };
+
+        // Whitespace characters stand alone; a word is kept or substituted as a whole.
+        std::vector<Segment> segments;
+        for (std::string_view c : Unicode::graphemeClusters(run.text)) {
+            if (isFreeWhitespace(c)) {
+                segments.push_back({std::string(c), true, true});
+            } else if (!segments.empty() && !segments.back().isWhitespace) {
+                segments.back().text += c;
+                segments.back().keeps = segments.back().keeps && keeps(c);
+            } else {
+                segments.push_back({std::string(c), keeps(c), false});
+            }
+        }
+
+        std::optional<std::pair<FPDF_FONT, std::string>> substitute;
+        const auto chooseSubstitute = [&] {
+            std::string missing;
+            for (const Segment& s : segments) {
+                if (!s.keeps)
+                    missing += s.text;
+            }
+            const std::string cleanName = style.cleanFontName();
+            const std::optional<Font> font = FontResolver::font(style, missing);
+            FPDF_FONT handle = font ? document_->loadFont(*font) : nullptr;
+            if (!handle)
+                throw EngineError::editFailed("No installed font can stand in for " + cleanName + ".");
+            auto [entry, isNew] = substitutions.try_emplace(cleanName, font->postScriptName);
+            if (!isNew && entry->second.find(font->postScriptName) == std::string::npos)
+                entry->second += ", " + font->postScriptName;
+            substitute.emplace(handle, font->postScriptName);
+        };
+
+        const std::string prefix = std::to_string(i);
+        for (size_t k = 0; k < segments.size(); ++k) {
+            const Segment& segment = segments[k];
+            const bool effective = segment.keeps && paragraphFont;
+            for (std::string_view c : Unicode::graphemeClusters(segment.text)) {
+                int newStyle = 0;
+                const bool joinsSubstitute = segment.isWhitespace && c != "\n" && k >= 1 && !segments[k - 1].keeps &&
+                                             k + 1 < segments.size() && !segments[k + 1].keeps && substitute;
+                if (!joinsSubstitute && effective && (segment.isWhitespace || keeps(c))) {
+                    newStyle = newStyles.index(prefix + "/o", style, paragraphFont);
+                    // A font the document never shows a space in: spaces are estimated, never written.
+                    if (isEmbedded && !coverage.contains(U' '))
+                        newStyles.spaceless.insert(newStyle);
+                } else {
+                    if (!substitute)
+                        chooseSubstitute();
+                    newStyle = newStyles.index(prefix + "/f/" + substitute->second, style, substitute->first);
+                }
+                appendCharacter(newRuns, c, newStyle);
+            }
+        }
+    }
+
+    // Where the lines start and how far they may reach.
+    const TextObject& first = block.lines.front().objects.front();
+    const double x0 = first.matrix.e;
+    const double x1 = block.lines.size() >= 2 ? block.lines[1].objects.front().matrix.e : x0;
+    const bool isUpright = std::ranges::all_of(objects, [](const TextObject& o) { return o.isUpright(); });
+    double right = 0;
+    if (!isUpright) {
+        right = x0 + 1'000'000;  // rotated text never wraps
+    } else if (width) {
+        right = x1 + *width;
+    } else {
+        for (const TextLine& line : block.lines)
+            right = std::max(right, line.frame.maxX());
+        if (block.lines.size() <= 1 && block.alignment == TextAlignment::left) {
+            // A one-line paragraph may grow until its right margin equals its left one.
+            const Rect box = visibleBox();
+            right = std::max(right, box.maxX() - (x1 - box.minX()));
+        }
+    }
+    LineLayout::Placement placement;
+    placement.x0 = x0;
+    placement.x1 = x1;
+    placement.right = right;
+    placement.alignment = block.alignment;
+    placement.lineAdvance = block.lineAdvance;
+    placement.firstBaseline = block.firstBaseline();
+    placement.isUpright = isUpright;
+    if (!isUpright) {
+        const Matrix& m = first.matrix;
+        const double xLength = std::max(std::hypot(m.a, m.b), 0.0001);
+        const double yLength = std::max(std::hypot(m.c, m.d), 0.0001);
+        placement.unitX = {m.a / xLength, m.b / xLength};
+        placement.unitY = {m.c / yLength, m.d / yLength};
+        placement.anchor = first.origin();
+    }
+
+    const std::vector<LineLayout::LaidLine> lines = LineLayout::layOutLines(
+        newRuns, newStyles.styles, newStyles.fonts, newStyles.spaceless, right - x0, right - x1);
+    const std::vector<std::vector<LineLayout::PlacedRun>> placed =
+        LineLayout::placeLines(lines, placement, newStyles.spaceless);
+
+    // The new objects; until the commit succeeds, the edit undoes itself on the way out.
+    PageEdit edit(handle_);
+    std::vector<FPDF_PAGEOBJECT> created;
+    Rect frame = Rect::null();
+    for (const auto& line : placed) {
+        for (const LineLayout::PlacedRun& run : line) {
+            if (Unicode::trimmingSpacesAndTabs(run.text).empty())
+                continue;
+            const TextStyle& style = newStyles.styles[static_cast<size_t>(run.style)];
+            const auto font = newStyles.fonts.find(run.style);
+            FPDF_PAGEOBJECT object = font != newStyles.fonts.end() && font->second
+                                         ? edit.createText(document_->handle(), font->second, style.size)
+                                         : nullptr;
+            if (!object)
+                throw EngineError::editFailed("Couldn't create text.");
+            std::string text = run.text;
+            while (!text.empty() && text.back() == ' ')
+                text.pop_back();
+            if (!PageEdit::setText(object, text))
+                throw EngineError::editFailed("Couldn't set text.");
+            PageEdit::setLook(object, style.color, style.renderMode, run.matrix);
+            frame = frame.united(PageEdit::bounds(object));
+            created.push_back(object);
+        }
+    }
+
+    // In the old objects' place in the drawing order, then the old objects go.
+    int insertAt = objects.front().objectIndex;
+    for (const TextObject& o : objects)
+        insertAt = std::min(insertAt, o.objectIndex);
+    for (size_t k = 0; k < created.size(); ++k) {
+        if (!edit.insert(created[k], insertAt + static_cast<int>(k)))
+            throw EngineError::editFailed("Couldn't place the new text.");
+    }
+    for (size_t k = 0; k < located.size(); ++k)
+        edit.remove(located[k], objects[k].objectIndex);
+    commit();
+    edit.finish();
+
+    EditOutcome outcome;
+    outcome.lineCount = static_cast<int>(lines.size());
+    outcome.heightChange = (std::max(outcome.lineCount - 1, 0) - (static_cast<int>(block.lines.size()) - 1)) *
+                           block.lineAdvance;
+    outcome.substitutions = std::move(substitutions);
+    outcome.frame = frame.isNull() ? Rect() : frame;
+    return outcome;
+}
+
+}  // namespace tolva

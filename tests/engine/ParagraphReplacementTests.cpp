@@ -1,0 +1,501 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include <fpdf_edit.h>
+
+#include "engine/EngineDocument.h"
+#include "engine/EnginePage.h"
+#include "engine/LayoutRepair.h"
+#include "engine/TextBlockAnalyzer.h"
+#include "engine/Unicode.h"
+#include "engine/Utf.h"
+#include "pdfium/EngineLock.h"
+#include "support/EditFixtures.h"
+#include "support/PdfBuilder.h"
+#include "support/TestFiles.h"
+
+namespace tolva {
+namespace {
+
+const std::string kPageChanged = "The page changed since this paragraph was read. Try again.";
+
+std::string withoutWhitespace(const std::string& text)
+{
+    std::string out;
+    for (char32_t c : utf32FromUtf8(text)) {
+        if (c != ' ' && c != '\r' && c != '\n' && c != '\t')
+            appendUtf8(out, c);
+    }
+    return out;
+}
+
+// An object's text as the text page reads it, without the space it may add after the object.
+std::string trimmed(const std::string& text)
+{
+    return std::string(Unicode::trimmingSpacesAndTabs(text));
+}
+
+std::vector<TextBlock> blocksOf(EngineDocument& doc, int pageIndex = 0)
+{
+    return TextBlockAnalyzer::blocks(doc.page(pageIndex)->textObjects());
+}
+
+// The block whose text starts with `start`.
+TextBlock blockStartingWith(const std::vector<TextBlock>& blocks, const std::string& start)
+{
+    for (const TextBlock& b : blocks) {
+        if (b.text().starts_with(start))
+            return b;
+    }
+    ADD_FAILURE() << "no block starts with " << start;
+    return {};
+}
+
+std::set<int> indexesOf(const TextBlock& block)
+{
+    std::set<int> out;
+    for (const TextObject& o : block.objects())
+        out.insert(o.objectIndex);
+    return out;
+}
+
+// The largest distance between the origins of two lists of objects taken in order; infinite when
+// they do not correspond.
+double largestDrift(const std::vector<OriginList>& before, const std::vector<OriginList>& after)
+{
+    if (before.size() != after.size())
+        return INFINITY;
+    double worst = 0;
+    for (size_t i = 0; i < before.size(); ++i) {
+        if (before[i].size() != after[i].size())
+            return INFINITY;
+        for (size_t k = 0; k < before[i].size(); ++k)
+            worst = std::max(worst, std::hypot(before[i][k].x - after[i][k].x, before[i][k].y - after[i][k].y));
+    }
+    return worst;
+}
+
+EngineError errorOf(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const EngineError& e) {
+        return e;
+    }
+    ADD_FAILURE() << "no error";
+    return EngineError::saveFailed();
+}
+
+TEST(ParagraphReplacement, ReplacesAnEmbeddedTwoLineParagraphInPlace)
+{
+    const auto pdf = test::paragraphPage();
+    auto doc = EngineDocument::open(pdf);
+    const TextBlock block = blockStartingWith(blocksOf(*doc), "The quick brown fox");
+    ASSERT_EQ(block.lines.size(), 2u);
+    ASSERT_EQ(block.lineAdvance, test::kParagraphAdvance);
+    const OriginSnapshot before = doc->page(0)->characterOrigins();
+    const std::string fontName = block.styles.at(0).fontName;
+
+    // Every letter is in the paragraph's own text (a pangram), so its font draws all of it.
+    const std::string newText = "the lazy dog by the river jumps over the quick brown fox and the fox "
+                                "jumps back over the lazy dog by the river.";
+    const EditOutcome outcome = doc->replaceParagraph(block, 0, {{newText, 0}}, std::nullopt, doc->charactersByFont());
+    EXPECT_TRUE(outcome.substitutions.empty());
+    EXPECT_GE(outcome.lineCount, 4);
+    EXPECT_EQ(outcome.heightChange, (outcome.lineCount - 2) * test::kParagraphAdvance);
+
+    auto reopened = EngineDocument::open(doc->data());
+    const auto page = reopened->page(0);
+    EXPECT_NE(withoutWhitespace(page->text()).find(withoutWhitespace(newText)), std::string::npos) << page->text();
+
+    // The new objects: in the paragraph's font, one per line from the old start and baseline down,
+    // inside the old right edge, and covered by the frame.
+    std::set<int> added;
+    std::set<double> baselines;
+    Rect bounds = Rect::null();
+    for (const TextObject& o : page->textObjects()) {
+        if (o.fontName != fontName)
+            continue;
+        added.insert(o.objectIndex);
+        baselines.insert(o.matrix.f);
+        bounds = bounds.united(o.bounds);
+        EXPECT_EQ(o.matrix.e, test::kParagraphX) << o.text;
+        EXPECT_TRUE(o.isUpright());
+        EXPECT_EQ(o.effectiveSize(), 12);
+        EXPECT_LE(o.bounds.maxX(), block.frame.maxX() + 0.5) << o.text;
+    }
+    ASSERT_EQ(int(baselines.size()), outcome.lineCount);
+    for (int i = 0; i < outcome.lineCount; ++i)
+        EXPECT_TRUE(baselines.contains(test::kParagraphBaseline - test::kParagraphAdvance * i)) << i;
+    EXPECT_NEAR(outcome.frame.minX(), bounds.minX(), 0.5);
+    EXPECT_NEAR(outcome.frame.maxY(), bounds.maxY(), 0.5);
+    EXPECT_NEAR(outcome.frame.minY(), bounds.minY(), 0.5);
+    // Where the old objects were in the drawing order.
+    EXPECT_EQ(*added.begin(), *indexesOf(block).begin());
+
+    // Everything else stays exactly where it was, although the rewrite drops its spacing operators.
+    const OriginSnapshot after = page->characterOrigins();
+    std::vector<OriginList> others;
+    for (const ObjectOrigins& entry : after) {
+        if (!added.contains(entry.objectIndex))
+            others.push_back(entry.origins);
+    }
+    EXPECT_LE(largestDrift(LayoutRepair::beforeList(before, indexesOf(block)), others), 0.02);
+}
+
+TEST(ParagraphReplacement, StaleBlockIsRefusedAndThePageIsUntouched)
+{
+    const auto pdf = test::paragraphPage();
+    const TextBlock block = blockStartingWith(blocksOf(*EngineDocument::open(pdf)), "The quick brown fox");
+    const int first = block.objects().front().objectIndex;
+    const int second = block.objects().back().objectIndex;
+
+    // Each change is made to the page and written, so that the edit sees it.
+    const struct {
+        const char* name;
+        std::function<void(EnginePage&)> change;
+    } cases[] = {
+        {"second line moved by 0.01", [&](EnginePage& p) {
+             FPDFPageObj_Transform(FPDFPage_GetObject(p.handle(), second), 1, 0, 0, 1, 0.01, 0);
+         }},
+        {"first line moved down by 0.02", [&](EnginePage& p) {
+             FPDFPageObj_Transform(FPDFPage_GetObject(p.handle(), first), 1, 0, 0, 1, 0, -0.02);
+         }},
+        {"an image where the first line was", [&](EnginePage& p) {
+             FPDF_PAGEOBJECT text = FPDFPage_GetObject(p.handle(), first);
+             FPDFPage_RemoveObject(p.handle(), text);
+             FPDFPageObj_Destroy(text);
+             FPDFPage_InsertObjectAtIndex(p.handle(), FPDFPageObj_NewImageObj(p.document()->handle()), first);
+         }},
+        {"the last objects gone", [&](EnginePage& p) {
+             while (FPDFPage_CountObjects(p.handle()) > second) {
+                 FPDF_PAGEOBJECT o = FPDFPage_GetObject(p.handle(), FPDFPage_CountObjects(p.handle()) - 1);
+                 FPDFPage_RemoveObject(p.handle(), o);
+                 FPDFPageObj_Destroy(o);
+             }
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<uint8_t> changed;
+        {
+            auto doc = EngineDocument::open(pdf);
+            EngineLock lock;
+            auto page = doc->page(0);
+            c.change(*page);
+            ASSERT_TRUE(FPDFPage_GenerateContent(page->handle()));
+            page.reset();
+            changed = doc->data();
+        }
+        auto doc = EngineDocument::open(changed);
+        const auto objectsBefore = doc->page(0)->textObjects();
+        const int countBefore = doc->page(0)->objectCount();
+        EXPECT_EQ(errorOf([&] { doc->replaceParagraph(block, 0, {{"New text", 0}}, std::nullopt, {}); }),
+                  EngineError::editFailed(kPageChanged));
+        // Nothing was created, removed or rewritten.
+        EXPECT_EQ(doc->page(0)->objectCount(), countBefore);
+        auto reopened = EngineDocument::open(doc->data());
+        EXPECT_EQ(reopened->page(0)->textObjects(), objectsBefore);
+        EXPECT_TRUE(doc->pendingStyles().empty()) << "no commit happened";
+    }
+
+    auto doc = EngineDocument::open(pdf);
+    EXPECT_EQ(errorOf([&] { doc->replaceParagraph(TextBlock{}, 0, {{"x", 0}}, std::nullopt, {}); }),
+              EngineError::editFailed("Nothing to edit."));
+    EXPECT_EQ(errorOf([&] { doc->replaceParagraph(block, 1, {{"x", 0}}, std::nullopt, {}); }),
+              EngineError::pageOutOfRange(1));
+}
+
+TEST(ParagraphReplacement, SubstitutesWholeWordsThatTheSubsetFontLacks)
+{
+    auto doc = EngineDocument::open(test::subsetParagraphPage());
+    const TextBlock block = blockStartingWith(blocksOf(*doc), "Subset fonts");
+    ASSERT_EQ(block.styles.size(), 1u);
+    const std::string subsetName = block.styles[0].fontName;
+    ASSERT_TRUE(block.objects().front().hasSubsetPrefix()) << subsetName;
+    const CharactersByFont coverage = doc->charactersByFont();
+    const std::set<char32_t>& shown = coverage.at(subsetName);
+    ASSERT_FALSE(shown.contains(U'a'));
+    ASSERT_FALSE(shown.contains(U'z'));
+
+    // "and", "zebra", "quiz" and "€5" lack glyphs in the subset; the rest is all there.
+    const std::string newText = "Subset fonts hold only the glyphs they show and the zebra quiz costs €5 less.";
+    const EditOutcome outcome = doc->replaceParagraph(block, 0, {{newText, 0}}, std::nullopt, coverage);
+    ASSERT_EQ(outcome.substitutions.size(), 1u);
+    EXPECT_EQ(outcome.substitutions.begin()->first, "LiberationSans");
+    EXPECT_EQ(outcome.substitutions.begin()->second, "LiberationSans");
+
+    auto reopened = EngineDocument::open(doc->data());
+    const auto page = reopened->page(0);
+    EXPECT_NE(withoutWhitespace(page->text()).find(withoutWhitespace(newText)), std::string::npos) << page->text();
+    // A word is drawn wholly in the subset or wholly in the stand-in: the subset's objects hold only
+    // what it shows, and every word of a stand-in object has a character the subset lacks, unless
+    // it is a word between two substituted ones.
+    bool sawSubstitute = false;
+    for (const TextObject& o : page->textObjects()) {
+        if (!o.isEmbedded || o.text.find("Helvetica") != std::string::npos)
+            continue;
+        if (o.fontName == subsetName) {
+            for (char32_t c : utf32FromUtf8(o.text))
+                EXPECT_TRUE(c == ' ' || shown.contains(c)) << o.text;
+        } else {
+            sawSubstitute = true;
+            EXPECT_EQ(o.cleanFontName(), "LiberationSans");
+            EXPECT_TRUE(o.hasSubsetPrefix()) << "the stand-in is embedded as a subset too";
+            for (const std::string word : {"Subset", "fonts", "hold", "glyphs", "show", "less."})
+                EXPECT_EQ(o.text.find(word), std::string::npos) << o.text;
+        }
+    }
+    EXPECT_TRUE(sawSubstitute);
+}
+
+TEST(ParagraphReplacement, KeepingAFontFollowsItsKind)
+{
+    auto doc = EngineDocument::open(test::makeOnePagePdf(""));
+    EngineLock lock;
+    FPDF_FONT font = FPDFText_LoadStandardFont(doc->handle(), "Helvetica");
+    ASSERT_TRUE(font);
+    const std::set<char32_t> abc = {U'a', U'b', U'c', U'e', 0x301};
+    enum Kind { embedded, standard, other, none };
+    const struct {
+        const char* character;
+        Kind kind;
+        bool keeps;
+    } cases[] = {
+        {"a", embedded, true},          {"d", embedded, false},        {"e\u0301", embedded, true},
+        {"\u00E9", standard, true},      {"\u20AC", standard, false},   {"\u00EF", other, false},
+        {"A", other, true},              {"a", none, false},            {" ", none, false},
+        // Spaces, tabs and line breaks need no glyph; other whitespace is drawn like any character.
+        {" ", embedded, true},          {"\t", embedded, true},        {"\n", embedded, true},
+        {"\u2028", embedded, true},     {"\u00A0", embedded, false},   {"\u00A0", standard, true},
+        {"\u2009", standard, false},    {"\u3000", embedded, false},   {"\u2009", other, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(EnginePage::canKeep(c.character, c.kind == none ? nullptr : font, c.kind == embedded, abc,
+                                      c.kind == standard),
+                  c.keeps)
+            << c.character << " kind " << c.kind;
+    }
+    EXPECT_EQ(EnginePage::standardFontNames().size(), 14u);
+    EXPECT_TRUE(EnginePage::standardFontNames().contains("ZapfDingbats"));
+    EXPECT_FALSE(EnginePage::standardFontNames().contains("helvetica"));
+}
+
+// Replaces the one-line paragraph of a page in a font given by its resources and returns the
+// outcome and the reopened page's text objects.
+struct Replaced {
+    EditOutcome outcome;
+    std::vector<TextObject> objects;
+    std::string text;
+};
+Replaced replaceOnly(const std::vector<uint8_t>& pdf, const std::vector<StyledText>& runs,
+                     std::optional<CharactersByFont> coverage = std::nullopt)
+{
+    auto doc = EngineDocument::open(pdf);
+    const auto blocks = blocksOf(*doc);
+    EXPECT_EQ(blocks.size(), 1u);
+    if (blocks.empty())
+        return {};
+    Replaced r;
+    r.outcome = doc->replaceParagraph(blocks[0], 0, runs, std::nullopt, coverage.value_or(doc->charactersByFont()));
+    auto reopened = EngineDocument::open(doc->data());
+    r.objects = reopened->page(0)->textObjects();
+    r.text = reopened->page(0)->text();
+    return r;
+}
+
+TEST(ParagraphReplacement, StandardAndReferencedFontsKeepWhatTheirEncodingCanWrite)
+{
+    const auto helvetica = test::makeOnePagePdf("BT /F1 12 Tf 72 700 Td (Price list) Tj ET");
+    const Replaced standard = replaceOnly(helvetica, {{"Caf\u00E9 na\u00EFve \u20AC5", 0}});
+    EXPECT_NE(standard.text.find("Caf\u00E9 na\u00EFve"), std::string::npos) << standard.text;
+    EXPECT_NE(standard.text.find("\u20AC5"), std::string::npos) << standard.text;
+    for (const TextObject& o : standard.objects) {
+        const bool isEuro = o.text.find("\u20AC") != std::string::npos;
+        EXPECT_EQ(o.fontName == "Helvetica", !isEuro) << o.text << " in " << o.fontName;
+    }
+    EXPECT_TRUE(standard.outcome.substitutions.contains("Helvetica"));
+
+    // A font the page only names (neither embedded nor standard): ASCII words only.
+    test::PageSpec spec{"BT /F5 12 Tf 72 700 Td (Arial text) Tj ET", 612, 792,
+                        "<< /Font << /F5 << /Type /Font /Subtype /TrueType /BaseFont /ArialMT"
+                        " /Encoding /WinAnsiEncoding >> >> >>",
+                        {}};
+    const Replaced referenced = replaceOnly(test::makePdf({spec}), {{"plain na\u00EFve", 0}});
+    EXPECT_NE(referenced.text.find("plain na\u00EFve"), std::string::npos) << referenced.text;
+    for (const TextObject& o : referenced.objects)
+        EXPECT_EQ(o.fontName == "ArialMT", o.text.starts_with("plain")) << o.text << " in " << o.fontName;
+    ASSERT_TRUE(referenced.outcome.substitutions.contains("ArialMT"));
+    EXPECT_EQ(referenced.outcome.substitutions.at("ArialMT"), "LiberationSans");
+}
+
+TEST(ParagraphReplacement, SpacesJoinTheStandInOnlyBetweenTwoSubstitutedWords)
+{
+    // The paragraph font covers x and y, not the euro or rupee signs.
+    const auto pdf = test::paragraphPage();
+    auto doc = EngineDocument::open(pdf);
+    const TextBlock block = blockStartingWith(blocksOf(*doc), "The quick brown fox");
+    const std::string font = block.styles[0].fontName;
+    auto replaced = [&](const std::string& text) {
+        auto d = EngineDocument::open(pdf);
+        d->replaceParagraph(block, 0, {{text, 0}}, std::nullopt, {{font, {U'x', U'y', U' '}}});
+        std::vector<std::pair<std::string, bool>> runs;  // (text, in the paragraph font)
+        for (const TextObject& o : EngineDocument::open(d->data())->page(0)->textObjects()) {
+            if (o.matrix.f == test::kParagraphBaseline)
+                runs.emplace_back(trimmed(o.text), o.fontName == font);
+        }
+        return runs;
+    };
+    const auto kept = replaced("x \u20AC y");
+    ASSERT_EQ(kept.size(), 3u);
+    EXPECT_TRUE(kept[0].second);
+    EXPECT_FALSE(kept[1].second);
+    EXPECT_EQ(kept[1].first, "\u20AC");
+    EXPECT_TRUE(kept[2].second);
+
+    const auto joined = replaced("\u20AC \u20B9");
+    ASSERT_EQ(joined.size(), 1u);
+    EXPECT_EQ(joined[0].first, "\u20AC \u20B9");
+    EXPECT_FALSE(joined[0].second);
+}
+
+TEST(ParagraphReplacement, StandInsOfOneFontAreListedOnceEach)
+{
+    const auto pdf = test::makeOnePagePdf("BT /F1 12 Tf 72 700 Td (Prices) Tj ET");
+    // The euro sign needs a Latin stand-in, the Chinese text another font; the euro once more
+    // repeats a name already listed.
+    const Replaced r = replaceOnly(pdf, {{"\u20AC1 ", 0}, {"\u4F60\u597D ", 0}, {"\u20AC2", 0}});
+    ASSERT_TRUE(r.outcome.substitutions.contains("Helvetica"));
+    const std::string names = r.outcome.substitutions.at("Helvetica");
+    EXPECT_EQ(names, "LiberationSans, DroidSansFallback");
+    EXPECT_NE(r.text.find("\u4F60\u597D"), std::string::npos) << r.text;
+}
+
+TEST(ParagraphReplacement, OneLineParagraphGrowsUntilItsMarginsMatchInTheVisibleBox)
+{
+    // The crop box starts at x 100: the paragraph's left margin is 50, so it may reach x 562, not
+    // only 612 - 150 = 462.
+    test::PageSpec spec{"BT /F1 12 Tf 150 700 Td (Short line) Tj ET", 612, 792, {}, "/CropBox [100 0 612 792]"};
+    std::string text;
+    for (int i = 0; i < 30; ++i)
+        text += "word ";
+    const Replaced r = replaceOnly(test::makePdf({spec}), {{text, 0}});
+    ASSERT_GE(r.outcome.lineCount, 2);
+    double firstLineEnd = 0;
+    for (const TextObject& o : r.objects) {
+        EXPECT_LE(o.bounds.maxX(), 562.5) << o.text;
+        if (o.matrix.f == 700)
+            firstLineEnd = std::max(firstLineEnd, o.bounds.maxX());
+    }
+    EXPECT_GT(firstLineEnd, 530);
+}
+
+TEST(ParagraphReplacement, RotatedParagraphNeverWrapsAndKeepsItsDirection)
+{
+    const auto pdf = test::makeOnePagePdf("BT /F1 12 Tf 0 1 -1 0 300 100 Tm (Rotated) Tj ET");
+    std::string text;
+    for (int i = 0; i < 40; ++i)
+        text += "long ";
+    const Replaced r = replaceOnly(pdf, {{text + "\nsecond", 0}});
+    EXPECT_EQ(r.outcome.lineCount, 2);
+    ASSERT_EQ(r.objects.size(), 2u);
+    for (const TextObject& o : r.objects) {
+        EXPECT_NEAR(o.matrix.a, 0, 1e-6);
+        EXPECT_NEAR(o.matrix.b, 1, 1e-6);
+        EXPECT_NEAR(o.matrix.c, -1, 1e-6);
+        EXPECT_NEAR(o.matrix.d, 0, 1e-6);
+    }
+    // The second line lies one line advance (1.2 x 12) further along the page's x axis.
+    EXPECT_NEAR(r.objects[0].matrix.e, 300, 1e-3);
+    EXPECT_NEAR(r.objects[0].matrix.f, 100, 1e-3);
+    EXPECT_NEAR(r.objects[1].matrix.e, 300 + 14.4, 1e-3);
+    EXPECT_NEAR(r.objects[1].matrix.f, 100, 1e-3);
+    EXPECT_GT(r.objects[0].bounds.maxY(), 800) << "one line runs off the page rather than wrap";
+}
+
+TEST(ParagraphReplacement, LineBreaksAndControlCharacters)
+{
+    const auto pdf = test::makeOnePagePdf("BT /F1 12 Tf 72 700 Td (Old) Tj ET");
+    // CR LF is one break, also across two runs; CR, VT, FF, NEL and U+2029 break too; a tab is a
+    // space; other control characters are not written.
+    const Replaced r = replaceOnly(pdf, {{"one\r\ntwo\rthree\v", 0},
+                                         {"four\ffi\x01ve\u0085six\u2029seven\tand\x7F eight\r", 0},
+                                         {"\nnine", 0}});
+    EXPECT_EQ(r.outcome.lineCount, 8);
+    std::vector<std::string> texts;
+    for (const TextObject& o : r.objects) {
+        texts.push_back(trimmed(o.text));
+        EXPECT_NEAR(o.matrix.f, 700 - 14.4 * double(texts.size() - 1), 1e-3) << o.text;
+    }
+    const std::vector<std::string> expected = {"one", "two", "three", "four", "five", "six", "seven and eight",
+                                               "nine"};
+    EXPECT_EQ(texts, expected);
+}
+
+TEST(ParagraphReplacement, RunsOutsideTheStylesOnlyRemoveTheOldText)
+{
+    auto doc = EngineDocument::open(test::paragraphPage());
+    const TextBlock block = blockStartingWith(blocksOf(*doc), "The quick brown fox");
+    const int objectsBefore = doc->page(0)->objectCount();
+    const EditOutcome outcome =
+        doc->replaceParagraph(block, 0, {{"ignored", -1}, {"ignored too", 1}}, std::nullopt, {});
+    EXPECT_EQ(outcome, (EditOutcome{1, -test::kParagraphAdvance, {}, Rect()}));
+    auto reopened = EngineDocument::open(doc->data());
+    EXPECT_EQ(reopened->page(0)->objectCount(), objectsBefore - 2);
+    EXPECT_EQ(reopened->page(0)->text().find("quick"), std::string::npos);
+}
+
+TEST(ParagraphReplacement, AFontWithoutSpacesGetsNone)
+{
+    // The document never shows a space in the paragraph's font: words become objects of their own,
+    // placed as if a space of 0.28 x the size stood between them.
+    auto doc = EngineDocument::open(test::paragraphPage());
+    const TextBlock block = blockStartingWith(blocksOf(*doc), "The quick brown fox");
+    CharactersByFont coverage = doc->charactersByFont();
+    coverage[block.styles[0].fontName].erase(U' ');
+    doc->replaceParagraph(block, 0, {{"fox dog", 0}}, std::nullopt, coverage);
+    auto reopened = EngineDocument::open(doc->data());
+    std::vector<TextObject> words;
+    for (const TextObject& o : reopened->page(0)->textObjects()) {
+        if (o.matrix.f == test::kParagraphBaseline)
+            words.push_back(o);
+    }
+    ASSERT_EQ(words.size(), 2u);
+    EXPECT_EQ(trimmed(words[0].text), "fox");
+    EXPECT_EQ(trimmed(words[1].text), "dog");
+    // Written without a space: "fox" and "dog" exactly.
+    const std::string content = test::inflatedPdfText(doc->data());
+    EXPECT_NE(content.find("[<666F78>] TJ"), std::string::npos);
+    EXPECT_NE(content.find("[<646F67>] TJ"), std::string::npos);
+    EXPECT_EQ(words[0].matrix.e, test::kParagraphX);
+    float foxWidth = 0;
+    {
+        EngineLock lock;
+        auto page = reopened->page(0);
+        FPDF_FONT font = FPDFTextObj_GetFont(FPDFPage_GetObject(page->handle(), words[0].objectIndex));
+        for (char32_t c : std::u32string(U"fox")) {
+            float w = 0;
+            FPDFFont_GetGlyphWidth(font, c, 12, &w);
+            foxWidth += w;
+        }
+    }
+    EXPECT_NEAR(words[1].matrix.e, test::kParagraphX + foxWidth + 0.28 * 12, 0.01);
+}
+
+TEST(ParagraphReplacement, OutcomesCompareByValue)
+{
+    const EditOutcome a{3, 28, {{"Helvetica", "LiberationSans"}}, Rect(72, 600, 200, 40)};
+    EditOutcome b = a;
+    EXPECT_EQ(a, b);
+    b.substitutions["Helvetica"] = "LiberationSans, DroidSansFallback";
+    EXPECT_NE(a, b);
+    b = a;
+    b.frame = Rect(72, 600, 200, 41);
+    EXPECT_NE(a, b);
+}
+
+}  // namespace
+}  // namespace tolva

@@ -1,0 +1,202 @@
+#include "support/EditFixtures.h"
+
+#include <stdexcept>
+
+#include <fpdf_edit.h>
+
+#include "engine/EngineDocument.h"
+#include "engine/EnginePage.h"
+#include "engine/FontService.h"
+#include "engine/Utf.h"
+#include "pdfium/EngineLock.h"
+#include "support/PdfBuilder.h"
+#include "support/TestFiles.h"
+
+namespace tolva::test {
+namespace {
+
+// Words for generated paragraphs.
+const char* const kWords[] = {
+    "engine", "paragraph", "layout", "the", "of", "and", "text", "page", "a", "font", "line", "with",
+    "report", "quarterly", "results", "show", "growth", "in", "every", "region", "while", "costs", "fell",
+    "slightly", "over", "period", "we", "expect", "further", "improvement", "next", "year", "because",
+    "demand", "remains", "strong", "across", "markets", "customers", "value", "service", "quality",
+};
+
+// Lines of about `width` characters from the word list, starting at word `seed`.
+std::vector<std::string> wrappedWords(size_t seed, size_t lineCount, size_t width)
+{
+    std::vector<std::string> lines;
+    std::string line;
+    size_t i = seed;
+    while (lines.size() < lineCount) {
+        const std::string word = kWords[(i * 7 + 3) % std::size(kWords)];
+        ++i;
+        if (!line.empty() && line.size() + 1 + word.size() > width) {
+            lines.push_back(line);
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+    }
+    if (!lines.empty())
+        lines.back() += ".";
+    return lines;
+}
+
+std::string embeddedTrueTypeFont(PdfBuilder& b, const std::string& pattern, const std::string& baseName)
+{
+    const auto path = fontFile(pattern);
+    if (!path)
+        throw std::runtime_error("no font file for " + pattern);
+    const auto bytes = readFile(*path);
+    const int file = b.addStream("/Length1 " + std::to_string(bytes.size()), std::string(bytes.begin(), bytes.end()));
+    const int descriptor = b.add("<< /Type /FontDescriptor /FontName /" + baseName +
+                                 " /Flags 32 /FontBBox [-544 -303 1302 980] /ItalicAngle 0 /Ascent 905"
+                                 " /Descent -212 /CapHeight 716 /StemV 80 /FontFile2 " +
+                                 std::to_string(file) + " 0 R >>");
+    return std::to_string(b.add("<< /Type /Font /Subtype /TrueType /BaseFont /" + baseName +
+                                " /Encoding /WinAnsiEncoding /FontDescriptor " + std::to_string(descriptor) +
+                                " 0 R >>")) +
+           " 0 R";
+}
+
+std::vector<uint8_t> onePage(PdfBuilder& b, const std::string& content, const std::string& resources,
+                             const std::string& extraEntries = {})
+{
+    const int catalog = b.reserve();
+    const int pages = b.reserve();
+    const int contents = b.addFlateStream("", content);
+    const int page = b.add("<< /Type /Page /Parent " + std::to_string(pages) +
+                           " 0 R /MediaBox [0 0 612 792] /Resources " + resources + " /Contents " +
+                           std::to_string(contents) + " 0 R " + extraEntries + " >>");
+    b.set(pages, "<< /Type /Pages /Kids [" + std::to_string(page) + " 0 R] /Count 1 >>");
+    b.set(catalog, "<< /Type /Catalog /Pages " + std::to_string(pages) + " 0 R >>");
+    return b.build(catalog);
+}
+
+// Standard-font lines of text in a column: "BT ... ET" per line.
+std::string columnContent(const std::string& font, double size, double x, double top, double advance,
+                          const std::vector<std::string>& lines, const std::string& spacing = {})
+{
+    std::string out;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        out += "BT " + font + " " + pdfNumber(size) + " Tf " + spacing + " " + pdfNumber(x) + " " +
+               pdfNumber(top - advance * double(i)) + " Td (" + pdfLiteral(lines[i]) + ") Tj ET\n";
+    }
+    return out;
+}
+
+}  // namespace
+
+std::vector<uint8_t> withWrittenLines(const std::vector<uint8_t>& pdf, const std::vector<WrittenLine>& lines,
+                                      int pageIndex)
+{
+    auto document = EngineDocument::open(pdf);
+    {
+        EngineLock lock;
+        auto page = document->page(pageIndex);
+        for (const WrittenLine& line : lines) {
+            const auto font = FontService::shared().font(line.postScriptName, line.size);
+            if (!font)
+                throw std::runtime_error("font not installed: " + line.postScriptName);
+            FPDF_FONT handle = document->loadFont(*font);
+            if (!handle)
+                throw std::runtime_error("font not loaded: " + line.postScriptName);
+            FPDF_PAGEOBJECT object = FPDFPageObj_CreateTextObj(document->handle(), handle, float(line.size));
+            const std::u16string units = utf16FromUtf8(line.text);
+            std::vector<unsigned short> buffer(units.begin(), units.end());
+            buffer.push_back(0);
+            FPDFText_SetText(object, buffer.data());
+            FPDFPageObj_SetFillColor(object, line.color.r, line.color.g, line.color.b, line.color.a);
+            const Matrix& m = line.matrix;
+            const FS_MATRIX fm{float(m.a), float(m.b), float(m.c), float(m.d), float(m.e), float(m.f)};
+            FPDFPageObj_SetMatrix(object, &fm);
+            FPDFPage_InsertObject(page->handle(), object);
+        }
+        if (!FPDFPage_GenerateContent(page->handle()))
+            throw std::runtime_error("content not written");
+    }
+    return document->data();
+}
+
+std::vector<uint8_t> paragraphPage()
+{
+    PdfBuilder b;
+    const std::string embedded = embeddedTrueTypeFont(b, "Liberation Sans:style=Regular", "ABCDEF+LiberationSans");
+    const std::string resources = "<< /Font << /F1 << /Type /Font /Subtype /Type1 /BaseFont /Helvetica"
+                                  " /Encoding /WinAnsiEncoding >> /F2 << /Type /Font /Subtype /Type1"
+                                  " /BaseFont /Times-Roman /Encoding /WinAnsiEncoding >> /F4 " +
+                                  embedded + " >> >>";
+    const std::string content =
+        "BT /F1 16 Tf 1.5 Tw 0.4 Tc 72 740 Td (A heading with spacing) Tj ET\n"
+        "BT /F4 12 Tf 72 700 Td (The quick brown fox jumps over) Tj 0 -14 Td (the lazy dog by the river.) Tj ET\n"
+        "BT /F2 11 Tf 72 640 Td [(Kerned) -250 (line) 120 (of) -300 (Times text)] TJ ET\n"
+        "0.5 g 72 620 468 1 re f\n"
+        "0 g BT /F2 9 Tf 2.2 Tw 0.1 Tc 72 60 Td (Page footer with wide word spacing) Tj ET\n";
+    return onePage(b, content, resources);
+}
+
+std::vector<uint8_t> subsetParagraphPage()
+{
+    const auto base = makeOnePagePdf("BT /F1 14 Tf 72 640 Td (Heading in Helvetica) Tj ET\n");
+    return withWrittenLines(base, {{"Subset fonts hold only", {1, 0, 0, 1, 72, 600}},
+                                   {"the glyphs they show.", {1, 0, 0, 1, 72, 586}}});
+}
+
+std::vector<uint8_t> typicalPage()
+{
+    const auto base = makeOnePagePdf("0.6 g 72 690 468 0.8 re f\n");
+    std::vector<WrittenLine> lines;
+    lines.push_back({"Quarterly report of the engine", {1, 0, 0, 1, 72, 710}, 18, "LiberationSerif-Bold"});
+    double baseline = 670;
+    for (size_t p = 0; p < 5; ++p) {
+        for (const std::string& text : wrappedWords(p * 11, 5 + p % 3, 88)) {
+            lines.push_back({text, {1, 0, 0, 1, 72, baseline}, 11, "LiberationSerif"});
+            baseline -= 13.5;
+        }
+        baseline -= 12;
+    }
+    lines.push_back({"Page 1 of 1", {1, 0, 0, 1, 290, 40}, 9, "LiberationSans"});
+    return withWrittenLines(base, lines);
+}
+
+void writeGeneratedCorpus(const std::filesystem::path& folder)
+{
+    std::filesystem::create_directories(folder);
+    writeFile(folder / "paragraph.pdf", paragraphPage());
+    writeFile(folder / "subset.pdf", subsetParagraphPage());
+    writeFile(folder / "typical.pdf", typicalPage());
+
+    // Rotated and upright text side by side.
+    writeFile(folder / "rotated.pdf",
+              makeOnePagePdf("BT /F1 12 Tf 0 1 -1 0 300 200 Tm (Rotated text going up) Tj ET\n"
+                             "BT /F2 12 Tf 0.7071 0.7071 -0.7071 0.7071 100 300 Tm (Tilted by 45 degrees) Tj ET\n"
+                             "BT /F2 12 Tf 72 700 Td (Upright text beside them) Tj ET\n"));
+
+    // Three pages: two columns, a referenced font that is neither embedded nor standard, a crop
+    // box away from the origin and a page turned by /Rotate, then a page without text.
+    const std::string arial = "<< /Font << /F1 << /Type /Font /Subtype /Type1 /BaseFont /Helvetica"
+                              " /Encoding /WinAnsiEncoding >> /F2 << /Type /Font /Subtype /Type1 /BaseFont"
+                              " /Times-Roman /Encoding /WinAnsiEncoding >> /F5 << /Type /Font /Subtype"
+                              " /TrueType /BaseFont /ArialMT /Encoding /WinAnsiEncoding >> >> >>";
+    const std::string columns = columnContent("/F1", 10, 72, 720, 12, wrappedWords(1, 8, 40)) +
+                                columnContent("/F2", 10, 320, 720, 12, wrappedWords(5, 8, 40), "0.5 Tw");
+    writeFile(folder / "columns.pdf",
+              makePdf({{columns, 612, 792, {}, {}},
+                       {"0 0 0.6 rg " + columnContent("/F5", 11, 90, 700, 13, wrappedWords(9, 4, 60)), 612, 792,
+                        arial, "/CropBox [36 36 576 756]"},
+                       {columnContent("/F2", 12, 72, 500, 15, wrappedWords(3, 3, 50)), 612, 792, {}, "/Rotate 90"},
+                       {"0.2 0.4 0.8 rg 100 100 200 200 re f\n", 612, 792, {}, {}}}));
+
+    // What the engine rightly refuses.
+    writeFile(folder / "not-a-pdf.pdf", bytesOf("This is not a PDF file at all.\n"));
+    if (haveTool("qpdf")) {
+        const auto plain = folder / "plain.tmp";
+        writeFile(plain, paragraphPage());
+        runProcess({"qpdf", "--encrypt", "letmein", "owner", "256", "--", plain.string(),
+                    (folder / "locked.pdf").string()});
+        std::filesystem::remove(plain);
+    }
+}
+
+}  // namespace tolva::test
