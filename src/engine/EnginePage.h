@@ -68,7 +68,8 @@ public:
                                   std::optional<double> width, const CharactersByFont& fontCharacters);
     // Whether a paragraph's own font may draw a character (a grapheme cluster): spaces, tabs and line
     // breaks always; in an embedded font what the document is known to show in it (`coverage`); in
-    // a standard font Latin-1; in any other font ASCII. Never without a font.
+    // a standard font Latin-1; in any other font ASCII; and in each case only what the font's
+    // encoding can write. Never without a font.
     static bool canKeep(std::string_view character, FPDF_FONT paragraphFont, bool isEmbedded,
                         const std::set<char32_t>& coverage, bool isStandard);
     // The 14 standard PDF font names.

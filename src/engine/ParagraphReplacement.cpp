@@ -9,6 +9,7 @@
 #include <set>
 
 #include <fpdf_edit.h>
+#include <fpdf_tolva.h>
 
 #include "engine/EngineDocument.h"
 #include "engine/EnginePage.h"
@@ -90,11 +91,19 @@ bool EnginePage::canKeep(std::string_view character, FPDF_FONT paragraphFont, bo
     const std::u32string scalars = utf32FromUtf8(character);
     if (scalars.empty())
         return false;
+    const auto all = [&](auto&& test) { return std::ranges::all_of(scalars, test); };
+    bool isAllowed = false;
     if (isEmbedded)
-        return std::ranges::all_of(scalars, [&](char32_t c) { return coverage.contains(c); });
-    if (isStandard)
-        return std::ranges::all_of(scalars, [](char32_t c) { return c <= 0xFF; });
-    return std::ranges::all_of(scalars, [](char32_t c) { return c < 0x80; });
+        isAllowed = all([&](char32_t c) { return coverage.contains(c); });
+    else if (isStandard)
+        isAllowed = all([](char32_t c) { return c <= 0xFF; });
+    else
+        isAllowed = all([](char32_t c) { return c < 0x80; });
+    // The font's encoding must also have the character: written in a font that lacks it, it would
+    // come out as some other glyph (Latin-1 in a standard font with the standard Latin encoding,
+    // any letter in Symbol or ZapfDingbats).
+    EngineLock lock;
+    return isAllowed && all([&](char32_t c) { return FPDFTolva_FontCanEncode(paragraphFont, c) != 0; });
 }
 
 std::vector<FPDF_PAGEOBJECT> EnginePage::locateObjects(const std::vector<TextObject>& objects) const

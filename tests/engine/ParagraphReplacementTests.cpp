@@ -8,6 +8,7 @@
 
 #include "engine/EngineDocument.h"
 #include "engine/EnginePage.h"
+#include "engine/FontService.h"
 #include "engine/LayoutRepair.h"
 #include "engine/TextBlockAnalyzer.h"
 #include "engine/Unicode.h"
@@ -256,9 +257,10 @@ TEST(ParagraphReplacement, KeepingAFontFollowsItsKind)
 {
     auto doc = EngineDocument::open(test::makeOnePagePdf(""));
     EngineLock lock;
-    FPDF_FONT font = FPDFText_LoadStandardFont(doc->handle(), "Helvetica");
-    ASSERT_TRUE(font);
-    const std::set<char32_t> abc = {U'a', U'b', U'c', U'e', 0x301};
+    FPDF_FONT helvetica = FPDFText_LoadStandardFont(doc->handle(), "Helvetica");
+    FPDF_FONT sans = doc->loadFont(*FontService::shared().font("LiberationSans", 12));
+    ASSERT_TRUE(helvetica && sans);
+    const std::set<char32_t> coverage = {U'a', U'b', U'c', U'e', 0x301, 0x20AC};
     enum Kind { embedded, standard, other, none };
     const struct {
         const char* character;
@@ -266,18 +268,19 @@ TEST(ParagraphReplacement, KeepingAFontFollowsItsKind)
         bool keeps;
     } cases[] = {
         {"a", embedded, true},          {"d", embedded, false},        {"e\u0301", embedded, true},
-        {"\u00E9", standard, true},      {"\u20AC", standard, false},   {"\u00EF", other, false},
-        {"A", other, true},              {"a", none, false},            {" ", none, false},
+        {"\u20AC", embedded, true},     {"\u00E9", standard, true},    {"\u20AC", standard, false},
+        {"\u00EF", other, false},       {"A", other, true},            {"a", none, false},
+        {" ", none, false},
         // Spaces, tabs and line breaks need no glyph; other whitespace is drawn like any character.
         {" ", embedded, true},          {"\t", embedded, true},        {"\n", embedded, true},
-        {"\u2028", embedded, true},     {"\u00A0", embedded, false},   {"\u00A0", standard, true},
+        // PDFium reads the Latin encoding's no-break space as a plain space, so it cannot write one.
+        {"\u2028", embedded, true},     {"\u00A0", embedded, false},   {"\u00A0", standard, false},
         {"\u2009", standard, false},    {"\u3000", embedded, false},   {"\u2009", other, false},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(EnginePage::canKeep(c.character, c.kind == none ? nullptr : font, c.kind == embedded, abc,
-                                      c.kind == standard),
-                  c.keeps)
-            << c.character << " kind " << c.kind;
+        FPDF_FONT font = c.kind == none ? nullptr : c.kind == embedded ? sans : helvetica;
+        EXPECT_EQ(EnginePage::canKeep(c.character, font, c.kind == embedded, coverage, c.kind == standard), c.keeps)
+            << testing::PrintToString(std::string(c.character)) << " kind " << c.kind;
     }
     EXPECT_EQ(EnginePage::standardFontNames().size(), 14u);
     EXPECT_TRUE(EnginePage::standardFontNames().contains("ZapfDingbats"));
@@ -307,29 +310,49 @@ Replaced replaceOnly(const std::vector<uint8_t>& pdf, const std::vector<StyledTe
     return r;
 }
 
-TEST(ParagraphReplacement, StandardAndReferencedFontsKeepWhatTheirEncodingCanWrite)
+// A one-line paragraph "Old text" in a font of the page's resources /F1.
+std::vector<uint8_t> pageInFont(const std::string& fontDictionary, const std::string& oldText = "Old text")
 {
-    const auto helvetica = test::makeOnePagePdf("BT /F1 12 Tf 72 700 Td (Price list) Tj ET");
-    const Replaced standard = replaceOnly(helvetica, {{"Caf\u00E9 na\u00EFve \u20AC5", 0}});
-    EXPECT_NE(standard.text.find("Caf\u00E9 na\u00EFve"), std::string::npos) << standard.text;
-    EXPECT_NE(standard.text.find("\u20AC5"), std::string::npos) << standard.text;
-    for (const TextObject& o : standard.objects) {
-        const bool isEuro = o.text.find("\u20AC") != std::string::npos;
-        EXPECT_EQ(o.fontName == "Helvetica", !isEuro) << o.text << " in " << o.fontName;
-    }
-    EXPECT_TRUE(standard.outcome.substitutions.contains("Helvetica"));
+    return test::makePdf({{"BT /F1 12 Tf 72 700 Td (" + oldText + ") Tj ET", 612, 792,
+                           "<< /Font << /F1 " + fontDictionary + " >> >>", {}}});
+}
 
-    // A font the page only names (neither embedded nor standard): ASCII words only.
-    test::PageSpec spec{"BT /F5 12 Tf 72 700 Td (Arial text) Tj ET", 612, 792,
-                        "<< /Font << /F5 << /Type /Font /Subtype /TrueType /BaseFont /ArialMT"
-                        " /Encoding /WinAnsiEncoding >> >> >>",
-                        {}};
-    const Replaced referenced = replaceOnly(test::makePdf({spec}), {{"plain na\u00EFve", 0}});
-    EXPECT_NE(referenced.text.find("plain na\u00EFve"), std::string::npos) << referenced.text;
-    for (const TextObject& o : referenced.objects)
-        EXPECT_EQ(o.fontName == "ArialMT", o.text.starts_with("plain")) << o.text << " in " << o.fontName;
-    ASSERT_TRUE(referenced.outcome.substitutions.contains("ArialMT"));
-    EXPECT_EQ(referenced.outcome.substitutions.at("ArialMT"), "LiberationSans");
+TEST(ParagraphReplacement, FontsThePageOnlyNamesKeepWhatTheirEncodingCanWrite)
+{
+    const struct {
+        const char* name;
+        std::string font;
+        std::string oldText;
+        std::string newText;
+        std::string keptWord;        // the word the font draws itself
+        std::string substitutedWord;  // a word of the new text drawn by a stand-in
+    } cases[] = {
+        {"standard font, Latin encoding", "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding"
+         " /WinAnsiEncoding >>", "Old text", "Caf\u00E9 na\u00EFve \u20AC5", "Caf\u00E9 na\u00EFve", "\u20AC5"},
+        // The standard Latin encoding has no e-acute: written in it, the character would come out
+        // as another glyph.
+        {"standard font, standard encoding", "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
+         "Old text", "Plain caf\u00E9", "Plain", "caf\u00E9"},
+        // Symbol would draw Greek where Latin letters are asked for.
+        {"symbol font", "<< /Type /Font /Subtype /Type1 /BaseFont /Symbol >>", "abg", "abc", "", "abc"},
+        // A font neither embedded nor standard draws ASCII words only.
+        {"referenced font", "<< /Type /Font /Subtype /TrueType /BaseFont /ArialMT /Encoding /WinAnsiEncoding >>",
+         "Old text", "plain na\u00EFve", "plain", "na\u00EFve"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Replaced r = replaceOnly(pageInFont(c.font, c.oldText), {{c.newText, 0}});
+        EXPECT_NE(withoutWhitespace(r.text).find(withoutWhitespace(c.newText)), std::string::npos) << r.text;
+        const size_t kept = c.keptWord.empty() ? 0 : 1;
+        ASSERT_EQ(r.objects.size(), kept + 1) << r.objects[0].text << " in " << r.objects[0].fontName;
+        if (kept) {
+            EXPECT_FALSE(r.objects[0].isEmbedded);
+            EXPECT_EQ(trimmed(r.objects[0].text), c.keptWord);
+        }
+        EXPECT_TRUE(r.objects[kept].isEmbedded);
+        EXPECT_EQ(trimmed(r.objects[kept].text), c.substitutedWord);
+        EXPECT_EQ(r.outcome.substitutions.size(), 1u);
+    }
 }
 
 TEST(ParagraphReplacement, SpacesJoinTheStandInOnlyBetweenTwoSubstitutedWords)

@@ -18,6 +18,12 @@ FPDFPageObj_GetRenderedFillPattern(FPDF_DOCUMENT document, FPDF_PAGEOBJECT page_
 FPDF_EXPORT FPDF_BITMAP FPDF_CALLCONV
 FPDFPageObj_GetRenderedStrokePattern(FPDF_DOCUMENT document, FPDF_PAGEOBJECT page_object);
 
+// Whether text in |font| set with FPDFText_SetText() can hold the Unicode scalar |unicode|: the
+// font encodes it as a character code that reads back as the same scalar. FPDFText_SetText() writes
+// an unrelated code for a character the font's encoding lacks (an e-acute in a font with the
+// standard Latin encoding, a Latin letter in a symbol font).
+FPDF_EXPORT FPDF_BOOL FPDF_CALLCONV FPDFTolva_FontCanEncode(FPDF_FONT font, unsigned int unicode);
+
 #ifdef __cplusplus
 }  // extern "C"
 #endif
