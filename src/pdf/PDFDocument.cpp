@@ -11,6 +11,7 @@
 #include <fpdf_tolva_doc.h>
 
 #include "pdf/FoldedText.h"
+#include "pdf/PDFForm.h"
 #include "pdf/PDFiumDocument.h"
 #include "pdfium/EngineLock.h"
 
@@ -491,6 +492,9 @@ std::vector<PDFSelection> PDFDocument::find(const QString& text, FindOptions opt
 std::optional<QByteArray> PDFDocument::data() const
 {
     EngineLock lock;
+    // A value typed into a field reaches the document only when its edit ends.
+    if (form_)
+        form_->commit();
     // A full save writes every object made during the session, reachable or not, and keeps pages
     // that only a destination still names. Read the first save back, cut those destinations, and
     // save again: every object is then one read from a file, and PDFium writes only the reachable.

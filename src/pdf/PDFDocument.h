@@ -18,6 +18,7 @@
 
 namespace tolva {
 
+class PDFForm;
 class PDFiumDocument;
 
 // The in-memory PDF document of a window: pages with identity, attributes, outline, find, and the
@@ -106,7 +107,11 @@ public:
     std::vector<PDFSelection> find(const QString& text) const { return find(text, FindOptions{}); }
 
     // The whole document as PDF bytes, clean as described above; none when PDFium cannot write it.
+    // A form field being edited is committed first.
     std::optional<QByteArray> data() const;
+
+    // The interactive form, the same object every time; none when the document has no form.
+    std::shared_ptr<PDFForm> form() const;
 
     bool isEncrypted() const;
     // The file's PDF version, for instance 1.7 as (1, 7).
@@ -134,6 +139,8 @@ private:
     std::map<uint32_t, uint32_t> replacedBy_;
     mutable std::shared_ptr<PDFOutline> outline_;
     mutable bool outlineRead_ = false;
+    // Last, so that the form environment ends before anything else of the document.
+    mutable std::shared_ptr<PDFForm> form_;
 };
 
 }  // namespace tolva

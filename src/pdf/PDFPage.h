@@ -19,6 +19,7 @@ class QPainter;
 
 namespace tolva {
 
+class PDFAnnotation;
 class PDFDocument;
 class PDFiumDocument;
 
@@ -112,6 +113,19 @@ public:
     FPDF_DOCUMENT documentHandle() const;
     // The object number of the page dictionary in its PDFium document.
     uint32_t objectNumber() const { return objectNumber_; }
+
+    // The PDFium document the page lives in now.
+    const std::shared_ptr<PDFiumDocument>& store() const { return store_; }
+
+    // The page's annotations in drawing order (the last on top), each the same object every time.
+    std::vector<std::shared_ptr<PDFAnnotation>> annotations() const;
+    // Puts the annotation on top of the others (it leaves the page it was on). An annotation that
+    // was removed goes back as the very same dictionary. False when it is on this page already or
+    // cannot be added.
+    bool addAnnotation(const std::shared_ptr<PDFAnnotation>& annotation);
+    // Takes the annotation (and its pop-up) off the page; it keeps its dictionary, so that adding it
+    // again restores it. False when it is not on this page.
+    bool removeAnnotation(const std::shared_ptr<PDFAnnotation>& annotation);
 
     void setCompanion(std::shared_ptr<Companion> companion) { companion_ = std::move(companion); }
     const std::shared_ptr<Companion>& companion() const { return companion_; }

@@ -1,0 +1,1056 @@
+#include "pdf/PDFAnnotation.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include <QRegularExpression>
+
+#include <fpdf_tolva_annot.h>
+
+#include "pdf/PDFAppearance.h"
+#include "pdf/PDFPage.h"
+#include "pdf/PDFiumDocument.h"
+#include "pdfium/EngineLock.h"
+
+namespace tolva {
+namespace {
+
+// Coordinate arrays of (x, y) pairs in page space, moved with the bounds.
+constexpr const char* kPointArrays[] = {"QuadPoints", "L", "Vertices", "CL"};
+
+constexpr std::array<std::pair<PDFAnnotation::IconType, const char*>, 7> kIconNames{{
+    {PDFAnnotation::IconType::comment, "Comment"},
+    {PDFAnnotation::IconType::key, "Key"},
+    {PDFAnnotation::IconType::note, "Note"},
+    {PDFAnnotation::IconType::help, "Help"},
+    {PDFAnnotation::IconType::newParagraph, "NewParagraph"},
+    {PDFAnnotation::IconType::paragraph, "Paragraph"},
+    {PDFAnnotation::IconType::insert, "Insert"},
+}};
+
+// The conventional resource names of the standard fonts in a default appearance string.
+constexpr std::array<std::pair<const char*, const char*>, 3> kFontResourceNames{{
+    {"Helv", "Helvetica"},
+    {"TiRo", "Times"},
+    {"Cour", "Courier"},
+}};
+
+bool isFinite(const Rect& r)
+{
+    return std::isfinite(r.origin.x) && std::isfinite(r.origin.y) && std::isfinite(r.size.width) &&
+           std::isfinite(r.size.height);
+}
+
+bool isPdfName(const QString& name)
+{
+    if (name.isEmpty() || name.size() > 127)
+        return false;
+    for (const QChar c : name) {
+        const char16_t u = c.unicode();
+        if (u <= 0x20 || u >= 0x7F || QStringView(u"/#()<>[]{}%").contains(c))
+            return false;
+    }
+    return true;
+}
+
+std::vector<float> readNumbers(FPDF_DOCUMENT doc, uint32_t number, const char* path)
+{
+    const unsigned long count = FPDFTolva_GetAnnotNumbers(doc, number, path, nullptr, 0);
+    std::vector<float> values(count);
+    if (count)
+        FPDFTolva_GetAnnotNumbers(doc, number, path, values.data(), count);
+    return values;
+}
+
+void writeNumbers(FPDF_DOCUMENT doc, uint32_t number, const char* path, const std::vector<float>& values)
+{
+    FPDFTolva_SetAnnotNumbers(doc, number, path, values.data(), values.size());
+}
+
+QString readString(FPDF_DOCUMENT doc, uint32_t number, const char* path)
+{
+    const unsigned long bytes = FPDFTolva_GetAnnotString(doc, number, path, nullptr, 0);
+    if (bytes < 2)
+        return {};
+    std::vector<char16_t> buffer(bytes / 2 + 1, 0);
+    FPDFTolva_GetAnnotString(doc, number, path, buffer.data(), bytes);
+    const qsizetype units = qsizetype(bytes / 2) - 1;
+    return units > 0 ? QString(reinterpret_cast<const QChar*>(buffer.data()), units) : QStringLiteral("");
+}
+
+void writeString(FPDF_DOCUMENT doc, uint32_t number, const char* path, const QString& text)
+{
+    FPDFTolva_SetAnnotString(doc, number, path, reinterpret_cast<FPDF_WIDESTRING>(text.utf16()));
+}
+
+QByteArray readName(FPDF_DOCUMENT doc, uint32_t number, const char* path)
+{
+    const unsigned long length = FPDFTolva_GetAnnotName(doc, number, path, nullptr, 0);
+    if (length < 1)
+        return {};
+    QByteArray name(qsizetype(length), '\0');
+    FPDFTolva_GetAnnotName(doc, number, path, name.data(), length);
+    name.chop(1);
+    return name;
+}
+
+std::optional<double> readNumber(FPDF_DOCUMENT doc, uint32_t number, const char* path)
+{
+    float value = 0;
+    if (!FPDFTolva_GetAnnotNumber(doc, number, path, &value) || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<QDateTime> parsePdfDate(const QString& text)
+{
+    // D:YYYYMMDDHHmmSSOHH'mm' with every part after the year optional.
+    static const QRegularExpression pattern(QStringLiteral(
+        "^(?:D:)?(\\d{4})(\\d{2})?(\\d{2})?(\\d{2})?(\\d{2})?(\\d{2})?\\s*(?:([Zz])|([+\\-])(\\d{2})'?(\\d{2})?'?)?\\s*$"));
+    const auto m = pattern.match(text.trimmed());
+    if (!m.hasMatch())
+        return std::nullopt;
+    auto part = [&](int n, int fallback) { return m.captured(n).isEmpty() ? fallback : m.captured(n).toInt(); };
+    const QDate date(part(1, 1), part(2, 1), part(3, 1));
+    const QTime time(part(4, 0), part(5, 0), part(6, 0));
+    if (!date.isValid() || !time.isValid())
+        return std::nullopt;
+    QDateTime result;
+    if (!m.captured(8).isEmpty()) {
+        const int seconds = (part(9, 0) * 3600 + part(10, 0) * 60) * (m.captured(8) == u"-" ? -1 : 1);
+        result = QDateTime(date, time, Qt::OffsetFromUTC, seconds);
+    } else {
+        result = QDateTime(date, time, Qt::UTC);
+    }
+    if (!result.isValid())
+        return std::nullopt;
+    return result;
+}
+
+QString pdfDate(const QDateTime& value)
+{
+    QString out = QStringLiteral("D:") + value.toString(QStringLiteral("yyyyMMddHHmmss"));
+    if (value.timeSpec() == Qt::UTC)
+        return out + u'Z';
+    const int offset = value.offsetFromUtc();
+    const int minutes = std::abs(offset) / 60;
+    out += offset < 0 ? u'-' : u'+';
+    out += QStringLiteral("%1'%2'").arg(minutes / 60, 2, 10, QChar(u'0')).arg(minutes % 60, 2, 10, QChar(u'0'));
+    return out;
+}
+
+QColor colorFromComponents(const std::vector<float>& c, double alpha)
+{
+    auto unit = [](double v) { return std::clamp(std::isfinite(v) ? v : 0.0, 0.0, 1.0); };
+    alpha = unit(alpha);
+    switch (c.size()) {
+    case 1:
+        return QColor::fromRgbF(float(unit(c[0])), float(unit(c[0])), float(unit(c[0])), float(alpha));
+    case 3:
+        return QColor::fromRgbF(float(unit(c[0])), float(unit(c[1])), float(unit(c[2])), float(alpha));
+    case 4: {
+        const double k = unit(c[3]);
+        return QColor::fromRgbF(float((1 - unit(c[0])) * (1 - k)), float((1 - unit(c[1])) * (1 - k)),
+                                float((1 - unit(c[2])) * (1 - k)), float(alpha));
+    }
+    default:
+        return QColor(Qt::transparent);
+    }
+}
+
+// The parts of a default appearance string that matter here: the font resource and size, and the
+// non-stroking colour.
+struct DefaultAppearance {
+    QByteArray fontName;
+    double fontSize = 0;
+    bool hasFont = false;
+    std::optional<QColor> color;
+};
+
+DefaultAppearance parseDefaultAppearance(const QString& da)
+{
+    DefaultAppearance result;
+    const QStringList tokens = da.simplified().split(u' ', Qt::SkipEmptyParts);
+    std::vector<double> operands;
+    QString lastName;
+    for (const QString& token : tokens) {
+        if (token.startsWith(u'/')) {
+            lastName = token.mid(1);
+            operands.clear();
+            continue;
+        }
+        bool isNumber = false;
+        const double value = token.toDouble(&isNumber);
+        if (isNumber) {
+            operands.push_back(value);
+            continue;
+        }
+        if (token == u"Tf" && !operands.empty()) {
+            result.hasFont = true;
+            result.fontName = lastName.toLatin1();
+            result.fontSize = operands.back();
+        } else if (token == u"g" && operands.size() >= 1) {
+            result.color = colorFromComponents({float(operands.back())}, 1);
+        } else if (token == u"rg" && operands.size() >= 3) {
+            const size_t n = operands.size();
+            result.color = colorFromComponents({float(operands[n - 3]), float(operands[n - 2]), float(operands[n - 1])}, 1);
+        } else if (token == u"k" && operands.size() >= 4) {
+            const size_t n = operands.size();
+            result.color = colorFromComponents(
+                {float(operands[n - 4]), float(operands[n - 3]), float(operands[n - 2]), float(operands[n - 1])}, 1);
+        }
+        operands.clear();
+    }
+    return result;
+}
+
+QString number(double value)
+{
+    QString text = QString::number(value, 'f', 4);
+    while (text.contains(u'.') && (text.endsWith(u'0') || text.endsWith(u'.')))
+        text.chop(1);
+    return text == u"-0" ? QStringLiteral("0") : text;
+}
+
+QString colorOperator(const QColor& color)
+{
+    return number(color.redF()) + u' ' + number(color.greenF()) + u' ' + number(color.blueF()) + QStringLiteral(" rg");
+}
+
+QByteArray fontResourceName(const QString& family)
+{
+    const QString lower = family.toLower();
+    if (lower.contains(u"courier") || lower.contains(u"mono"))
+        return "Cour";
+    if (!lower.contains(u"sans") && (lower.contains(u"times") || lower.contains(u"serif")))
+        return "TiRo";
+    if (lower.contains(u"helvetica") || lower.contains(u"arial") || lower.contains(u"sans") || lower.isEmpty())
+        return "Helv";
+    QByteArray name;
+    for (const QChar c : family) {
+        if (c.unicode() > 0x20 && c.unicode() < 0x7F && !QStringView(u"/#()<>[]{}%").contains(c))
+            name += char(c.unicode());
+    }
+    return name.isEmpty() ? QByteArray("Helv") : name;
+}
+
+// The font family, size and style of a /DS default style string ("font: italic bold 14pt Helvetica").
+struct DefaultStyle {
+    QString family;
+    double size = 0;
+    bool bold = false;
+    bool italic = false;
+};
+
+std::optional<DefaultStyle> parseDefaultStyle(const QString& ds)
+{
+    for (const QString& declaration : ds.split(u';', Qt::SkipEmptyParts)) {
+        const qsizetype colon = declaration.indexOf(u':');
+        if (colon < 0 || declaration.left(colon).trimmed().toLower() != u"font")
+            continue;
+        DefaultStyle style;
+        const QString value = declaration.mid(colon + 1).trimmed();
+        static const QRegularExpression sizePattern(QStringLiteral("([0-9.]+)\\s*pt"));
+        const auto size = sizePattern.match(value);
+        if (!size.hasMatch())
+            continue;
+        style.size = size.captured(1).toDouble();
+        const QString before = value.left(size.capturedStart()).toLower();
+        style.bold = before.contains(u"bold");
+        style.italic = before.contains(u"italic") || before.contains(u"oblique");
+        QString family = value.mid(size.capturedEnd()).trimmed();
+        if (family.startsWith(u'/'))  // "14pt/16pt Family": a line height
+            family = family.mid(family.indexOf(u' ') + 1).trimmed();
+        family.remove(u'"');
+        family.remove(u'\'');
+        style.family = family.section(u',', 0, 0).trimmed();
+        return style;
+    }
+    return std::nullopt;
+}
+
+QString defaultStyle(const QFont& font, const QColor& color)
+{
+    QString style = QStringLiteral("font: ");
+    if (font.italic())
+        style += QStringLiteral("italic ");
+    if (font.bold())
+        style += QStringLiteral("bold ");
+    const double size = font.pointSizeF() > 0 ? font.pointSizeF() : 12;
+    style += number(size) + QStringLiteral("pt \"") + font.family() + QStringLiteral("\"; color: ") +
+             color.name(QColor::HexRgb);
+    return style;
+}
+
+bool isDrawnType(const QString& type)
+{
+    static const QStringList types = {PDFAnnotation::highlightType, PDFAnnotation::underlineType,
+                                      PDFAnnotation::strikeOutType, PDFAnnotation::inkType,
+                                      PDFAnnotation::squareType,    PDFAnnotation::circleType,
+                                      PDFAnnotation::lineType,      PDFAnnotation::textType,
+                                      PDFAnnotation::freeTextType};
+    return types.contains(type);
+}
+
+// The polylines that a path is written as: one per subpath, curves flattened.
+std::vector<std::vector<Point>> strokesOf(const QPainterPath& path)
+{
+    std::vector<std::vector<Point>> strokes;
+    for (const QPolygonF& polygon : path.toSubpathPolygons()) {
+        std::vector<Point> stroke;
+        for (const QPointF& p : polygon)
+            stroke.push_back({p.x(), p.y()});
+        if (!stroke.empty())
+            strokes.push_back(std::move(stroke));
+    }
+    if (strokes.empty() && path.elementCount() > 0) {
+        const auto e = path.elementAt(0);
+        strokes.push_back({{e.x, e.y}});
+    }
+    return strokes;
+}
+
+bool sameStroke(const std::vector<Point>& a, const std::vector<Point>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (std::abs(a[i].x - b[i].x) > 0.01 || std::abs(a[i].y - b[i].y) > 0.01)
+            return false;
+    }
+    return true;
+}
+
+QPointF lerp(const QPointF& a, const QPointF& b, double t)
+{
+    return a + (b - a) * t;
+}
+
+// The words of a stamp name as they are shown: "NotApproved" -> "NOT APPROVED".
+QString stampLabel(const QString& name)
+{
+    QString label;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        if (i > 0 && name[i].isUpper() && name[i - 1].isLower())
+            label += u' ';
+        label += name[i];
+    }
+    return label.toUpper();
+}
+
+}  // namespace
+
+std::shared_ptr<PDFAnnotation> PDFAnnotation::create(const Rect& bounds, const QString& type)
+{
+    if (!isPdfName(type) || bounds.isNull() || !isFinite(bounds))
+        return nullptr;
+    std::shared_ptr<PDFAnnotation> annotation(new PDFAnnotation(bounds, type));
+    return annotation->isValid() ? annotation : nullptr;
+}
+
+PDFAnnotation::PDFAnnotation(const Rect& bounds, const QString& type)
+{
+    if (!isPdfName(type) || bounds.isNull() || !isFinite(bounds))
+        return;
+    EngineLock lock;
+    store_ = PDFiumDocument::createEmpty();
+    if (!store_)
+        return;
+    objectNumber_ = FPDFTolva_NewAnnot(store_->handle(), type.toLatin1().constData());
+    if (!objectNumber_) {
+        store_.reset();
+        return;
+    }
+    isMadeHere_ = true;
+    isAppearanceStale_ = true;
+    const Rect r = bounds.standardized();
+    writeNumbers(store_->handle(), objectNumber_, "Rect",
+                 {float(r.minX()), float(r.minY()), float(r.maxX()), float(r.maxY())});
+}
+
+PDFAnnotation::PDFAnnotation(Bound, std::shared_ptr<PDFiumDocument> store, uint32_t objectNumber,
+                             const std::shared_ptr<PDFPage>& page)
+    : store_(std::move(store)), objectNumber_(objectNumber), page_(page)
+{
+}
+
+PDFAnnotation::~PDFAnnotation()
+{
+    EngineLock lock;
+    // The document may close with the last annotation that held it.
+    store_.reset();
+}
+
+bool PDFAnnotation::isValid() const
+{
+    return store_ && objectNumber_;
+}
+
+uint32_t PDFAnnotation::objectNumber() const
+{
+    EngineLock lock;
+    return objectNumber_;
+}
+
+FPDF_DOCUMENT PDFAnnotation::documentHandle() const
+{
+    if (auto page = page_.lock())
+        store_ = page->store();
+    return store_ ? store_->handle() : nullptr;
+}
+
+std::shared_ptr<PDFPage> PDFAnnotation::page() const
+{
+    EngineLock lock;
+    return page_.lock();
+}
+
+QString PDFAnnotation::type() const
+{
+    EngineLock lock;
+    return QString::fromLatin1(readName(documentHandle(), objectNumber_, "Subtype"));
+}
+
+bool PDFAnnotation::drawsItsAppearance() const
+{
+    return isMadeHere_ || isDrawnType(type());
+}
+
+void PDFAnnotation::didChange()
+{
+    if (page_.lock())
+        refreshAppearance();
+    else
+        isAppearanceStale_ = true;
+}
+
+Rect PDFAnnotation::bounds() const
+{
+    EngineLock lock;
+    const auto r = readNumbers(documentHandle(), objectNumber_, "Rect");
+    if (r.size() != 4)
+        return Rect(0, 0, 0, 0);
+    const Rect rect = Rect::fromEdges(r[0], r[1], r[2], r[3]);
+    return isFinite(rect) ? rect : Rect(0, 0, 0, 0);
+}
+
+void PDFAnnotation::setBounds(const Rect& bounds)
+{
+    if (bounds.isNull() || !isFinite(bounds))
+        return;
+    EngineLock lock;
+    FPDF_DOCUMENT doc = documentHandle();
+    if (!doc)
+        return;
+    const Rect old = this->bounds();
+    const Rect r = bounds.standardized();
+    shiftGeometry(r.minX() - old.minX(), r.minY() - old.minY());
+    writeNumbers(doc, objectNumber_, "Rect", {float(r.minX()), float(r.minY()), float(r.maxX()), float(r.maxY())});
+    didChange();
+}
+
+void PDFAnnotation::shiftGeometry(double dx, double dy)
+{
+    if (dx == 0 && dy == 0)
+        return;
+    FPDF_DOCUMENT doc = documentHandle();
+    for (const char* key : kPointArrays) {
+        if (FPDFTolva_GetAnnotValueType(doc, objectNumber_, key) != FPDF_OBJECT_ARRAY)
+            continue;
+        auto values = readNumbers(doc, objectNumber_, key);
+        for (size_t i = 0; i + 1 < values.size(); i += 2) {
+            values[i] = float(values[i] + dx);
+            values[i + 1] = float(values[i + 1] + dy);
+        }
+        writeNumbers(doc, objectNumber_, key, values);
+    }
+    const unsigned long strokes = FPDFTolva_GetAnnotArrayCount(doc, objectNumber_, "InkList");
+    if (!strokes)
+        return;
+    std::vector<float> values;
+    std::vector<unsigned long> counts;
+    for (unsigned long s = 0; s < strokes; ++s) {
+        const unsigned long n = FPDFTolva_GetAnnotNumbersAt(doc, objectNumber_, "InkList", s, nullptr, 0);
+        std::vector<float> stroke(n);
+        if (n)
+            FPDFTolva_GetAnnotNumbersAt(doc, objectNumber_, "InkList", s, stroke.data(), n);
+        for (size_t i = 0; i + 1 < stroke.size(); i += 2) {
+            stroke[i] = float(stroke[i] + dx);
+            stroke[i + 1] = float(stroke[i + 1] + dy);
+        }
+        counts.push_back(n);
+        values.insert(values.end(), stroke.begin(), stroke.end());
+    }
+    FPDFTolva_SetAnnotNumberArrays(doc, objectNumber_, "InkList", values.data(), counts.data(), counts.size());
+}
+
+QColor PDFAnnotation::color() const
+{
+    EngineLock lock;
+    FPDF_DOCUMENT doc = documentHandle();
+    const double alpha = readNumber(doc, objectNumber_, "CA").value_or(1.0);
+    if (FPDFTolva_GetAnnotValueType(doc, objectNumber_, "C") == FPDF_OBJECT_ARRAY)
+        return colorFromComponents(readNumbers(doc, objectNumber_, "C"), alpha);
+    const QString t = type();
+    if (t == QLatin1String(highlightType))
+        return QColor::fromRgbF(1, 1, 0, float(std::clamp(alpha, 0.0, 1.0)));
+    if (t == QLatin1String(freeTextType))
+        return QColor(Qt::transparent);
+    return QColor::fromRgbF(0, 0, 0, float(std::clamp(alpha, 0.0, 1.0)));
+}
+
+void PDFAnnotation::setColor(const QColor& color)
+{
+    EngineLock lock;
+    FPDF_DOCUMENT doc = documentHandle();
+    if (!doc)
+        return;
+    if (!color.isValid() || color.alpha() == 0) {
+        writeNumbers(doc, objectNumber_, "C", {});
+        FPDFTolva_RemoveAnnotValue(doc, objectNumber_, "CA");
+    } else {
+        const QColor rgb = color.toRgb();
+        writeNumbers(doc, objectNumber_, "C", {float(rgb.redF()), float(rgb.greenF()), float(rgb.blueF())});
+        FPDFTolva_SetAnnotNumber(doc, objectNumber_, "CA", float(rgb.alphaF()));
+    }
+    didChange();
+}
+
+QString PDFAnnotation::contents() const
+{
+    EngineLock lock;
+    return readString(documentHandle(), objectNumber_, "Contents");
+}
+
+void PDFAnnotation::setContents(const QString& contents)
+{
+    EngineLock lock;
+    FPDF_DOCUMENT doc = documentHandle();
+    if (!doc)
+        return;
+    if (contents.isNull())
+        FPDFTolva_RemoveAnnotValue(doc, objectNumber_, "Contents");
+    else
+        writeString(doc, objectNumber_, "Contents", contents);
+    didChange();
+}
+
+std::optional<QFont> PDFAnnotation::font() const
+{
+    EngineLock lock;
+    FPDF_DOCUMENT doc = documentHandle();
+    const QString da = readString(doc, objectNumber_, "DA");
+    const DefaultAppearance appearance = parseDefaultAppearance(da);
+    const auto style = parseDefaultStyle(readString(doc, objectNumber_, "DS"));
+    if (!appearance.hasFont && !style)
+        return std::nullopt;
+    QString family;
+    double size = appearance.hasFont ? appearance.fontSize : 0;
+    QFont font;
+    if (style) {
+        family = style->family;
+        if (size <= 0)
+            size = style->size;
+        font.setBold(style->bold);
+        font.setItalic(style->italic);
+    }
+    if (family.isEmpty()) {
+        family = QString::fromLatin1(appearance.fontName);
+        for (const auto& [resource, name] : kFontResourceNames) {
+            if (appearance.fontName == resource)
+                family = QString::fromLatin1(name);
+        }
+    }
+    font.setFamily(family);
+    // Size 0 in a default appearance means "fit"; read it as the usual size.
+    font.setPointSizeF(size > 0 ? size : 12);
+    return font;
+}
+
+void PDFAnnotation::setFont(const QFont& font)
+{
+    EngineLock lock;
+    FPDF_DOCUMENT doc = documentHandle();
+    if (!doc)
+        return;
+    const QColor color = fontColor().value_or(QColor(Qt::black));
+    const double size = font.pointSizeF() > 0 ? font.pointSizeF() : 12;
+    const QString da = u'/' + QString::fromLatin1(fontResourceName(font.family())) + u' ' + number(size) +
+                       QStringLiteral(" Tf ") + colorOperator(color);
+    writeString(doc, objectNumber_, "DA", da);
+    writeString(doc, objectNumber_, "DS", defaultStyle(font, color));
+    didChange();
+}
+
+std::optional<QColor> PDFAnnotation::fontColor() const
+{
+    EngineLock lock;
+    const QString da = readString(documentHandle(), objectNumber_, "DA");
+    if (da.isNull())
+        return std::nullopt;
+    return parseDefaultAppearance(da).color.value_or(QColor(Qt::black));
+}
+
+void PDFAnnotation::setFontColor(const QColor& color)
+{
+    EngineLock lock;
+    FPDF_DOCUMENT doc = documentHandle();
+    if (!doc)
+        return;
+    const QFont current = font().value_or(QFont(QStringLiteral("Helvetica"), 12));
+    const QColor rgb = color.isValid() ? color.toRgb() : QColor(Qt::black);
+    const double size = current.pointSizeF() > 0 ? current.pointSizeF() : 12;
+    const QString da = u'/' + QString::fromLatin1(fontResourceName(current.family())) + u' ' + number(size) +
+                       QStringLiteral(" Tf ") + colorOperator(rgb);
+    writeString(doc, objectNumber_, "DA", da);
+    writeString(doc, objectNumber_, "DS", defaultStyle(current, rgb));
+    didChange();
+}
+
+QString PDFAnnotation::userName() const
+{
+    EngineLock lock;
+    return readString(documentHandle(), objectNumber_, "T");
+}
+
+void PDFAnnotation::setUserName(const QString& name)
+{
+    EngineLock lock;
+    FPDF_DOCUMENT doc = documentHandle();
+    if (!doc)
+        return;
+    if (name.isNull())
+        FPDFTolva_RemoveAnnotValue(doc, objectNumber_, "T");
+    else
+        writeString(doc, objectNumber_, "T", name);
+    didChange();
+}
+
+std::optional<QDateTime> PDFAnnotation::modificationDate() const
+{
+    EngineLock lock;
+    const QString text = readString(documentHandle(), objectNumber_, "M");
+    if (text.isEmpty())
+        return std::nullopt;
+    return parsePdfDate(text);
+}
+
+void PDFAnnotation::setModificationDate(const QDateTime& date)
+{
+    EngineLock lock;
+    FPDF_DOCUMENT doc = documentHandle();
+    if (!doc)
+        return;
+    if (!date.isValid())
+        FPDFTolva_RemoveAnnotValue(doc, objectNumber_, "M");
+    else
+        writeString(doc, objectNumber_, "M", pdfDate(date));
+    didChange();
+}
+
+std::vector<Point> PDFAnnotation::quadrilateralPoints() const
+{
+    EngineLock lock;
+    const Rect b = bounds();
+    const auto values = readNumbers(documentHandle(), objectNumber_, "QuadPoints");
+    std::vector<Point> points;
+    for (size_t i = 0; i + 1 < values.size(); i += 2)
+        points.push_back({values[i] - b.minX(), values[i + 1] - b.minY()});
+    return points;
+}
+
+void PDFAnnotation::setQuadrilateralPoints(const std::vector<Point>& points)
+{
+    EngineLock lock;
+    FPDF_DOCUMENT doc = documentHandle();
+    if (!doc)
+        return;
+    const Rect b = bounds();
+    std::vector<float> values;
+    for (const Point& p : points) {
+        values.push_back(float(p.x + b.minX()));
+        values.push_back(float(p.y + b.minY()));
+    }
+    writeNumbers(doc, objectNumber_, "QuadPoints", values);
+    didChange();
+}
+
+std::optional<double> PDFAnnotation::borderLineWidth() const
+{
+    EngineLock lock;
+    FPDF_DOCUMENT doc = documentHandle();
+    if (auto width = readNumber(doc, objectNumber_, "BS/W"))
+        return std::max(*width, 0.0);
+    const auto border = readNumbers(doc, objectNumber_, "Border");
+    if (border.size() >= 3 && std::isfinite(border[2]))
+        return std::max(double(border[2]), 0.0);
+    return std::nullopt;
+}
+
+void PDFAnnotation::setBorderLineWidth(std::optional<double> width)
+{
+    EngineLock lock;
+    FPDF_DOCUMENT doc = documentHandle();
+    if (!doc)
+        return;
+    FPDFTolva_RemoveAnnotValue(doc, objectNumber_, "Border");
+    if (width && std::isfinite(*width)) {
+        FPDFTolva_SetAnnotName(doc, objectNumber_, "BS/Type", "Border");
+        FPDFTolva_SetAnnotNumber(doc, objectNumber_, "BS/W", float(std::max(*width, 0.0)));
+        FPDFTolva_SetAnnotName(doc, objectNumber_, "BS/S", "S");
+    } else {
+        FPDFTolva_RemoveAnnotValue(doc, objectNumber_, "BS");
+    }
+    didChange();
+}
+
+std::optional<PDFAnnotation::IconType> PDFAnnotation::iconType() const
+{
+    EngineLock lock;
+    const QByteArray name = readName(documentHandle(), objectNumber_, "Name");
+    for (const auto& [icon, text] : kIconNames) {
+        if (name == text)
+            return icon;
+    }
+    return std::nullopt;
+}
+
+void PDFAnnotation::setIconType(IconType icon)
+{
+    EngineLock lock;
+    FPDF_DOCUMENT doc = documentHandle();
+    if (!doc)
+        return;
+    for (const auto& [value, text] : kIconNames) {
+        if (value == icon)
+            FPDFTolva_SetAnnotName(doc, objectNumber_, "Name", text);
+    }
+    didChange();
+}
+
+QString PDFAnnotation::stampName() const
+{
+    EngineLock lock;
+    return QString::fromLatin1(readName(documentHandle(), objectNumber_, "Name"));
+}
+
+void PDFAnnotation::setStampName(const QString& name)
+{
+    EngineLock lock;
+    FPDF_DOCUMENT doc = documentHandle();
+    if (!doc)
+        return;
+    if (isPdfName(name))
+        FPDFTolva_SetAnnotName(doc, objectNumber_, "Name", name.toLatin1().constData());
+    else if (name.isEmpty())
+        FPDFTolva_RemoveAnnotValue(doc, objectNumber_, "Name");
+    didChange();
+}
+
+Point PDFAnnotation::startPoint() const
+{
+    EngineLock lock;
+    const auto l = readNumbers(documentHandle(), objectNumber_, "L");
+    if (l.size() < 4)
+        return {};
+    const Rect b = bounds();
+    return {l[0] - b.minX(), l[1] - b.minY()};
+}
+
+Point PDFAnnotation::endPoint() const
+{
+    EngineLock lock;
+    const auto l = readNumbers(documentHandle(), objectNumber_, "L");
+    if (l.size() < 4)
+        return {};
+    const Rect b = bounds();
+    return {l[2] - b.minX(), l[3] - b.minY()};
+}
+
+void PDFAnnotation::setStartPoint(const Point& point)
+{
+    EngineLock lock;
+    FPDF_DOCUMENT doc = documentHandle();
+    if (!doc)
+        return;
+    const Rect b = bounds();
+    const Point end = endPoint();
+    writeNumbers(doc, objectNumber_, "L",
+                 {float(point.x + b.minX()), float(point.y + b.minY()), float(end.x + b.minX()), float(end.y + b.minY())});
+    didChange();
+}
+
+void PDFAnnotation::setEndPoint(const Point& point)
+{
+    EngineLock lock;
+    FPDF_DOCUMENT doc = documentHandle();
+    if (!doc)
+        return;
+    const Rect b = bounds();
+    const Point start = startPoint();
+    writeNumbers(doc, objectNumber_, "L",
+                 {float(start.x + b.minX()), float(start.y + b.minY()), float(point.x + b.minX()), float(point.y + b.minY())});
+    didChange();
+}
+
+std::vector<QPainterPath> PDFAnnotation::paths() const
+{
+    EngineLock lock;
+    FPDF_DOCUMENT doc = documentHandle();
+    const Rect b = bounds();
+    std::vector<QPainterPath> paths;
+    const unsigned long strokes = FPDFTolva_GetAnnotArrayCount(doc, objectNumber_, "InkList");
+    for (unsigned long s = 0; s < strokes; ++s) {
+        const unsigned long n = FPDFTolva_GetAnnotNumbersAt(doc, objectNumber_, "InkList", s, nullptr, 0);
+        std::vector<float> values(n);
+        if (n)
+            FPDFTolva_GetAnnotNumbersAt(doc, objectNumber_, "InkList", s, values.data(), n);
+        QPainterPath path;
+        for (size_t i = 0; i + 1 < values.size(); i += 2) {
+            const QPointF p(values[i] - b.minX(), values[i + 1] - b.minY());
+            if (i == 0)
+                path.moveTo(p);
+            else
+                path.lineTo(p);
+        }
+        paths.push_back(path);
+    }
+    return paths;
+}
+
+namespace {
+
+std::vector<std::vector<Point>> relativeStrokes(const std::vector<QPainterPath>& paths)
+{
+    std::vector<std::vector<Point>> strokes;
+    for (const QPainterPath& path : paths) {
+        std::vector<Point> stroke;
+        for (int i = 0; i < path.elementCount(); ++i)
+            stroke.push_back({path.elementAt(i).x, path.elementAt(i).y});
+        strokes.push_back(std::move(stroke));
+    }
+    return strokes;
+}
+
+}  // namespace
+
+void PDFAnnotation::addPath(const QPainterPath& path)
+{
+    EngineLock lock;
+    FPDF_DOCUMENT doc = documentHandle();
+    if (!doc)
+        return;
+    auto strokes = relativeStrokes(paths());
+    for (auto& stroke : strokesOf(path))
+        strokes.push_back(std::move(stroke));
+    const Rect b = bounds();
+    std::vector<float> values;
+    std::vector<unsigned long> counts;
+    for (const auto& stroke : strokes) {
+        for (const Point& p : stroke) {
+            values.push_back(float(p.x + b.minX()));
+            values.push_back(float(p.y + b.minY()));
+        }
+        counts.push_back(stroke.size() * 2);
+    }
+    FPDFTolva_SetAnnotNumberArrays(doc, objectNumber_, "InkList", values.data(), counts.data(), counts.size());
+    didChange();
+}
+
+void PDFAnnotation::removePath(const QPainterPath& path)
+{
+    EngineLock lock;
+    FPDF_DOCUMENT doc = documentHandle();
+    if (!doc)
+        return;
+    auto strokes = relativeStrokes(paths());
+    const auto removed = strokesOf(path);
+    if (removed.empty() || removed.size() > strokes.size())
+        return;
+    for (size_t at = 0; at + removed.size() <= strokes.size(); ++at) {
+        bool match = true;
+        for (size_t k = 0; k < removed.size() && match; ++k)
+            match = sameStroke(strokes[at + k], removed[k]);
+        if (!match)
+            continue;
+        strokes.erase(strokes.begin() + qsizetype(at), strokes.begin() + qsizetype(at + removed.size()));
+        const Rect b = bounds();
+        std::vector<float> values;
+        std::vector<unsigned long> counts;
+        for (const auto& stroke : strokes) {
+            for (const Point& p : stroke) {
+                values.push_back(float(p.x + b.minX()));
+                values.push_back(float(p.y + b.minY()));
+            }
+            counts.push_back(stroke.size() * 2);
+        }
+        FPDFTolva_SetAnnotNumberArrays(doc, objectNumber_, "InkList", values.data(), counts.data(), counts.size());
+        didChange();
+        return;
+    }
+}
+
+void PDFAnnotation::refreshAppearance()
+{
+    EngineLock lock;
+    if (!page_.lock() || !drawsItsAppearance())
+        return;
+    FPDF_DOCUMENT doc = documentHandle();
+    if (!doc)
+        return;
+    const Rect b = bounds();
+    PDFAppearance appearance(doc, b.size);
+    drawAppearance(appearance);
+    auto objects = appearance.take();
+    FPDFTolva_SetAnnotAppearance(doc, objectNumber_, float(b.width()), float(b.height()), objects.data(),
+                                 objects.size());
+    isAppearanceStale_ = false;
+}
+
+void PDFAnnotation::drawAppearance(PDFAppearance& appearance) const
+{
+    const QString t = type();
+    const Size size = appearance.size();
+    const QColor c = color();
+    const auto explicitWidth = borderLineWidth();
+    const double lineWidth = explicitWidth.value_or(1.0);
+
+    // The quadrilaterals of text markup as (upper left, upper right, lower left, lower right); the
+    // bounds when there are none.
+    auto quads = [&] {
+        std::vector<std::array<QPointF, 4>> result;
+        const auto points = quadrilateralPoints();
+        for (size_t i = 0; i + 3 < points.size(); i += 4) {
+            result.push_back({QPointF(points[i].x, points[i].y), QPointF(points[i + 1].x, points[i + 1].y),
+                              QPointF(points[i + 2].x, points[i + 2].y), QPointF(points[i + 3].x, points[i + 3].y)});
+        }
+        if (result.empty())
+            result.push_back({QPointF(0, size.height), QPointF(size.width, size.height), QPointF(0, 0),
+                              QPointF(size.width, 0)});
+        return result;
+    };
+
+    if (t == QLatin1String(highlightType)) {
+        QPainterPath area;
+        for (const auto& q : quads()) {
+            area.moveTo(q[0]);
+            area.lineTo(q[1]);
+            area.lineTo(q[3]);
+            area.lineTo(q[2]);
+            area.closeSubpath();
+        }
+        appearance.fill(area, c, PDFAppearance::Blend::multiply);
+    } else if (t == QLatin1String(underlineType) || t == QLatin1String(strikeOutType)) {
+        const bool under = t == QLatin1String(underlineType);
+        for (const auto& q : quads()) {
+            const double height = std::hypot(q[0].x() - q[2].x(), q[0].y() - q[2].y());
+            const double thickness = std::max(0.5, height / 14);
+            const double at = under ? std::min(0.5, (thickness / 2 + height * 0.08) / std::max(height, 1e-3)) : 0.42;
+            QPainterPath line;
+            line.moveTo(lerp(q[2], q[0], at));
+            line.lineTo(lerp(q[3], q[1], at));
+            appearance.stroke(line, c, thickness);
+        }
+    } else if (t == QLatin1String(inkType)) {
+        for (const QPainterPath& path : paths())
+            appearance.stroke(path, c, lineWidth, true);
+    } else if (t == QLatin1String(squareType) || t == QLatin1String(circleType)) {
+        const QRectF r(lineWidth / 2, lineWidth / 2, size.width - lineWidth, size.height - lineWidth);
+        if (r.width() > 0 && r.height() > 0) {
+            QPainterPath shape;
+            if (t == QLatin1String(squareType))
+                shape.addRect(r);
+            else
+                shape.addEllipse(r);
+            appearance.stroke(shape, c, lineWidth);
+        }
+    } else if (t == QLatin1String(lineType)) {
+        const Point s = startPoint(), e = endPoint();
+        QPainterPath line;
+        line.moveTo(s.x, s.y);
+        line.lineTo(e.x, e.y);
+        appearance.stroke(line, c, lineWidth, true);
+    } else if (t == QLatin1String(textType)) {
+        // A note: a sheet with a folded corner and lines of text, in the note's colour.
+        const double side = std::min(size.width, size.height);
+        if (side <= 1)
+            return;
+        const double x = 0, y = size.height - side, u = side / 20;
+        QPainterPath sheet;
+        if (iconType() == IconType::comment) {
+            sheet.addRoundedRect(QRectF(x + 1 * u, y + 5 * u, 18 * u, 13 * u), 2 * u, 2 * u);
+            QPainterPath tail;
+            tail.moveTo(x + 5 * u, y + 5.5 * u);
+            tail.lineTo(x + 4 * u, y + 1.5 * u);
+            tail.lineTo(x + 9 * u, y + 5.5 * u);
+            tail.closeSubpath();
+            sheet = sheet.united(tail);
+        } else {
+            sheet.moveTo(x + 3 * u, y + 1 * u);
+            sheet.lineTo(x + 17 * u, y + 1 * u);
+            sheet.lineTo(x + 17 * u, y + 14 * u);
+            sheet.lineTo(x + 12 * u, y + 19 * u);
+            sheet.lineTo(x + 3 * u, y + 19 * u);
+            sheet.closeSubpath();
+        }
+        QColor body = c;
+        if (!body.isValid() || body.alpha() == 0)
+            body = QColor::fromRgbF(1, 0.85f, 0.2f);
+        appearance.fill(sheet, body);
+        appearance.stroke(sheet, QColor::fromRgbF(0.25f, 0.25f, 0.25f), std::max(0.5, u * 0.8));
+        QPainterPath lines;
+        for (int i = 0; i < 3; ++i) {
+            const double ly = y + (13 - 3.5 * i) * u;
+            lines.moveTo(x + 6 * u, ly);
+            lines.lineTo(x + 14 * u, ly);
+        }
+        appearance.stroke(lines, QColor::fromRgbF(0.25f, 0.25f, 0.25f), std::max(0.5, u * 0.8));
+    } else if (t == QLatin1String(freeTextType)) {
+        const QRectF box(0, 0, size.width, size.height);
+        QPainterPath background;
+        background.addRect(box);
+        appearance.fill(background, c);
+        const QColor textColor = fontColor().value_or(QColor(Qt::black));
+        if (explicitWidth && *explicitWidth > 0) {
+            QPainterPath frame;
+            frame.addRect(box.adjusted(*explicitWidth / 2, *explicitWidth / 2, -*explicitWidth / 2,
+                                       -*explicitWidth / 2));
+            appearance.stroke(frame, textColor, *explicitWidth);
+        }
+        const double inset = 2 + explicitWidth.value_or(0);
+        const Rect textBox(inset, 0, std::max(size.width - 2 * inset, 1.0), std::max(size.height - inset, 0.0));
+        appearance.drawText(contents(), font().value_or(QFont(QStringLiteral("Helvetica"), 12)), textColor, textBox);
+    } else if (t == QLatin1String(stampType)) {
+        QColor ink = c;
+        if (!ink.isValid() || ink.alpha() == 0)
+            ink = QColor::fromRgbF(0.75f, 0.1f, 0.1f);
+        const double w = std::clamp(explicitWidth.value_or(2.0), 0.0, std::min(size.width, size.height) / 4);
+        const QRectF r(w / 2, w / 2, size.width - w, size.height - w);
+        if (r.width() > 0 && r.height() > 0) {
+            QPainterPath frame;
+            frame.addRoundedRect(r, std::min(r.height() / 5, 6.0), std::min(r.height() / 5, 6.0));
+            appearance.stroke(frame, ink, w);
+        }
+        QString label = stampLabel(stampName());
+        if (label.isEmpty())
+            label = contents();
+        if (!label.isEmpty()) {
+            QFont bold(QStringLiteral("Helvetica"));
+            bold.setBold(true);
+            bold.setPointSizeF(1);
+            const double unitWidth = appearance.textWidth(label, bold);
+            const double fit = unitWidth > 0 ? (size.width - 2 * w - 6) / unitWidth : 0;
+            const double fontSize = std::min(size.height * 0.6, fit);
+            if (fontSize >= 1) {
+                bold.setPointSizeF(fontSize);
+                const double textWidth = unitWidth * fontSize;
+                // Capitals centred: the first baseline lies half a cap height below the middle.
+                const double top = size.height / 2 - fontSize * 0.36 + fontSize * 0.718;
+                appearance.drawText(label, bold, ink, Rect((size.width - textWidth) / 2, 0, textWidth + fontSize, top));
+            }
+        }
+    }
+}
+
+}  // namespace tolva

@@ -1,0 +1,285 @@
+#include "pdf/PDFForm.h"
+
+#include <vector>
+
+#include <fpdf_annot.h>
+#include <fpdf_fwlevent.h>
+
+#include "pdf/PDFDocument.h"
+#include "pdf/PDFPage.h"
+#include "pdf/PDFiumDocument.h"
+#include "pdfium/EngineLock.h"
+
+namespace tolva {
+namespace {
+
+int eventFlags(Qt::KeyboardModifiers modifiers)
+{
+    int flags = 0;
+    if (modifiers & Qt::ShiftModifier)
+        flags |= FWL_EVENTFLAG_ShiftKey;
+    if (modifiers & Qt::ControlModifier)
+        flags |= FWL_EVENTFLAG_ControlKey;
+    if (modifiers & Qt::AltModifier)
+        flags |= FWL_EVENTFLAG_AltKey;
+    if (modifiers & Qt::MetaModifier)
+        flags |= FWL_EVENTFLAG_MetaKey;
+    return flags;
+}
+
+// PDFium's key codes (the Windows virtual keys) for the keys a field reacts to; 0 for others.
+int virtualKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Backspace:
+        return FWL_VKEY_Back;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return FWL_VKEY_Tab;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return FWL_VKEY_Return;
+    case Qt::Key_Escape:
+        return FWL_VKEY_Escape;
+    case Qt::Key_PageUp:
+        return FWL_VKEY_Prior;
+    case Qt::Key_PageDown:
+        return FWL_VKEY_Next;
+    case Qt::Key_End:
+        return FWL_VKEY_End;
+    case Qt::Key_Home:
+        return FWL_VKEY_Home;
+    case Qt::Key_Left:
+        return FWL_VKEY_Left;
+    case Qt::Key_Up:
+        return FWL_VKEY_Up;
+    case Qt::Key_Right:
+        return FWL_VKEY_Right;
+    case Qt::Key_Down:
+        return FWL_VKEY_Down;
+    case Qt::Key_Insert:
+        return FWL_VKEY_Insert;
+    case Qt::Key_Delete:
+        return FWL_VKEY_Delete;
+    default:
+        if (key >= Qt::Key_A && key <= Qt::Key_Z)
+            return FWL_VKEY_A + (key - Qt::Key_A);
+        if (key >= Qt::Key_0 && key <= Qt::Key_9)
+            return FWL_VKEY_0 + (key - Qt::Key_0);
+        return 0;
+    }
+}
+
+}  // namespace
+
+// PDFium's callback record, with the form it reports to and the pages it was shown.
+struct PDFForm::Environment : FPDF_FORMFILLINFO {
+    PDFForm* form = nullptr;
+    // Pages loaded into the environment, to name them in signals.
+    std::map<FPDF_PAGE, std::weak_ptr<const PDFPage>> pages;
+    // The page of the last event: the one a focused field is on.
+    std::weak_ptr<const PDFPage> activePage;
+
+    static Environment* of(FPDF_FORMFILLINFO* info) { return static_cast<Environment*>(info); }
+};
+
+std::shared_ptr<PDFForm> PDFDocument::form() const
+{
+    EngineLock lock;
+    if (form_)
+        return form_;
+    const int type = FPDF_GetFormType(store_->handle());
+    if (type != FORMTYPE_ACRO_FORM && type != FORMTYPE_XFA_FOREGROUND)
+        return nullptr;
+    std::shared_ptr<PDFForm> made(new PDFForm(store_));
+    if (!made->isValid())
+        return nullptr;
+    form_ = made;
+    return form_;
+}
+
+PDFForm::PDFForm(std::shared_ptr<PDFiumDocument> store) : store_(std::move(store))
+{
+    environment_ = std::make_unique<Environment>();
+    Environment& env = *environment_;
+    env.version = 1;
+    env.form = this;
+    env.FFI_Invalidate = [](FPDF_FORMFILLINFO* info, FPDF_PAGE page, double left, double top, double right,
+                            double bottom) {
+        Environment* env = Environment::of(info);
+        auto it = env->pages.find(page);
+        auto shown = it == env->pages.end() ? nullptr : it->second.lock();
+        if (shown)
+            emit env->form->needsDisplay(shown.get(), QRectF(QPointF(left, bottom), QPointF(right, top)).normalized());
+    };
+    env.FFI_OnChange = [](FPDF_FORMFILLINFO* info) { emit Environment::of(info)->form->valueChanged(); };
+    // Form-level scripts and timers do not run here: PDFium is built without JavaScript.
+    env.FFI_SetTimer = [](FPDF_FORMFILLINFO*, int, TimerCallback) { return 0; };
+    env.FFI_KillTimer = [](FPDF_FORMFILLINFO*, int) {};
+    env.FFI_GetLocalTime = [](FPDF_FORMFILLINFO*) { return FPDF_SYSTEMTIME{}; };
+    EngineLock lock;
+    handle_ = FPDFDOC_InitFormFillEnvironment(store_->handle(), environment_.get());
+    if (handle_) {
+        FPDF_SetFormFieldHighlightColor(handle_, 0, 0xDDE4FF);
+        FPDF_SetFormFieldHighlightAlpha(handle_, 100);
+    }
+}
+
+PDFForm::~PDFForm()
+{
+    EngineLock lock;
+    if (handle_)
+        FPDFDOC_ExitFormFillEnvironment(handle_);
+    handle_ = nullptr;
+    environment_.reset();
+    store_.reset();  // the document closes after its form environment
+}
+
+FPDF_PAGE PDFForm::load(const PDFPage& page) const
+{
+    if (!handle_ || page.store() != store_)
+        return nullptr;
+    FPDF_PAGE handle = page.handle();
+    if (!handle)
+        return nullptr;
+    auto& known = environment_->pages[handle];
+    if (!known.lock()) {
+        known = std::static_pointer_cast<const PDFPage>(page.shared_from_this());
+        FORM_OnAfterLoadPage(handle, handle_);
+    }
+    environment_->activePage = known;
+    return handle;
+}
+
+bool PDFForm::mouseDown(const PDFPage& page, const Point& point, Qt::KeyboardModifiers modifiers)
+{
+    EngineLock lock;
+    FPDF_PAGE handle = load(page);
+    if (!handle)
+        return false;
+    // PDFium answers false for a press that only gave a text field the focus: the field is the answer.
+    const bool onField = FPDFPage_HasFormFieldAtPoint(handle_, handle, point.x, point.y) >= 0;
+    return FORM_OnLButtonDown(handle_, handle, eventFlags(modifiers), point.x, point.y) || onField;
+}
+
+bool PDFForm::mouseUp(const PDFPage& page, const Point& point, Qt::KeyboardModifiers modifiers)
+{
+    EngineLock lock;
+    FPDF_PAGE handle = load(page);
+    if (!handle)
+        return false;
+    const bool onField = FPDFPage_HasFormFieldAtPoint(handle_, handle, point.x, point.y) >= 0;
+    return FORM_OnLButtonUp(handle_, handle, eventFlags(modifiers), point.x, point.y) || onField;
+}
+
+bool PDFForm::mouseMove(const PDFPage& page, const Point& point, Qt::KeyboardModifiers modifiers)
+{
+    EngineLock lock;
+    FPDF_PAGE handle = load(page);
+    return handle && FORM_OnMouseMove(handle_, handle, eventFlags(modifiers), point.x, point.y);
+}
+
+bool PDFForm::doubleClick(const PDFPage& page, const Point& point, Qt::KeyboardModifiers modifiers)
+{
+    EngineLock lock;
+    FPDF_PAGE handle = load(page);
+    return handle && FORM_OnLButtonDoubleClick(handle_, handle, eventFlags(modifiers), point.x, point.y);
+}
+
+bool PDFForm::keyDown(int key, Qt::KeyboardModifiers modifiers)
+{
+    EngineLock lock;
+    const auto page = environment_ ? environment_->activePage.lock() : nullptr;
+    const int code = virtualKey(key);
+    if (!page || !code || !hasFocus())
+        return false;
+    FPDF_PAGE handle = load(*page);
+    if (!handle)
+        return false;
+    const int flags = eventFlags(modifiers);
+    bool taken = FORM_OnKeyDown(handle_, handle, code, flags);
+    // Keys that type a control character (backspace, tab, return, escape) act through the
+    // character event, as they do when a browser feeds PDFium.
+    if (code == FWL_VKEY_Back || code == FWL_VKEY_Tab || code == FWL_VKEY_Return || code == FWL_VKEY_Escape)
+        taken = FORM_OnChar(handle_, handle, code, flags) || taken;
+    FORM_OnKeyUp(handle_, handle, code, flags);
+    return taken;
+}
+
+bool PDFForm::typeText(const QString& text)
+{
+    EngineLock lock;
+    const auto page = environment_ ? environment_->activePage.lock() : nullptr;
+    if (!page || !hasFocus())
+        return false;
+    FPDF_PAGE handle = load(*page);
+    if (!handle)
+        return false;
+    FORM_ReplaceSelection(handle_, handle, reinterpret_cast<FPDF_WIDESTRING>(text.utf16()));
+    return true;
+}
+
+bool PDFForm::hasFocus() const
+{
+    EngineLock lock;
+    if (!handle_)
+        return false;
+    int pageIndex = -1;
+    FPDF_ANNOTATION annotation = nullptr;
+    if (!FORM_GetFocusedAnnot(handle_, &pageIndex, &annotation))
+        return false;
+    const bool focused = annotation != nullptr;
+    if (annotation)
+        FPDFPage_CloseAnnot(annotation);
+    return focused;
+}
+
+QString PDFForm::focusedText() const
+{
+    EngineLock lock;
+    const auto page = environment_ ? environment_->activePage.lock() : nullptr;
+    if (!page || !hasFocus())
+        return {};
+    FPDF_PAGE handle = load(*page);
+    if (!handle)
+        return {};
+    const unsigned long bytes = FORM_GetFocusedText(handle_, handle, nullptr, 0);
+    if (bytes < 2)
+        return {};
+    std::vector<char16_t> buffer(bytes / 2 + 1, 0);
+    FORM_GetFocusedText(handle_, handle, buffer.data(), bytes);
+    return QString(reinterpret_cast<const QChar*>(buffer.data()), qsizetype(bytes / 2) - 1);
+}
+
+int PDFForm::fieldTypeAt(const PDFPage& page, const Point& point) const
+{
+    EngineLock lock;
+    FPDF_PAGE handle = load(page);
+    return handle ? FPDFPage_HasFormFieldAtPoint(handle_, handle, point.x, point.y) : -1;
+}
+
+void PDFForm::commit()
+{
+    EngineLock lock;
+    if (handle_)
+        FORM_ForceToKillFocus(handle_);
+}
+
+void PDFForm::drawFields(const PDFPage& page, QImage& image, const QRect& area, int rotation) const
+{
+    if (image.isNull() || image.format() != QImage::Format_ARGB32_Premultiplied)
+        return;
+    EngineLock lock;
+    FPDF_PAGE handle = load(page);
+    if (!handle)
+        return;
+    FPDF_BITMAP bitmap = FPDFBitmap_CreateEx(image.width(), image.height(), FPDFBitmap_BGRA, image.bits(),
+                                             int(image.bytesPerLine()));
+    if (!bitmap)
+        return;
+    FPDF_FFLDraw(handle_, bitmap, handle, area.x(), area.y(), area.width(), area.height(), ((rotation % 4) + 4) % 4,
+                 FPDF_ANNOT);
+    FPDFBitmap_Destroy(bitmap);
+}
+
+}  // namespace tolva

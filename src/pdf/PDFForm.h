@@ -1,0 +1,78 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include <QImage>
+#include <QObject>
+#include <QRectF>
+#include <QString>
+
+#include <fpdf_formfill.h>
+
+#include "engine/Geometry.h"
+
+namespace tolva {
+
+class PDFPage;
+class PDFiumDocument;
+
+// The interactive form of one document, filled in place: PDFium's form-fill environment, fed with
+// pointer and key events in page space. A field's new value goes into the document when its edit
+// ends (focus moves elsewhere, or `commit`); `valueChanged` tells of it, and the document commits an
+// edit under way before it hands out its bytes, so that no typed value is ever lost unnoticed.
+//
+// The form lives as long as anyone holds it; it keeps its PDFium document open meanwhile. Every
+// PDFium call is made under the engine lock; signals are emitted with the lock held.
+class PDFForm : public QObject {
+    Q_OBJECT
+
+public:
+    ~PDFForm() override;
+
+    // Pointer events at `point` (page space) on a page of the document; true when a field took it.
+    bool mouseDown(const PDFPage& page, const Point& point, Qt::KeyboardModifiers modifiers = {});
+    bool mouseUp(const PDFPage& page, const Point& point, Qt::KeyboardModifiers modifiers = {});
+    bool mouseMove(const PDFPage& page, const Point& point, Qt::KeyboardModifiers modifiers = {});
+    bool doubleClick(const PDFPage& page, const Point& point, Qt::KeyboardModifiers modifiers = {});
+    // A key (Qt::Key) pressed while a field has the focus; true when the field took it.
+    bool keyDown(int key, Qt::KeyboardModifiers modifiers = {});
+    // Types `text` into the focused field, replacing its selection; false when no field has the focus.
+    bool typeText(const QString& text);
+
+    // Whether a field has the keyboard focus, and the text it shows.
+    bool hasFocus() const;
+    QString focusedText() const;
+    // The type (FPDF_FORMFIELD_*) of the field at `point`; -1 when there is none.
+    int fieldTypeAt(const PDFPage& page, const Point& point) const;
+
+    // Ends the edit under way and stores the field's value in the document (`valueChanged` follows
+    // when the value changed). Nothing happens without a focused field.
+    void commit();
+
+    // Draws the page's fields, and the one being edited, over an image of the page that PDFium drew
+    // in the same device area (PDFium's display coordinates: `area` in pixels, `rotation` in quarter
+    // turns). The image must be Format_ARGB32_Premultiplied.
+    void drawFields(const PDFPage& page, QImage& image, const QRect& area, int rotation = 0) const;
+
+signals:
+    // A field's value changed in the document.
+    void valueChanged();
+    // A part of a page (page space) shows something new.
+    void needsDisplay(const tolva::PDFPage* page, const QRectF& pageRect);
+
+private:
+    friend class PDFDocument;
+    struct Environment;
+
+    explicit PDFForm(std::shared_ptr<PDFiumDocument> store);
+    bool isValid() const { return handle_ != nullptr; }
+    // The page's handle, known to the form environment. Lock held.
+    FPDF_PAGE load(const PDFPage& page) const;
+
+    std::shared_ptr<PDFiumDocument> store_;
+    std::unique_ptr<Environment> environment_;
+    FPDF_FORMHANDLE handle_ = nullptr;
+};
+
+}  // namespace tolva

@@ -1,0 +1,157 @@
+#include "pdf/PDFPageAnnotations.h"
+
+#include <fpdf_tolva_annot.h>
+
+#include "pdf/PDFAnnotation.h"
+#include "pdf/PDFiumDocument.h"
+#include "pdfium/EngineLock.h"
+
+namespace tolva {
+
+PDFPageAnnotations& PDFPageAnnotations::of(const PDFPage& page)
+{
+    auto companion = std::dynamic_pointer_cast<PDFPageAnnotations>(page.companion());
+    if (!companion) {
+        companion = std::make_shared<PDFPageAnnotations>();
+        // Pages are never const objects; the companion is state that lives with the page.
+        const_cast<PDFPage&>(page).setCompanion(companion);
+    }
+    return *companion;
+}
+
+std::vector<uint32_t> PDFPageAnnotations::objectNumbers(FPDF_PAGE page)
+{
+    if (!page)
+        return {};
+    const int count = FPDFTolva_GetAnnotObjectNumbers(page, nullptr, 0);
+    std::vector<uint32_t> numbers(size_t(std::max(count, 0)));
+    if (count > 0 && FPDFTolva_GetAnnotObjectNumbers(page, numbers.data(), count) != count)
+        return {};
+    return numbers;
+}
+
+std::vector<std::shared_ptr<PDFAnnotation>> PDFPageAnnotations::annotations(const PDFPage& page)
+{
+    FPDF_PAGE handle = page.handle();
+    if (!handle)
+        return {};
+    const auto self = std::const_pointer_cast<PDFPage>(page.shared_from_this());
+    std::map<uint32_t, std::shared_ptr<PDFAnnotation>> current;
+    std::vector<std::shared_ptr<PDFAnnotation>> result;
+    for (const uint32_t number : objectNumbers(handle)) {
+        auto it = byNumber_.find(number);
+        std::shared_ptr<PDFAnnotation> annotation;
+        if (it != byNumber_.end()) {
+            annotation = it->second;
+        } else {
+            annotation = std::make_shared<PDFAnnotation>(PDFAnnotation::Bound{}, page.store(), number, self);
+            // Without an appearance PDFium would draw one of its own when the page is drawn, and
+            // change the dictionary as it does (it grows an ink annotation's /Rect, adds a form to
+            // the document for a text box); ours follows the properties and changes nothing else.
+            if (annotation->drawsItsAppearance() &&
+                FPDFTolva_GetAnnotValueType(page.documentHandle(), number, "AP/N") != FPDF_OBJECT_STREAM)
+                annotation->refreshAppearance();
+        }
+        current[number] = annotation;
+        result.push_back(annotation);
+    }
+    // Annotations that left the page by other means are off it now.
+    for (auto& [number, annotation] : byNumber_) {
+        if (!current.count(number) && annotation->page_.lock().get() == &page) {
+            annotation->store_ = page.store();
+            annotation->page_.reset();
+        }
+    }
+    byNumber_ = std::move(current);
+    return result;
+}
+
+bool PDFPageAnnotations::add(PDFPage& page, const std::shared_ptr<PDFAnnotation>& annotation)
+{
+    if (!annotation || !annotation->isValid())
+        return false;
+    const auto owner = annotation->page_.lock();
+    if (owner.get() == &page)
+        return false;
+    FPDF_PAGE handle = page.handle();
+    const auto& store = page.store();
+    if (!handle || !store)
+        return false;
+    if (owner)
+        owner->removeAnnotation(annotation);
+    annotation->documentHandle();  // settles store_ after a move of the page it was on
+
+    uint32_t number = annotation->objectNumber_;
+    if (annotation->store_ != store) {
+        number = FPDFTolva_CopyAnnot(store->handle(), annotation->store_->handle(), annotation->objectNumber_);
+        if (!number)
+            return false;
+    }
+    if (!FPDFTolva_InsertAnnot(handle, number, -1))
+        return false;
+    annotation->store_ = store;
+    annotation->objectNumber_ = number;
+    annotation->page_ = page.weak_from_this();
+    byNumber_[number] = annotation;
+    if (annotation->isAppearanceStale_)
+        annotation->refreshAppearance();
+    return true;
+}
+
+bool PDFPageAnnotations::remove(PDFPage& page, const std::shared_ptr<PDFAnnotation>& annotation)
+{
+    if (!annotation || annotation->page_.lock().get() != &page)
+        return false;
+    if (FPDF_PAGE handle = page.handle())
+        FPDFTolva_RemoveAnnot(handle, annotation->objectNumber_);
+    annotation->store_ = page.store();
+    annotation->page_.reset();
+    byNumber_.erase(annotation->objectNumber_);
+    return true;
+}
+
+void PDFPageAnnotations::pageMoved(PDFPage& page, FPDF_PAGE from, FPDF_PAGE to)
+{
+    // The page's dictionary was copied with its annotations in the same order: the objects follow
+    // their dictionaries to the copies.
+    const auto before = objectNumbers(from);
+    const auto after = objectNumbers(to);
+    std::map<uint32_t, std::shared_ptr<PDFAnnotation>> moved;
+    if (before.size() == after.size()) {
+        for (size_t i = 0; i < before.size(); ++i) {
+            auto it = byNumber_.find(before[i]);
+            if (it == byNumber_.end())
+                continue;
+            it->second->objectNumber_ = after[i];
+            // The page's new document is known only after the move; it is taken from the page then.
+            it->second->store_.reset();
+            moved[after[i]] = it->second;
+            byNumber_.erase(it);
+        }
+    }
+    for (auto& [number, annotation] : byNumber_) {
+        annotation->store_ = page.store();  // still the document it stays in
+        annotation->page_.reset();
+    }
+    byNumber_ = std::move(moved);
+}
+
+std::vector<std::shared_ptr<PDFAnnotation>> PDFPage::annotations() const
+{
+    EngineLock lock;
+    return PDFPageAnnotations::of(*this).annotations(*this);
+}
+
+bool PDFPage::addAnnotation(const std::shared_ptr<PDFAnnotation>& annotation)
+{
+    EngineLock lock;
+    return PDFPageAnnotations::of(*this).add(*this, annotation);
+}
+
+bool PDFPage::removeAnnotation(const std::shared_ptr<PDFAnnotation>& annotation)
+{
+    EngineLock lock;
+    return PDFPageAnnotations::of(*this).remove(*this, annotation);
+}
+
+}  // namespace tolva

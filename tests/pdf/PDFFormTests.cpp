@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <fpdf_formfill.h>
+
+#include "pdf/PDFAnnotation.h"
+#include "pdf/PDFDocument.h"
+#include "pdf/PDFForm.h"
+#include "pdf/PDFPage.h"
+#include "support/PdfBuilder.h"
+#include "support/TestFiles.h"
+
+namespace tolva {
+namespace {
+
+QByteArray qbytes(const std::vector<uint8_t>& v)
+{
+    return QByteArray(reinterpret_cast<const char*>(v.data()), qsizetype(v.size()));
+}
+
+std::span<const uint8_t> span(const QByteArray& b)
+{
+    return {reinterpret_cast<const uint8_t*>(b.constData()), size_t(b.size())};
+}
+
+// One page with one text field "name" at (100, 600)-(400, 630).
+std::vector<uint8_t> formWithTextField()
+{
+    test::PdfBuilder b;
+    const int catalog = b.reserve();
+    const int pages = b.reserve();
+    const int page = b.reserve();
+    const int field = b.reserve();
+    const int font = b.add("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>");
+    const int content = b.addStream("", "");
+    const std::string ref = " 0 R";
+    b.set(catalog, "<< /Type /Catalog /Pages " + std::to_string(pages) + ref + " /AcroForm << /Fields [" +
+                       std::to_string(field) + ref + "] /DR << /Font << /Helv " + std::to_string(font) + ref +
+                       " >> >> /DA (/Helv 12 Tf 0 g) >> >>");
+    b.set(pages, "<< /Type /Pages /Kids [" + std::to_string(page) + ref + "] /Count 1 >>");
+    b.set(page, "<< /Type /Page /Parent " + std::to_string(pages) + ref + " /MediaBox [0 0 612 792] /Contents " +
+                    std::to_string(content) + ref + " /Annots [" + std::to_string(field) + ref + "] >>");
+    b.set(field, "<< /Type /Annot /Subtype /Widget /FT /Tx /T (name) /Rect [100 600 400 630] /F 4 /P " +
+                     std::to_string(page) + ref + " /DA (/Helv 12 Tf 0 g) >>");
+    return b.build(catalog);
+}
+
+TEST(PDFForm, FilledTextFieldIsInTheBytesAndReported)
+{
+    auto doc = PDFDocument::fromData(qbytes(formWithTextField()));
+    ASSERT_TRUE(doc);
+    auto form = doc->form();
+    ASSERT_TRUE(form);
+    EXPECT_EQ(doc->form(), form);
+    int changes = 0;
+    QObject::connect(form.get(), &PDFForm::valueChanged, [&] { ++changes; });
+
+    auto page = doc->page(0);
+    EXPECT_EQ(form->fieldTypeAt(*page, {150, 615}), FPDF_FORMFIELD_TEXTFIELD);
+    EXPECT_EQ(form->fieldTypeAt(*page, {50, 50}), -1);
+    EXPECT_FALSE(form->typeText(QStringLiteral("nowhere")));  // no field has the focus yet
+    EXPECT_TRUE(form->mouseDown(*page, {150, 615}));
+    form->mouseUp(*page, {150, 615});
+    ASSERT_TRUE(form->hasFocus());
+    ASSERT_TRUE(form->typeText(QStringLiteral("Tolva filled me")));
+    EXPECT_TRUE(form->keyDown(Qt::Key_Backspace));
+    EXPECT_EQ(form->focusedText(), u"Tolva filled m");
+    EXPECT_EQ(changes, 0);  // not in the document until the edit ends
+
+    // Taking the bytes ends the edit: nothing typed is lost.
+    const auto bytes = doc->data();
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(changes, 1);
+    EXPECT_FALSE(form->hasFocus());
+    EXPECT_NE(test::inflatedPdfText(span(*bytes)).find("Tolva filled m"), std::string::npos);
+
+    test::TempDir dir;
+    test::writeFile(dir / "filled.pdf", span(*bytes));
+    const auto check = test::runProcess({"qpdf", "--check", (dir / "filled.pdf").string()});
+    EXPECT_EQ(check.exitCode, 0) << check.output;
+    const auto text = test::runProcess({"pdftotext", (dir / "filled.pdf").string(), "-"});
+    EXPECT_NE(text.output.find("Tolva filled m"), std::string::npos) << text.output;
+}
+
+TEST(PDFForm, AnnotationsAddedBesideFieldsLeaveTheFormWorking)
+{
+    auto doc = PDFDocument::fromData(qbytes(formWithTextField()));
+    ASSERT_TRUE(doc);
+    auto form = doc->form();
+    auto page = doc->page(0);
+    ASSERT_TRUE(form->mouseDown(*page, {150, 615}));
+    form->mouseUp(*page, {150, 615});
+    ASSERT_TRUE(form->hasFocus());
+    auto note = PDFAnnotation::create(Rect(450, 600, 20, 20), PDFAnnotation::textType);
+    ASSERT_TRUE(page->addAnnotation(note));
+    ASSERT_TRUE(form->typeText(QStringLiteral("Ada")));
+    ASSERT_TRUE(page->removeAnnotation(note));
+    form->commit();
+    EXPECT_FALSE(form->hasFocus());
+    const auto annotations = page->annotations();
+    ASSERT_EQ(annotations.size(), 1u);
+    EXPECT_EQ(annotations[0]->type(), u"Widget");
+    EXPECT_NE(test::inflatedPdfText(span(*doc->data())).find("(Ada)"), std::string::npos);
+}
+
+TEST(PDFForm, DocumentWithoutFormHasNone)
+{
+    auto doc = PDFDocument::fromData(qbytes(test::makeOnePagePdf("")));
+    ASSERT_TRUE(doc);
+    EXPECT_FALSE(doc->form());
+}
+
+}  // namespace
+}  // namespace tolva
