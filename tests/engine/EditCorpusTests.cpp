@@ -198,7 +198,7 @@ TEST(EditCorpus, ReplacesAndDeletesTheFirstParagraphOfEveryPage)
         if (test::haveTool("qpdf"))
             expected.insert(expected.begin(), "locked.pdf: This PDF is locked with a password.");
         EXPECT_EQ(report.refused, expected);
-        EXPECT_EQ(report.editedPages, 7);
+        EXPECT_EQ(report.editedPages, 12);
         EXPECT_EQ(report.pagesWithoutText, 1);
     }
 }

@@ -282,6 +282,7 @@ TEST(ParagraphReplacement, KeepingAFontFollowsItsKind)
         EXPECT_EQ(EnginePage::canKeep(c.character, font, c.kind == embedded, coverage, c.kind == standard), c.keeps)
             << testing::PrintToString(std::string(c.character)) << " kind " << c.kind;
     }
+    FPDFFont_Close(helvetica);
     EXPECT_EQ(EnginePage::standardFontNames().size(), 14u);
     EXPECT_TRUE(EnginePage::standardFontNames().contains("ZapfDingbats"));
     EXPECT_FALSE(EnginePage::standardFontNames().contains("helvetica"));

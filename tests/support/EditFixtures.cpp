@@ -30,7 +30,7 @@ std::vector<std::string> wrappedWords(size_t seed, size_t lineCount, size_t widt
     std::string line;
     size_t i = seed;
     while (lines.size() < lineCount) {
-        const std::string word = kWords[(i * 7 + 3) % std::size(kWords)];
+        const std::string word = kWords[(i * 5 + 3) % std::size(kWords)];
         ++i;
         if (!line.empty() && line.size() + 1 + word.size() > width) {
             lines.push_back(line);
@@ -81,7 +81,7 @@ std::string columnContent(const std::string& font, double size, double x, double
     std::string out;
     for (size_t i = 0; i < lines.size(); ++i) {
         out += "BT " + font + " " + pdfNumber(size) + " Tf " + spacing + " " + pdfNumber(x) + " " +
-               pdfNumber(top - advance * double(i)) + " Td (" + pdfLiteral(lines[i]) + ") Tj ET\n";
+               pdfNumber(top - advance * double(i)) + " Td " + pdfLiteral(lines[i]) + " Tj ET\n";
     }
     return out;
 }
@@ -187,6 +187,41 @@ void writeGeneratedCorpus(const std::filesystem::path& folder)
                         arial, "/CropBox [36 36 576 756]"},
                        {columnContent("/F2", 12, 72, 500, 15, wrappedWords(3, 3, 50)), 612, 792, {}, "/Rotate 90"},
                        {"0.2 0.4 0.8 rg 100 100 200 200 re f\n", 612, 792, {}, {}}}));
+
+    // Text that is hard to edit: a Type 3 font, a singular text matrix, a zero size, a huge size,
+    // horizontal scaling and rise, mirrored text, clipping text, and a page of many short lines.
+    std::string manyLines;
+    for (int i = 0; i < 60; ++i)
+        manyLines += "BT /F1 9 Tf 72 " + pdfNumber(760 - 11.5 * i) + " Td (Line " + std::to_string(i) + " of many) Tj ET\n";
+    PdfBuilder hard;
+    const int hardCatalog = hard.reserve();
+    const int hardPages = hard.reserve();
+    const int square = hard.addStream("", "750 0 0 0 750 750 d1 0 0 750 750 re f");
+    const std::string type3 =
+        "<< /Font << /F1 << /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>"
+        " /T3 << /Type /Font /Subtype /Type3 /FontBBox [0 0 750 750] /FontMatrix [0.001 0 0 0.001 0 0]"
+        " /CharProcs << /square " + std::to_string(square) + " 0 R >> /Encoding << /Type /Encoding"
+        " /Differences [97 /square] >> /FirstChar 97 /LastChar 97 /Widths [800] >> >> >>";
+    const std::string pageTexts[] = {
+        "BT /T3 24 Tf 72 700 Td (aaa) Tj ET BT /F1 12 Tf 72 650 Td (Beside a Type 3 font) Tj ET",
+        "BT /F1 12 Tf 0 0 0 0 72 700 Tm (Singular) Tj ET BT /F1 0 Tf 72 650 Td (Zero size) Tj ET"
+        " BT /F1 12 Tf 72 600 Td (Ordinary) Tj ET",
+        "BT /F1 900 Tf 10 100 Td (Huge) Tj ET",
+        "BT /F1 12 Tf 50 Tz 3 Ts 72 700 Td (Condensed and raised) Tj ET BT /F1 12 Tf -1 0 0 1 400 600 Tm"
+        " (Mirrored) Tj ET BT /F1 14 Tf 7 Tr 72 500 Td (Clipping text) Tj ET 0 0 1 rg 72 480 200 40 re f",
+        manyLines,
+    };
+    std::string hardKids;
+    for (const std::string& text : pageTexts) {
+        const int contents = hard.addStream("", text);
+        hardKids += std::to_string(hard.add("<< /Type /Page /Parent " + std::to_string(hardPages) +
+                                            " 0 R /MediaBox [0 0 612 792] /Resources " + type3 + " /Contents " +
+                                            std::to_string(contents) + " 0 R >>")) +
+                    " 0 R ";
+    }
+    hard.set(hardPages, "<< /Type /Pages /Kids [" + hardKids + "] /Count " + std::to_string(std::size(pageTexts)) + " >>");
+    hard.set(hardCatalog, "<< /Type /Catalog /Pages " + std::to_string(hardPages) + " 0 R >>");
+    writeFile(folder / "hard.pdf", hard.build(hardCatalog));
 
     // What the engine rightly refuses.
     writeFile(folder / "not-a-pdf.pdf", bytesOf("This is not a PDF file at all.\n"));
