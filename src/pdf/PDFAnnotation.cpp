@@ -364,9 +364,18 @@ PDFAnnotation::PDFAnnotation(const Rect& bounds, const QString& type)
     }
     isMadeHere_ = true;
     isAppearanceStale_ = true;
+    FPDF_DOCUMENT doc = store_->handle();
     const Rect r = bounds.standardized();
-    writeNumbers(store_->handle(), objectNumber_, "Rect",
-                 {float(r.minX()), float(r.minY()), float(r.maxX()), float(r.maxY())});
+    const float l = float(r.minX()), b = float(r.minY()), rt = float(r.maxX()), t = float(r.maxY());
+    writeNumbers(doc, objectNumber_, "Rect", {l, b, rt, t});
+    // The entries a reader requires of these subtypes, until the owner sets its own.
+    if (type == QLatin1String(lineType))
+        writeNumbers(doc, objectNumber_, "L", {l, b, l, b});
+    else if (type == QLatin1String(inkType))
+        FPDFTolva_SetAnnotNumberArrays(doc, objectNumber_, "InkList", nullptr, nullptr, 0);
+    else if (type == QLatin1String(highlightType) || type == QLatin1String(underlineType) ||
+             type == QLatin1String(strikeOutType))
+        writeNumbers(doc, objectNumber_, "QuadPoints", {l, t, rt, t, l, b, rt, b});
 }
 
 PDFAnnotation::PDFAnnotation(Bound, std::shared_ptr<PDFiumDocument> store, uint32_t objectNumber,
@@ -447,6 +456,11 @@ void PDFAnnotation::setBounds(const Rect& bounds)
     const Rect r = bounds.standardized();
     shiftGeometry(r.minX() - old.minX(), r.minY() - old.minY());
     writeNumbers(doc, objectNumber_, "Rect", {float(r.minX()), float(r.minY()), float(r.maxX()), float(r.maxY())});
+    // The appearance is drawn relative to the bounds and mapped onto them by every reader: a move
+    // alone leaves it right (and a drag does not copy a stamp's picture at every step).
+    const bool moveOnly = std::abs(r.width() - old.width()) < 1e-4 && std::abs(r.height() - old.height()) < 1e-4;
+    if (moveOnly && FPDFTolva_GetAnnotValueType(doc, objectNumber_, "AP/N") == FPDF_OBJECT_STREAM)
+        return;
     didChange();
 }
 
@@ -899,6 +913,10 @@ void PDFAnnotation::refreshAppearance()
     FPDF_DOCUMENT doc = documentHandle();
     if (!doc)
         return;
+    // A text box's default appearance is required; readers that lay the text out anew use it.
+    if (type() == QLatin1String(freeTextType) &&
+        FPDFTolva_GetAnnotValueType(doc, objectNumber_, "DA") != FPDF_OBJECT_STRING)
+        writeString(doc, objectNumber_, "DA", QStringLiteral("/Helv 12 Tf 0 g"));
     const Rect b = bounds();
     PDFAppearance appearance(doc, b.size);
     drawAppearance(appearance);

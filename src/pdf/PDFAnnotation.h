@@ -35,9 +35,9 @@ class PDFiumDocument;
 // in page space. Changing the bounds moves them with the origin.
 //
 // Annotations made here, and annotations of the kinds drawn below read from a file, get a new
-// appearance stream at every change while they are on a page, so that every reader shows what the
-// properties say; a stamp read from a file keeps its own picture. Every PDFium call is made under the
-// engine lock.
+// appearance stream at every change while they are on a page (a move needs none: the stream is
+// drawn relative to the bounds), so that every reader shows what the properties say; a stamp read
+// from a file keeps its own picture. Every PDFium call is made under the engine lock.
 class PDFAnnotation : public std::enable_shared_from_this<PDFAnnotation> {
 public:
     // Subtypes (the PDF names, as `type` answers them).

@@ -428,6 +428,9 @@ QImage PDFPage::render(Box box, int width, int height) const
         return {};
     const FS_MATRIX fm{float(m.a), float(m.b), float(m.c), float(m.d), float(m.e), float(m.f)};
     const FS_RECTF clip{0, 0, float(width), float(height)};
+    // Annotations without an appearance get ours first: PDFium would draw one of its own and change
+    // the annotation's dictionary as it does so.
+    annotations();
     FPDF_RenderPageBitmapWithMatrix(bitmap, page, &fm, &clip, FPDF_ANNOT);
     FPDFBitmap_Destroy(bitmap);
     return image;

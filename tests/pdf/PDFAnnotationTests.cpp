@@ -408,6 +408,45 @@ TEST(PDFAnnotation, ColourKeepsAlphaAndTheClearColour)
     EXPECT_FALSE(PDFAnnotation::create(Rect::null(), PDFAnnotation::inkType));
 }
 
+TEST(PDFAnnotation, ShapeGrowsFromNothingWhileDrawn)
+{
+    // A drawing starts as a shape of no size on the page and grows with the pointer.
+    auto doc = blankDocument();
+    auto page = doc->page(0);
+    for (const char* type : {PDFAnnotation::squareType, PDFAnnotation::circleType, PDFAnnotation::lineType,
+                             PDFAnnotation::inkType, PDFAnnotation::highlightType}) {
+        SCOPED_TRACE(type);
+        auto shape = PDFAnnotation::create(Rect(300, 300, 0, 0), type);
+        shape->setBorderLineWidth(2);
+        ASSERT_TRUE(page->addAnnotation(shape));
+        EXPECT_FALSE(page->thumbnail(QSize(200, 200)).isNull());
+        shape->setBounds(Rect(298, 298, 5, 4));
+        shape->setEndPoint({5, 4});
+        EXPECT_FALSE(page->thumbnail(QSize(200, 200)).isNull());
+        ASSERT_TRUE(page->removeAnnotation(shape));
+    }
+    const auto bytes = doc->data();
+    ASSERT_TRUE(bytes);
+    test::TempDir dir;
+    test::writeFile(dir / "empty.pdf", span(*bytes));
+    EXPECT_EQ(test::runProcess({"qpdf", "--check", (dir / "empty.pdf").string()}).exitCode, 0);
+
+    // A line nobody gave end points still has them (a reader requires them).
+    auto line = PDFAnnotation::create(Rect(10, 10, 40, 40), PDFAnnotation::lineType);
+    ASSERT_TRUE(page->addAnnotation(line));
+    expectNear(line->startPoint(), {0, 0}, "start");
+    EngineLock lock;
+    const auto saved = doc->data();
+    FPDF_DOCUMENT reread = FPDF_LoadMemDocument64(saved->constData(), size_t(saved->size()), nullptr);
+    FPDF_PAGE p = FPDF_LoadPage(reread, 0);
+    FPDF_ANNOTATION annot = FPDFPage_GetAnnot(p, 0);
+    FS_POINTF start{}, end{};
+    EXPECT_TRUE(FPDFAnnot_GetLine(annot, &start, &end));
+    FPDFPage_CloseAnnot(annot);
+    FPDF_ClosePage(p);
+    FPDF_CloseDocument(reread);
+}
+
 // --- Removal leaves no trace; the same dictionary comes back --------------------------------------
 
 // A page whose annotations are a square with a pop-up that points back at it (known to the square
@@ -565,6 +604,13 @@ TEST(PDFAnnotation, SubclassDrawsItsOwnAppearance)
     const Pixels resized = renderWithPdfium(*doc->data());
     EXPECT_EQ(resized.at(220, 450), 0x000000u);
     EXPECT_EQ(resized.at(280, 450), 0xFFFFFFu);
+
+    // A move takes the picture along as it is.
+    stamp->setBounds(Rect(300, 200, 100, 100));
+    const Pixels moved = renderWithPdfium(*doc->data());
+    EXPECT_EQ(moved.at(320, 250), 0x000000u);
+    EXPECT_EQ(moved.at(380, 250), 0xFFFFFFu);
+    EXPECT_EQ(moved.at(220, 450), 0xFFFFFFu);
 }
 
 TEST(PDFAnnotation, TextBoxShowsCharactersBeyondTheStandardFontsWithoutEmbeddingAFont)
@@ -584,7 +630,7 @@ TEST(PDFAnnotation, TextBoxShowsCharactersBeyondTheStandardFontsWithoutEmbedding
 TEST(PDFAnnotation, DrawingThePageLeavesTheAnnotationAsItWas)
 {
     // PDFium draws missing appearances itself and grows an ink annotation's /Rect doing so; a page's
-    // annotations carry our appearance from the moment they are listed.
+    // annotations get our appearance before the page is first drawn.
     test::PdfBuilder b;
     const int catalog = b.reserve();
     const int pages = b.reserve();
@@ -596,10 +642,10 @@ TEST(PDFAnnotation, DrawingThePageLeavesTheAnnotationAsItWas)
                     "/InkList [[110 110 190 190]] /C [0 0 1] /BS << /W 3 >> >>] >>");
     auto doc = PDFDocument::fromData(qbytes(b.build(catalog)));
     ASSERT_TRUE(doc);
+    doc->page(0)->thumbnail(QSize(300, 300));
+    doc->page(0)->thumbnail(QSize(300, 300));
     const auto annotations = doc->page(0)->annotations();
     ASSERT_EQ(annotations.size(), 1u);
-    doc->page(0)->thumbnail(QSize(300, 300));
-    doc->page(0)->thumbnail(QSize(300, 300));
     EXPECT_EQ(annotations[0]->bounds(), Rect(100, 100, 100, 100));
     const Pixels pixels = renderWithPdfium(*doc->data());
     EXPECT_NE(pixels.at(150, 150), 0xFFFFFFu);

@@ -2,6 +2,8 @@
 
 #include <fpdf_formfill.h>
 
+#include <QImage>
+
 #include "pdf/PDFAnnotation.h"
 #include "pdf/PDFDocument.h"
 #include "pdf/PDFForm.h"
@@ -53,6 +55,10 @@ TEST(PDFForm, FilledTextFieldIsInTheBytesAndReported)
     EXPECT_EQ(doc->form(), form);
     int changes = 0;
     QObject::connect(form.get(), &PDFForm::valueChanged, [&] { ++changes; });
+    int shown = 0;
+    QObject::connect(form.get(), &PDFForm::needsDisplay, [&](const PDFPage* shownPage, const QRectF& area) {
+        shown += shownPage == doc->page(0).get() && area.intersects(QRectF(100, 600, 300, 30));
+    });
 
     auto page = doc->page(0);
     EXPECT_EQ(form->fieldTypeAt(*page, {150, 615}), FPDF_FORMFIELD_TEXTFIELD);
@@ -65,6 +71,17 @@ TEST(PDFForm, FilledTextFieldIsInTheBytesAndReported)
     EXPECT_TRUE(form->keyDown(Qt::Key_Backspace));
     EXPECT_EQ(form->focusedText(), u"Tolva filled m");
     EXPECT_EQ(changes, 0);  // not in the document until the edit ends
+    EXPECT_GT(shown, 0);
+
+    // The field being edited shows its text over the page.
+    QImage image(612, 792, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    form->drawFields(*page, image, QRect(0, 0, 612, 792));
+    int dark = 0;
+    for (int y = 792 - 630; y < 792 - 600; ++y)
+        for (int x = 100; x < 400; ++x)
+            dark += qGray(image.pixel(x, y)) < 128;
+    EXPECT_GT(dark, 20);
 
     // Taking the bytes ends the edit: nothing typed is lost.
     const auto bytes = doc->data();
