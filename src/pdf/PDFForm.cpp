@@ -143,7 +143,8 @@ FPDF_PAGE PDFForm::load(const PDFPage& page) const
     if (!handle)
         return nullptr;
     auto& known = environment_->pages[handle];
-    if (!known.lock()) {
+    // A handle seen before may have been closed and its address reused for another page.
+    if (known.lock().get() != &page) {
         known = std::static_pointer_cast<const PDFPage>(page.shared_from_this());
         FORM_OnAfterLoadPage(handle, handle_);
     }

@@ -522,6 +522,23 @@ TEST(PDFAnnotation, RemovedAnnotationLeavesNoTraceAndComesBackAsTheSameDictionar
     EXPECT_EQ(mine->bounds(), Rect(310, 310, 60, 60));
 }
 
+TEST(PDFAnnotation, OnlyTheLatestAppearanceIsSaved)
+{
+    auto doc = blankDocument();
+    auto page = doc->page(0);
+    auto box = PDFAnnotation::create(Rect(100, 100, 200, 40), PDFAnnotation::freeTextType);
+    ASSERT_TRUE(page->addAnnotation(box));
+    box->setContents(QStringLiteral("first"));
+    const qsizetype once = doc->data()->size();
+    for (int i = 0; i < 30; ++i) {
+        box->setColor(QColor::fromHsv(i * 10, 100, 255));
+        box->setBounds(Rect(100, 100, 200 + i, 40));
+    }
+    const auto bytes = doc->data();
+    ASSERT_TRUE(bytes);
+    EXPECT_LT(bytes->size(), once + 100);
+}
+
 TEST(PDFAnnotation, FollowsItsPageIntoAnotherDocument)
 {
     auto from = blankDocument();
