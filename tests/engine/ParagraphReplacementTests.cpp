@@ -402,11 +402,11 @@ TEST(ParagraphReplacement, OneLineParagraphGrowsUntilItsMarginsMatchInTheVisible
 {
     // The crop box starts at x 100: the paragraph's left margin is 50, so it may reach x 562, not
     // only 612 - 150 = 462.
-    test::PageSpec spec{"BT /F1 12 Tf 150 700 Td (Short line) Tj ET", 612, 792, {}, "/CropBox [100 0 612 792]"};
+    test::PageSpec cropped{"BT /F1 12 Tf 150 700 Td (Short line) Tj ET", 612, 792, {}, "/CropBox [100 0 612 792]"};
     std::string text;
     for (int i = 0; i < 30; ++i)
         text += "word ";
-    const Replaced r = replaceOnly(test::makePdf({spec}), {{text, 0}});
+    const Replaced r = replaceOnly(test::makePdf({cropped}), {{text, 0}});
     ASSERT_GE(r.outcome.lineCount, 2);
     double firstLineEnd = 0;
     for (const TextObject& o : r.objects) {
