@@ -9,6 +9,7 @@
 #include <fpdf_tolva_annot.h>
 
 #include "pdf/PDFAppearance.h"
+#include "pdf/PDFDate.h"
 #include "pdf/PDFPage.h"
 #include "pdf/PDFiumDocument.h"
 #include "pdfium/EngineLock.h"
@@ -101,43 +102,6 @@ std::optional<double> readNumber(FPDF_DOCUMENT doc, uint32_t number, const char*
     if (!FPDFTolva_GetAnnotNumber(doc, number, path, &value) || !std::isfinite(value))
         return std::nullopt;
     return value;
-}
-
-std::optional<QDateTime> parsePdfDate(const QString& text)
-{
-    // D:YYYYMMDDHHmmSSOHH'mm' with every part after the year optional.
-    static const QRegularExpression pattern(QStringLiteral(
-        "^(?:D:)?(\\d{4})(\\d{2})?(\\d{2})?(\\d{2})?(\\d{2})?(\\d{2})?\\s*(?:([Zz])|([+\\-])(\\d{2})'?(\\d{2})?'?)?\\s*$"));
-    const auto m = pattern.match(text.trimmed());
-    if (!m.hasMatch())
-        return std::nullopt;
-    auto part = [&](int n, int fallback) { return m.captured(n).isEmpty() ? fallback : m.captured(n).toInt(); };
-    const QDate date(part(1, 1), part(2, 1), part(3, 1));
-    const QTime time(part(4, 0), part(5, 0), part(6, 0));
-    if (!date.isValid() || !time.isValid())
-        return std::nullopt;
-    QDateTime result;
-    if (!m.captured(8).isEmpty()) {
-        const int seconds = (part(9, 0) * 3600 + part(10, 0) * 60) * (m.captured(8) == u"-" ? -1 : 1);
-        result = QDateTime(date, time, Qt::OffsetFromUTC, seconds);
-    } else {
-        result = QDateTime(date, time, Qt::UTC);
-    }
-    if (!result.isValid())
-        return std::nullopt;
-    return result;
-}
-
-QString pdfDate(const QDateTime& value)
-{
-    QString out = QStringLiteral("D:") + value.toString(QStringLiteral("yyyyMMddHHmmss"));
-    if (value.timeSpec() == Qt::UTC)
-        return out + u'Z';
-    const int offset = value.offsetFromUtc();
-    const int minutes = std::abs(offset) / 60;
-    out += offset < 0 ? u'-' : u'+';
-    out += QStringLiteral("%1'%2'").arg(minutes / 60, 2, 10, QChar(u'0')).arg(minutes % 60, 2, 10, QChar(u'0'));
-    return out;
 }
 
 QColor colorFromComponents(const std::vector<float>& c, double alpha)
@@ -647,7 +611,7 @@ std::optional<QDateTime> PDFAnnotation::modificationDate() const
     const QString text = readString(documentHandle(), objectNumber_, "M");
     if (text.isEmpty())
         return std::nullopt;
-    return parsePdfDate(text);
+    return PDFDate::parse(text);
 }
 
 void PDFAnnotation::setModificationDate(const QDateTime& date)
@@ -659,7 +623,7 @@ void PDFAnnotation::setModificationDate(const QDateTime& date)
     if (!date.isValid())
         FPDFTolva_RemoveAnnotValue(doc, objectNumber_, "M");
     else
-        writeString(doc, objectNumber_, "M", pdfDate(date));
+        writeString(doc, objectNumber_, "M", PDFDate::format(date));
     didChange();
 }
 

@@ -4,13 +4,13 @@
 #include <set>
 
 #include <QDateTime>
-#include <QRegularExpression>
 
 #include <fpdf_doc.h>
 #include <fpdf_save.h>
 #include <fpdf_tolva_doc.h>
 
 #include "pdf/FoldedText.h"
+#include "pdf/PDFDate.h"
 #include "pdf/PDFForm.h"
 #include "pdf/PDFiumDocument.h"
 #include "pdfium/EngineLock.h"
@@ -24,46 +24,6 @@ QString utf16Text(const std::vector<unsigned short>& buffer, unsigned long bytes
         return {};
     const qsizetype units = qsizetype(bytes / 2) - 1;  // without the terminator
     return QString(reinterpret_cast<const QChar*>(buffer.data()), std::max<qsizetype>(units, 0));
-}
-
-std::optional<QDateTime> parsePdfDate(const QString& text)
-{
-    // D:YYYYMMDDHHmmSSOHH'mm' with every part after the year optional.
-    static const QRegularExpression pattern(
-        QStringLiteral("^(?:D:)?([0-9]{4})([0-9]{2})?([0-9]{2})?([0-9]{2})?([0-9]{2})?([0-9]{2})?\\s*(?:([Zz])|([+\\-])([0-9]{2})'?([0-9]{2})?'?)?\\s*$"));
-    const auto m = pattern.match(text.trimmed());
-    if (!m.hasMatch())
-        return std::nullopt;
-    auto part = [&](int n, int fallback) { return m.captured(n).isEmpty() ? fallback : m.captured(n).toInt(); };
-    const QDate date(part(1, 1), part(2, 1), part(3, 1));
-    const QTime time(part(4, 0), part(5, 0), part(6, 0));
-    if (!date.isValid() || !time.isValid())
-        return std::nullopt;
-    QDateTime result;
-    if (!m.captured(8).isEmpty()) {
-        const int seconds = (part(9, 0) * 3600 + part(10, 0) * 60) * (m.captured(8) == u"-" ? -1 : 1);
-        result = QDateTime(date, time, Qt::OffsetFromUTC, seconds);
-    } else if (!m.captured(7).isEmpty()) {
-        result = QDateTime(date, time, Qt::UTC);
-    } else {
-        // No zone: the time of the machine that wrote it, which is all a reader can assume.
-        result = QDateTime(date, time, Qt::LocalTime);
-    }
-    if (!result.isValid())
-        return std::nullopt;
-    return result;
-}
-
-QString pdfDate(const QDateTime& value)
-{
-    QString out = QStringLiteral("D:") + value.toString(QStringLiteral("yyyyMMddHHmmss"));
-    const int offset = value.offsetFromUtc();
-    if (value.timeSpec() == Qt::UTC)
-        return out + u'Z';
-    const int minutes = std::abs(offset) / 60;
-    out += offset < 0 ? u'-' : u'+';
-    out += QStringLiteral("%1'%2'").arg(minutes / 60, 2, 10, QChar(u'0')).arg(minutes % 60, 2, 10, QChar(u'0'));
-    return out;
 }
 
 }  // namespace
@@ -282,7 +242,7 @@ QVariantMap PDFDocument::attributes() const
             const bool dateKey = name == QLatin1String(creationDateAttribute) ||
                                  name == QLatin1String(modificationDateAttribute);
             if (dateKey || text.startsWith(QLatin1String("D:"))) {
-                if (auto date = parsePdfDate(text)) {
+                if (auto date = PDFDate::parse(text)) {
                     result.insert(name, *date);
                     break;
                 }
@@ -320,7 +280,7 @@ void PDFDocument::setAttributes(const QVariantMap& attributes)
         QString text;
         switch (value.typeId()) {
         case QMetaType::QDateTime:
-            text = pdfDate(value.toDateTime());
+            text = PDFDate::format(value.toDateTime());
             break;
         case QMetaType::Bool:
             type = FPDF_OBJECT_BOOLEAN;
