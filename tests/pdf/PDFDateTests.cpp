@@ -22,6 +22,9 @@ TEST(PDFDate, ParsesEveryFormWritersUse)
         {"D:20240102030405+0100", QDateTime(day, time, Qt::OffsetFromUTC, 3600)},
         {"D:20240102030405Z", QDateTime(day, time, Qt::UTC)},
         {"20240102030405z", QDateTime(day, time, Qt::UTC)},
+        {"D:20240102030405Z00'00'", QDateTime(day, time, Qt::UTC)},
+        {"D:20240102030405Z00'", QDateTime(day, time, Qt::UTC)},
+        {"D:20240102030405Z01'00'", std::nullopt},  // a UTC date has no offset
         // Without a zone: the writer's local time.
         {"D:20240102030405", QDateTime(day, time, Qt::LocalTime)},
         {" D:2024 ", QDateTime(QDate(2024, 1, 1), QTime(0, 0), Qt::LocalTime)},
