@@ -1,5 +1,7 @@
 #include "pdf/PDFForm.h"
 
+#include <exception>
+#include <utility>
 #include <vector>
 
 #include <fpdf_annot.h>
@@ -79,8 +81,23 @@ struct PDFForm::Environment : FPDF_FORMFILLINFO {
     std::map<FPDF_PAGE, std::weak_ptr<const PDFPage>> pages;
     // The page of the last event: the one a focused field is on.
     std::weak_ptr<const PDFPage> activePage;
+    // What a slot threw while PDFium called back. No exception may unwind through PDFium (it would
+    // leave the form filler half-way through an edit), so it waits here until PDFium has returned.
+    std::exception_ptr thrown;
 
     static Environment* of(FPDF_FORMFILLINFO* info) { return static_cast<Environment*>(info); }
+
+    template <class Emit>
+    static void report(FPDF_FORMFILLINFO* info, Emit&& emitSignal) noexcept
+    {
+        Environment* env = of(info);
+        try {
+            emitSignal(env);
+        } catch (...) {
+            if (!env->thrown)
+                env->thrown = std::current_exception();
+        }
+    }
 };
 
 std::shared_ptr<PDFForm> PDFDocument::form() const
@@ -106,13 +123,17 @@ PDFForm::PDFForm(std::shared_ptr<PDFiumDocument> store) : store_(std::move(store
     env.form = this;
     env.FFI_Invalidate = [](FPDF_FORMFILLINFO* info, FPDF_PAGE page, double left, double top, double right,
                             double bottom) {
-        Environment* env = Environment::of(info);
-        auto it = env->pages.find(page);
-        auto shown = it == env->pages.end() ? nullptr : it->second.lock();
-        if (shown)
-            emit env->form->needsDisplay(shown.get(), QRectF(QPointF(left, bottom), QPointF(right, top)).normalized());
+        Environment::report(info, [&](Environment* env) {
+            auto it = env->pages.find(page);
+            auto shown = it == env->pages.end() ? nullptr : it->second.lock();
+            if (shown)
+                emit env->form->needsDisplay(shown.get(),
+                                             QRectF(QPointF(left, bottom), QPointF(right, top)).normalized());
+        });
     };
-    env.FFI_OnChange = [](FPDF_FORMFILLINFO* info) { emit Environment::of(info)->form->valueChanged(); };
+    env.FFI_OnChange = [](FPDF_FORMFILLINFO* info) {
+        Environment::report(info, [](Environment* env) { emit env->form->valueChanged(); });
+    };
     // Form-level scripts and timers do not run here: PDFium is built without JavaScript.
     env.FFI_SetTimer = [](FPDF_FORMFILLINFO*, int, TimerCallback) { return 0; };
     env.FFI_KillTimer = [](FPDF_FORMFILLINFO*, int) {};
@@ -133,6 +154,12 @@ PDFForm::~PDFForm()
     handle_ = nullptr;
     environment_.reset();
     store_.reset();  // the document closes after its form environment
+}
+
+void PDFForm::settled() const
+{
+    if (auto thrown = std::exchange(environment_->thrown, nullptr))
+        std::rethrow_exception(thrown);
 }
 
 FPDF_PAGE PDFForm::load(const PDFPage& page) const
@@ -160,7 +187,7 @@ bool PDFForm::mouseDown(const PDFPage& page, const Point& point, Qt::KeyboardMod
         return false;
     // PDFium answers false for a press that only gave a text field the focus: the field is the answer.
     const bool onField = FPDFPage_HasFormFieldAtPoint(handle_, handle, point.x, point.y) >= 0;
-    return FORM_OnLButtonDown(handle_, handle, eventFlags(modifiers), point.x, point.y) || onField;
+    return settled(FORM_OnLButtonDown(handle_, handle, eventFlags(modifiers), point.x, point.y) || onField);
 }
 
 bool PDFForm::mouseUp(const PDFPage& page, const Point& point, Qt::KeyboardModifiers modifiers)
@@ -170,21 +197,21 @@ bool PDFForm::mouseUp(const PDFPage& page, const Point& point, Qt::KeyboardModif
     if (!handle)
         return false;
     const bool onField = FPDFPage_HasFormFieldAtPoint(handle_, handle, point.x, point.y) >= 0;
-    return FORM_OnLButtonUp(handle_, handle, eventFlags(modifiers), point.x, point.y) || onField;
+    return settled(FORM_OnLButtonUp(handle_, handle, eventFlags(modifiers), point.x, point.y) || onField);
 }
 
 bool PDFForm::mouseMove(const PDFPage& page, const Point& point, Qt::KeyboardModifiers modifiers)
 {
     EngineLock lock;
     FPDF_PAGE handle = load(page);
-    return handle && FORM_OnMouseMove(handle_, handle, eventFlags(modifiers), point.x, point.y);
+    return settled(handle && FORM_OnMouseMove(handle_, handle, eventFlags(modifiers), point.x, point.y));
 }
 
 bool PDFForm::doubleClick(const PDFPage& page, const Point& point, Qt::KeyboardModifiers modifiers)
 {
     EngineLock lock;
     FPDF_PAGE handle = load(page);
-    return handle && FORM_OnLButtonDoubleClick(handle_, handle, eventFlags(modifiers), point.x, point.y);
+    return settled(handle && FORM_OnLButtonDoubleClick(handle_, handle, eventFlags(modifiers), point.x, point.y));
 }
 
 bool PDFForm::keyDown(int key, Qt::KeyboardModifiers modifiers)
@@ -204,7 +231,7 @@ bool PDFForm::keyDown(int key, Qt::KeyboardModifiers modifiers)
     if (code == FWL_VKEY_Back || code == FWL_VKEY_Tab || code == FWL_VKEY_Return || code == FWL_VKEY_Escape)
         taken = FORM_OnChar(handle_, handle, code, flags) || taken;
     FORM_OnKeyUp(handle_, handle, code, flags);
-    return taken;
+    return settled(taken);
 }
 
 bool PDFForm::typeText(const QString& text)
@@ -217,7 +244,7 @@ bool PDFForm::typeText(const QString& text)
     if (!handle)
         return false;
     FORM_ReplaceSelection(handle_, handle, reinterpret_cast<FPDF_WIDESTRING>(text.utf16()));
-    return true;
+    return settled(true);
 }
 
 bool PDFForm::hasFocus() const
@@ -249,14 +276,14 @@ QString PDFForm::focusedText() const
         return {};
     std::vector<char16_t> buffer(bytes / 2 + 1, 0);
     FORM_GetFocusedText(handle_, handle, buffer.data(), bytes);
-    return QString(reinterpret_cast<const QChar*>(buffer.data()), qsizetype(bytes / 2) - 1);
+    return settled(QString(reinterpret_cast<const QChar*>(buffer.data()), qsizetype(bytes / 2) - 1));
 }
 
 int PDFForm::fieldTypeAt(const PDFPage& page, const Point& point) const
 {
     EngineLock lock;
     FPDF_PAGE handle = load(page);
-    return handle ? FPDFPage_HasFormFieldAtPoint(handle_, handle, point.x, point.y) : -1;
+    return settled(handle ? FPDFPage_HasFormFieldAtPoint(handle_, handle, point.x, point.y) : -1);
 }
 
 void PDFForm::commit()
@@ -264,6 +291,7 @@ void PDFForm::commit()
     EngineLock lock;
     if (handle_)
         FORM_ForceToKillFocus(handle_);
+    settled();
 }
 
 void PDFForm::drawFields(const PDFPage& page, QImage& image, const QRect& area, int rotation) const
@@ -281,6 +309,7 @@ void PDFForm::drawFields(const PDFPage& page, QImage& image, const QRect& area, 
     FPDF_FFLDraw(handle_, bitmap, handle, area.x(), area.y(), area.width(), area.height(), ((rotation % 4) + 4) % 4,
                  FPDF_ANNOT);
     FPDFBitmap_Destroy(bitmap);
+    settled();
 }
 
 }  // namespace tolva

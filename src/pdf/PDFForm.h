@@ -23,7 +23,9 @@ class PDFiumDocument;
 // edit under way before it hands out its bytes, so that no typed value is ever lost unnoticed.
 //
 // The form lives as long as anyone holds it; it keeps its PDFium document open meanwhile. Every
-// PDFium call is made under the engine lock; signals are emitted with the lock held.
+// PDFium call is made under the engine lock; signals are emitted with the lock held. An exception
+// that a slot throws reaches the caller of the operation that emitted the signal, once PDFium has
+// returned (the operation itself completes).
 class PDFForm : public QObject {
     Q_OBJECT
 
@@ -69,6 +71,14 @@ private:
     bool isValid() const { return handle_ != nullptr; }
     // The page's handle, known to the form environment. Lock held.
     FPDF_PAGE load(const PDFPage& page) const;
+    // After PDFium returned: throws what a slot threw while PDFium called back, if anything.
+    void settled() const;
+    template <class T>
+    T settled(T result) const
+    {
+        settled();
+        return result;
+    }
 
     std::shared_ptr<PDFiumDocument> store_;
     std::unique_ptr<Environment> environment_;

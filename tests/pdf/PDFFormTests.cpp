@@ -119,6 +119,36 @@ TEST(PDFForm, AnnotationsAddedBesideFieldsLeaveTheFormWorking)
     EXPECT_NE(test::inflatedPdfText(span(*doc->data())).find("(Ada)"), std::string::npos);
 }
 
+// A slot's exception may not unwind through PDFium, which would be left half-way through the edit
+// (and crash at the next click): the operation ends first, then its caller gets the exception.
+TEST(PDFForm, AnExceptionFromASlotReachesTheCallerAndLeavesTheFormWorking)
+{
+    auto doc = PDFDocument::fromData(qbytes(formWithTextField()));
+    ASSERT_TRUE(doc);
+    auto form = doc->form();
+    auto page = doc->page(0);
+    const auto throwing =
+        QObject::connect(form.get(), &PDFForm::valueChanged, [] { throw std::runtime_error("slot failed"); });
+    ASSERT_TRUE(form->mouseDown(*page, {150, 615}));
+    form->mouseUp(*page, {150, 615});
+    ASSERT_TRUE(form->typeText(QStringLiteral("First")));
+    EXPECT_THROW(form->commit(), std::runtime_error);
+    EXPECT_FALSE(form->hasFocus());
+    QObject::disconnect(throwing);
+
+    int changes = 0;
+    QObject::connect(form.get(), &PDFForm::valueChanged, [&] { ++changes; });
+    ASSERT_TRUE(form->mouseDown(*page, {150, 615}));
+    form->mouseUp(*page, {150, 615});
+    ASSERT_TRUE(form->hasFocus());
+    ASSERT_TRUE(form->typeText(QStringLiteral("Second")));
+    form->commit();
+    EXPECT_EQ(changes, 1);
+    const auto bytes = doc->data();
+    ASSERT_TRUE(bytes);
+    EXPECT_NE(test::inflatedPdfText(span(*bytes)).find("Second"), std::string::npos);
+}
+
 TEST(PDFForm, DocumentWithoutFormHasNone)
 {
     auto doc = PDFDocument::fromData(qbytes(test::makeOnePagePdf("")));
