@@ -85,6 +85,15 @@ void writeString(FPDF_DOCUMENT doc, uint32_t number, const char* path, const QSt
     FPDFTolva_SetAnnotString(doc, number, path, reinterpret_cast<FPDF_WIDESTRING>(text.utf16()));
 }
 
+// A null string removes the entry, as readString answers a missing one.
+void writeStringOrRemove(FPDF_DOCUMENT doc, uint32_t number, const char* path, const QString& text)
+{
+    if (text.isNull())
+        FPDFTolva_RemoveAnnotValue(doc, number, path);
+    else
+        writeString(doc, number, path, text);
+}
+
 QByteArray readName(FPDF_DOCUMENT doc, uint32_t number, const char* path)
 {
     const unsigned long length = FPDFTolva_GetAnnotName(doc, number, path, nullptr, 0);
@@ -102,6 +111,40 @@ std::optional<double> readNumber(FPDF_DOCUMENT doc, uint32_t number, const char*
     if (!FPDFTolva_GetAnnotNumber(doc, number, path, &value) || !std::isfinite(value))
         return std::nullopt;
     return value;
+}
+
+// The strokes of an ink annotation (/InkList, in page space), every point moved by `offset`.
+std::vector<std::vector<Point>> readStrokes(FPDF_DOCUMENT doc, uint32_t number, const Point& offset)
+{
+    std::vector<std::vector<Point>> strokes;
+    const unsigned long count = FPDFTolva_GetAnnotArrayCount(doc, number, "InkList");
+    for (unsigned long s = 0; s < count; ++s) {
+        const unsigned long n = FPDFTolva_GetAnnotNumbersAt(doc, number, "InkList", s, nullptr, 0);
+        std::vector<float> values(n);
+        if (n)
+            FPDFTolva_GetAnnotNumbersAt(doc, number, "InkList", s, values.data(), n);
+        std::vector<Point> stroke;
+        for (size_t i = 0; i + 1 < values.size(); i += 2)
+            stroke.push_back({values[i] + offset.x, values[i + 1] + offset.y});
+        strokes.push_back(std::move(stroke));
+    }
+    return strokes;
+}
+
+// Writes the strokes as the /InkList, every point moved by `offset` into page space.
+void writeStrokes(FPDF_DOCUMENT doc, uint32_t number, const std::vector<std::vector<Point>>& strokes,
+                  const Point& offset)
+{
+    std::vector<float> values;
+    std::vector<unsigned long> counts;
+    for (const auto& stroke : strokes) {
+        for (const Point& p : stroke) {
+            values.push_back(float(p.x + offset.x));
+            values.push_back(float(p.y + offset.y));
+        }
+        counts.push_back(stroke.size() * 2);
+    }
+    FPDFTolva_SetAnnotNumberArrays(doc, number, "InkList", values.data(), counts.data(), counts.size());
 }
 
 QColor colorFromComponents(const std::vector<float>& c, double alpha)
@@ -245,6 +288,17 @@ QString defaultStyle(const QFont& font, const QColor& color)
     style += number(size) + QStringLiteral("pt \"") + font.family() + QStringLiteral("\"; color: ") +
              color.name(QColor::HexRgb);
     return style;
+}
+
+// Writes the text font and colour: the default appearance string (/DA) with the standard font
+// resource nearest to the family, and the default style (/DS), which keeps the family itself.
+void writeFontAndColor(FPDF_DOCUMENT doc, uint32_t objectNumber, const QFont& font, const QColor& color)
+{
+    const double size = font.pointSizeF() > 0 ? font.pointSizeF() : 12;
+    const QString da = u'/' + QString::fromLatin1(fontResourceName(font.family())) + u' ' + number(size) +
+                       QStringLiteral(" Tf ") + colorOperator(color);
+    writeString(doc, objectNumber, "DA", da);
+    writeString(doc, objectNumber, "DS", defaultStyle(font, color));
 }
 
 bool isDrawnType(const QString& type)
@@ -443,24 +497,9 @@ void PDFAnnotation::shiftGeometry(double dx, double dy)
         }
         writeNumbers(doc, objectNumber_, key, values);
     }
-    const unsigned long strokes = FPDFTolva_GetAnnotArrayCount(doc, objectNumber_, "InkList");
-    if (!strokes)
-        return;
-    std::vector<float> values;
-    std::vector<unsigned long> counts;
-    for (unsigned long s = 0; s < strokes; ++s) {
-        const unsigned long n = FPDFTolva_GetAnnotNumbersAt(doc, objectNumber_, "InkList", s, nullptr, 0);
-        std::vector<float> stroke(n);
-        if (n)
-            FPDFTolva_GetAnnotNumbersAt(doc, objectNumber_, "InkList", s, stroke.data(), n);
-        for (size_t i = 0; i + 1 < stroke.size(); i += 2) {
-            stroke[i] = float(stroke[i] + dx);
-            stroke[i + 1] = float(stroke[i + 1] + dy);
-        }
-        counts.push_back(n);
-        values.insert(values.end(), stroke.begin(), stroke.end());
-    }
-    FPDFTolva_SetAnnotNumberArrays(doc, objectNumber_, "InkList", values.data(), counts.data(), counts.size());
+    const auto strokes = readStrokes(doc, objectNumber_, {dx, dy});
+    if (!strokes.empty())
+        writeStrokes(doc, objectNumber_, strokes, {0, 0});
 }
 
 QColor PDFAnnotation::color() const
@@ -507,10 +546,7 @@ void PDFAnnotation::setContents(const QString& contents)
     FPDF_DOCUMENT doc = documentHandle();
     if (!doc)
         return;
-    if (contents.isNull())
-        FPDFTolva_RemoveAnnotValue(doc, objectNumber_, "Contents");
-    else
-        writeString(doc, objectNumber_, "Contents", contents);
+    writeStringOrRemove(doc, objectNumber_, "Contents", contents);
     didChange();
 }
 
@@ -552,12 +588,7 @@ void PDFAnnotation::setFont(const QFont& font)
     FPDF_DOCUMENT doc = documentHandle();
     if (!doc)
         return;
-    const QColor color = fontColor().value_or(QColor(Qt::black));
-    const double size = font.pointSizeF() > 0 ? font.pointSizeF() : 12;
-    const QString da = u'/' + QString::fromLatin1(fontResourceName(font.family())) + u' ' + number(size) +
-                       QStringLiteral(" Tf ") + colorOperator(color);
-    writeString(doc, objectNumber_, "DA", da);
-    writeString(doc, objectNumber_, "DS", defaultStyle(font, color));
+    writeFontAndColor(doc, objectNumber_, font, fontColor().value_or(QColor(Qt::black)));
     didChange();
 }
 
@@ -576,13 +607,8 @@ void PDFAnnotation::setFontColor(const QColor& color)
     FPDF_DOCUMENT doc = documentHandle();
     if (!doc)
         return;
-    const QFont current = font().value_or(QFont(QStringLiteral("Helvetica"), 12));
-    const QColor rgb = color.isValid() ? color.toRgb() : QColor(Qt::black);
-    const double size = current.pointSizeF() > 0 ? current.pointSizeF() : 12;
-    const QString da = u'/' + QString::fromLatin1(fontResourceName(current.family())) + u' ' + number(size) +
-                       QStringLiteral(" Tf ") + colorOperator(rgb);
-    writeString(doc, objectNumber_, "DA", da);
-    writeString(doc, objectNumber_, "DS", defaultStyle(current, rgb));
+    writeFontAndColor(doc, objectNumber_, font().value_or(QFont(QStringLiteral("Helvetica"), 12)),
+                      color.isValid() ? color.toRgb() : QColor(Qt::black));
     didChange();
 }
 
@@ -598,10 +624,7 @@ void PDFAnnotation::setUserName(const QString& name)
     FPDF_DOCUMENT doc = documentHandle();
     if (!doc)
         return;
-    if (name.isNull())
-        FPDFTolva_RemoveAnnotValue(doc, objectNumber_, "T");
-    else
-        writeString(doc, objectNumber_, "T", name);
+    writeStringOrRemove(doc, objectNumber_, "T", name);
     didChange();
 }
 
@@ -620,10 +643,7 @@ void PDFAnnotation::setModificationDate(const QDateTime& date)
     FPDF_DOCUMENT doc = documentHandle();
     if (!doc)
         return;
-    if (!date.isValid())
-        FPDFTolva_RemoveAnnotValue(doc, objectNumber_, "M");
-    else
-        writeString(doc, objectNumber_, "M", PDFDate::format(date));
+    writeStringOrRemove(doc, objectNumber_, "M", date.isValid() ? PDFDate::format(date) : QString());
     didChange();
 }
 
@@ -749,69 +769,43 @@ Point PDFAnnotation::endPoint() const
 void PDFAnnotation::setStartPoint(const Point& point)
 {
     EngineLock lock;
-    FPDF_DOCUMENT doc = documentHandle();
-    if (!doc)
-        return;
-    const Rect b = bounds();
-    const Point end = endPoint();
-    writeNumbers(doc, objectNumber_, "L",
-                 {float(point.x + b.minX()), float(point.y + b.minY()), float(end.x + b.minX()), float(end.y + b.minY())});
-    didChange();
+    setLine(point, endPoint());
 }
 
 void PDFAnnotation::setEndPoint(const Point& point)
 {
     EngineLock lock;
+    setLine(startPoint(), point);
+}
+
+void PDFAnnotation::setLine(const Point& start, const Point& end)
+{
     FPDF_DOCUMENT doc = documentHandle();
     if (!doc)
         return;
     const Rect b = bounds();
-    const Point start = startPoint();
     writeNumbers(doc, objectNumber_, "L",
-                 {float(start.x + b.minX()), float(start.y + b.minY()), float(point.x + b.minX()), float(point.y + b.minY())});
+                 {float(start.x + b.minX()), float(start.y + b.minY()), float(end.x + b.minX()), float(end.y + b.minY())});
     didChange();
 }
 
 std::vector<QPainterPath> PDFAnnotation::paths() const
 {
     EngineLock lock;
-    FPDF_DOCUMENT doc = documentHandle();
     const Rect b = bounds();
     std::vector<QPainterPath> paths;
-    const unsigned long strokes = FPDFTolva_GetAnnotArrayCount(doc, objectNumber_, "InkList");
-    for (unsigned long s = 0; s < strokes; ++s) {
-        const unsigned long n = FPDFTolva_GetAnnotNumbersAt(doc, objectNumber_, "InkList", s, nullptr, 0);
-        std::vector<float> values(n);
-        if (n)
-            FPDFTolva_GetAnnotNumbersAt(doc, objectNumber_, "InkList", s, values.data(), n);
+    for (const auto& stroke : readStrokes(documentHandle(), objectNumber_, {-b.minX(), -b.minY()})) {
         QPainterPath path;
-        for (size_t i = 0; i + 1 < values.size(); i += 2) {
-            const QPointF p(values[i] - b.minX(), values[i + 1] - b.minY());
+        for (size_t i = 0; i < stroke.size(); ++i) {
             if (i == 0)
-                path.moveTo(p);
+                path.moveTo(stroke[i].x, stroke[i].y);
             else
-                path.lineTo(p);
+                path.lineTo(stroke[i].x, stroke[i].y);
         }
         paths.push_back(path);
     }
     return paths;
 }
-
-namespace {
-
-std::vector<std::vector<Point>> relativeStrokes(const std::vector<QPainterPath>& paths)
-{
-    std::vector<std::vector<Point>> strokes;
-    for (const QPainterPath& path : paths) {
-        std::vector<Point> stroke;
-        for (int i = 0; i < path.elementCount(); ++i)
-            stroke.push_back({path.elementAt(i).x, path.elementAt(i).y});
-        strokes.push_back(std::move(stroke));
-    }
-    return strokes;
-}
-
-}  // namespace
 
 void PDFAnnotation::addPath(const QPainterPath& path)
 {
@@ -819,20 +813,11 @@ void PDFAnnotation::addPath(const QPainterPath& path)
     FPDF_DOCUMENT doc = documentHandle();
     if (!doc)
         return;
-    auto strokes = relativeStrokes(paths());
+    const Rect b = bounds();
+    auto strokes = readStrokes(doc, objectNumber_, {-b.minX(), -b.minY()});
     for (auto& stroke : strokesOf(path))
         strokes.push_back(std::move(stroke));
-    const Rect b = bounds();
-    std::vector<float> values;
-    std::vector<unsigned long> counts;
-    for (const auto& stroke : strokes) {
-        for (const Point& p : stroke) {
-            values.push_back(float(p.x + b.minX()));
-            values.push_back(float(p.y + b.minY()));
-        }
-        counts.push_back(stroke.size() * 2);
-    }
-    FPDFTolva_SetAnnotNumberArrays(doc, objectNumber_, "InkList", values.data(), counts.data(), counts.size());
+    writeStrokes(doc, objectNumber_, strokes, {b.minX(), b.minY()});
     didChange();
 }
 
@@ -842,7 +827,8 @@ void PDFAnnotation::removePath(const QPainterPath& path)
     FPDF_DOCUMENT doc = documentHandle();
     if (!doc)
         return;
-    auto strokes = relativeStrokes(paths());
+    const Rect b = bounds();
+    auto strokes = readStrokes(doc, objectNumber_, {-b.minX(), -b.minY()});
     const auto removed = strokesOf(path);
     if (removed.empty() || removed.size() > strokes.size())
         return;
@@ -853,17 +839,7 @@ void PDFAnnotation::removePath(const QPainterPath& path)
         if (!match)
             continue;
         strokes.erase(strokes.begin() + qsizetype(at), strokes.begin() + qsizetype(at + removed.size()));
-        const Rect b = bounds();
-        std::vector<float> values;
-        std::vector<unsigned long> counts;
-        for (const auto& stroke : strokes) {
-            for (const Point& p : stroke) {
-                values.push_back(float(p.x + b.minX()));
-                values.push_back(float(p.y + b.minY()));
-            }
-            counts.push_back(stroke.size() * 2);
-        }
-        FPDFTolva_SetAnnotNumberArrays(doc, objectNumber_, "InkList", values.data(), counts.data(), counts.size());
+        writeStrokes(doc, objectNumber_, strokes, {b.minX(), b.minY()});
         didChange();
         return;
     }

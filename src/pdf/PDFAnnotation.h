@@ -162,6 +162,8 @@ private:
     bool drawsItsAppearance() const;
     // Moves every page-space coordinate array by (dx, dy). Lock held.
     void shiftGeometry(double dx, double dy);
+    // Writes the end points of a line, relative to the origin of the bounds. Lock held.
+    void setLine(const Point& start, const Point& end);
     // After a change: a new appearance now, or when the annotation is next put on a page.
     void didChange();
 

@@ -342,6 +342,24 @@ TEST(PDFAnnotation, PropertiesReadBackFromTheSavedFile)
     EXPECT_EQ(test::inflatedPdfText(span(*bytes)).find("/AcroForm"), std::string::npos);
 }
 
+TEST(PDFAnnotation, NullTextRemovesTheEntryAndEmptyTextKeepsIt)
+{
+    auto note = PDFAnnotation::create(Rect(10, 10, 20, 20), PDFAnnotation::textType);
+    ASSERT_TRUE(note);
+    note->setContents(QStringLiteral("Remark"));
+    note->setUserName(QStringLiteral("Ada"));
+    note->setModificationDate(QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9), Qt::UTC));
+    note->setContents(QStringLiteral(""));
+    note->setUserName(QString());
+    note->setModificationDate(QDateTime());
+    EXPECT_TRUE(note->contents().isEmpty());
+    EXPECT_FALSE(note->contents().isNull());
+    EXPECT_TRUE(note->userName().isNull());
+    EXPECT_FALSE(note->modificationDate());
+    note->setContents(QString());
+    EXPECT_TRUE(note->contents().isNull());
+}
+
 TEST(PDFAnnotation, RelativeGeometryMovesWithTheBounds)
 {
     auto doc = blankDocument();
