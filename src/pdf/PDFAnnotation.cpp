@@ -11,6 +11,7 @@
 #include "pdf/PDFAppearance.h"
 #include "pdf/PDFDate.h"
 #include "pdf/PDFPage.h"
+#include "pdf/PDFiumString.h"
 #include "pdf/PDFiumDocument.h"
 #include "pdfium/EngineLock.h"
 
@@ -71,13 +72,8 @@ void writeNumbers(FPDF_DOCUMENT doc, uint32_t number, const char* path, const st
 
 QString readString(FPDF_DOCUMENT doc, uint32_t number, const char* path)
 {
-    const unsigned long bytes = FPDFTolva_GetAnnotString(doc, number, path, nullptr, 0);
-    if (bytes < 2)
-        return {};
-    std::vector<char16_t> buffer(bytes / 2 + 1, 0);
-    FPDFTolva_GetAnnotString(doc, number, path, buffer.data(), bytes);
-    const qsizetype units = qsizetype(bytes / 2) - 1;
-    return units > 0 ? QString(reinterpret_cast<const QChar*>(buffer.data()), units) : QStringLiteral("");
+    return PDFiumString::utf16(
+        [&](auto buffer, unsigned long length) { return FPDFTolva_GetAnnotString(doc, number, path, buffer, length); });
 }
 
 void writeString(FPDF_DOCUMENT doc, uint32_t number, const char* path, const QString& text)
@@ -96,13 +92,8 @@ void writeStringOrRemove(FPDF_DOCUMENT doc, uint32_t number, const char* path, c
 
 QByteArray readName(FPDF_DOCUMENT doc, uint32_t number, const char* path)
 {
-    const unsigned long length = FPDFTolva_GetAnnotName(doc, number, path, nullptr, 0);
-    if (length < 1)
-        return {};
-    QByteArray name(qsizetype(length), '\0');
-    FPDFTolva_GetAnnotName(doc, number, path, name.data(), length);
-    name.chop(1);
-    return name;
+    return PDFiumString::bytes(
+        [&](auto buffer, unsigned long length) { return FPDFTolva_GetAnnotName(doc, number, path, buffer, length); });
 }
 
 std::optional<double> readNumber(FPDF_DOCUMENT doc, uint32_t number, const char* path)

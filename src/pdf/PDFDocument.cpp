@@ -13,20 +13,10 @@
 #include "pdf/PDFDate.h"
 #include "pdf/PDFForm.h"
 #include "pdf/PDFiumDocument.h"
+#include "pdf/PDFiumString.h"
 #include "pdfium/EngineLock.h"
 
 namespace tolva {
-namespace {
-
-QString utf16Text(const std::vector<unsigned short>& buffer, unsigned long bytes)
-{
-    if (bytes < 2)
-        return {};
-    const qsizetype units = qsizetype(bytes / 2) - 1;  // without the terminator
-    return QString(reinterpret_cast<const QChar*>(buffer.data()), std::max<qsizetype>(units, 0));
-}
-
-}  // namespace
 
 PDFDocument::PDFDocument(std::shared_ptr<PDFiumDocument> store) : store_(std::move(store))
 {
@@ -225,17 +215,13 @@ QVariantMap PDFDocument::attributes() const
     FPDF_DOCUMENT doc = store_->handle();
     const int count = FPDFTolva_GetInfoKeyCount(doc);
     for (int i = 0; i < count; ++i) {
-        const unsigned long keyLength = FPDFTolva_GetInfoKey(doc, i, nullptr, 0);
-        if (keyLength < 2)
+        const QByteArray key = PDFiumString::bytes(
+            [&](auto buffer, unsigned long length) { return FPDFTolva_GetInfoKey(doc, i, buffer, length); });
+        if (key.isEmpty())
             continue;
-        QByteArray key(qsizetype(keyLength), '\0');
-        FPDFTolva_GetInfoKey(doc, i, key.data(), keyLength);
-        key.chop(1);
-        const unsigned long bytes = FPDFTolva_GetInfoValue(doc, key.constData(), nullptr, 0);
-        std::vector<unsigned short> buffer(bytes / 2 + 1, 0);
-        if (bytes)
-            FPDFTolva_GetInfoValue(doc, key.constData(), buffer.data(), bytes);
-        const QString text = utf16Text(buffer, bytes);
+        const QString text = PDFiumString::utf16([&](auto buffer, unsigned long length) {
+            return FPDFTolva_GetInfoValue(doc, key.constData(), buffer, length);
+        });
         const QString name = QString::fromUtf8(key);
         switch (FPDFTolva_GetInfoValueType(doc, key.constData())) {
         case FPDF_OBJECT_STRING: {
@@ -352,11 +338,8 @@ std::shared_ptr<PDFOutline> PDFDocument::outlineRoot() const
 
     auto makeNode = [&](FPDF_BOOKMARK bookmark) {
         auto node = std::make_shared<PDFOutline>();
-        const unsigned long bytes = FPDFBookmark_GetTitle(bookmark, nullptr, 0);
-        std::vector<unsigned short> buffer(bytes / 2 + 1, 0);
-        if (bytes)
-            FPDFBookmark_GetTitle(bookmark, buffer.data(), bytes);
-        node->label_ = utf16Text(buffer, bytes);
+        node->label_ = PDFiumString::utf16(
+            [&](auto buffer, unsigned long length) { return FPDFBookmark_GetTitle(bookmark, buffer, length); });
         node->isOpen_ = FPDFBookmark_GetCount(bookmark) > 0;
         node->destination_ = destinationOf(FPDFBookmark_GetDest(doc, bookmark));
         if (FPDF_ACTION action = FPDFBookmark_GetAction(bookmark)) {
@@ -371,13 +354,10 @@ std::shared_ptr<PDFOutline> PDFDocument::outlineRoot() const
                 break;
             case PDFACTION_URI: {
                 a.kind = PDFAction::Kind::uri;
-                const unsigned long length = FPDFAction_GetURIPath(doc, action, nullptr, 0);
-                if (length > 1) {
-                    QByteArray uri(qsizetype(length), '\0');
-                    FPDFAction_GetURIPath(doc, action, uri.data(), length);
-                    uri.chop(1);
+                const QByteArray uri = PDFiumString::bytes(
+                    [&](auto buffer, unsigned long length) { return FPDFAction_GetURIPath(doc, action, buffer, length); });
+                if (!uri.isEmpty())
                     a.uri = QString::fromUtf8(uri);
-                }
                 break;
             }
             case PDFACTION_LAUNCH:

@@ -2,7 +2,6 @@
 
 #include <exception>
 #include <utility>
-#include <vector>
 
 #include <fpdf_annot.h>
 #include <fpdf_fwlevent.h>
@@ -10,6 +9,7 @@
 #include "pdf/PDFDocument.h"
 #include "pdf/PDFPage.h"
 #include "pdf/PDFiumDocument.h"
+#include "pdf/PDFiumString.h"
 #include "pdfium/EngineLock.h"
 
 namespace tolva {
@@ -271,12 +271,8 @@ QString PDFForm::focusedText() const
     FPDF_PAGE handle = load(*page);
     if (!handle)
         return {};
-    const unsigned long bytes = FORM_GetFocusedText(handle_, handle, nullptr, 0);
-    if (bytes < 2)
-        return {};
-    std::vector<char16_t> buffer(bytes / 2 + 1, 0);
-    FORM_GetFocusedText(handle_, handle, buffer.data(), bytes);
-    return settled(QString(reinterpret_cast<const QChar*>(buffer.data()), qsizetype(bytes / 2) - 1));
+    return settled(PDFiumString::utf16(
+        [&](auto buffer, unsigned long length) { return FORM_GetFocusedText(handle_, handle, buffer, length); }));
 }
 
 int PDFForm::fieldTypeAt(const PDFPage& page, const Point& point) const
