@@ -5,6 +5,7 @@
 #include "pdf/PDFDocument.h"
 #include "pdf/PDFPage.h"
 #include "support/PdfBuilder.h"
+#include "support/PdfTestHelpers.h"
 
 namespace {
 
@@ -22,8 +23,7 @@ const QByteArray& document1000()
             content += "ET";
             pages.push_back({content});
         }
-        const auto v = tolva::test::makePdf(pages);
-        return QByteArray(reinterpret_cast<const char*>(v.data()), qsizetype(v.size()));
+        return tolva::test::qbytes(tolva::test::makePdf(pages));
     }();
     return bytes;
 }

@@ -12,26 +12,18 @@
 #include "pdf/PDFAppearance.h"
 #include "pdf/PDFDocument.h"
 #include "pdf/PDFPage.h"
-#include "pdfium/EngineLock.h"
 #include "support/PdfBuilder.h"
+#include "support/PdfTestHelpers.h"
 #include "support/TestFiles.h"
 
 namespace tolva {
 namespace {
 
-QByteArray qbytes(const std::vector<uint8_t>& v)
-{
-    return QByteArray(reinterpret_cast<const char*>(v.data()), qsizetype(v.size()));
-}
-
-std::span<const uint8_t> span(const QByteArray& b)
-{
-    return {reinterpret_cast<const uint8_t*>(b.constData()), size_t(b.size())};
-}
+using test::ref;
 
 std::shared_ptr<PDFDocument> blankDocument()
 {
-    auto doc = PDFDocument::fromData(qbytes(test::makeOnePagePdf("")));
+    auto doc = test::openDocument(test::makeOnePagePdf(""));
     EXPECT_TRUE(doc);
     return doc;
 }
@@ -59,12 +51,11 @@ struct Pixels {
 
 Pixels renderWithPdfium(const QByteArray& pdf)
 {
-    EngineLock lock;
     Pixels pixels;
-    FPDF_DOCUMENT doc = FPDF_LoadMemDocument64(pdf.constData(), size_t(pdf.size()), nullptr);
-    if (!doc)
+    const test::PdfiumFile file(pdf);
+    FPDF_PAGE page = file.firstPage();
+    if (!page)
         return pixels;
-    FPDF_PAGE page = FPDF_LoadPage(doc, 0);
     pixels.width = int(FPDF_GetPageWidthF(page));
     pixels.height = int(FPDF_GetPageHeightF(page));
     pixels.argb.assign(size_t(pixels.width) * size_t(pixels.height), 0);
@@ -73,8 +64,6 @@ Pixels renderWithPdfium(const QByteArray& pdf)
     FPDFBitmap_FillRect(bitmap, 0, 0, pixels.width, pixels.height, 0xFFFFFFFF);
     FPDF_RenderPageBitmap(bitmap, page, 0, 0, pixels.width, pixels.height, 0, FPDF_ANNOT);
     FPDFBitmap_Destroy(bitmap);
-    FPDF_ClosePage(page);
-    FPDF_CloseDocument(doc);
     return pixels;
 }
 
@@ -213,16 +202,15 @@ TEST(PDFAnnotation, EachKindSurvivesEditsRemovalAndReAddAndSavesInPageSpace)
         const auto bytes = doc->data();
         ASSERT_TRUE(bytes);
         test::TempDir dir;
-        test::writeFile(dir / "out.pdf", span(*bytes));
+        test::writeFile(dir / "out.pdf", test::bytesOf(*bytes));
         const auto check = test::runProcess({"qpdf", "--check", (dir / "out.pdf").string()});
         EXPECT_EQ(check.exitCode, 0) << check.output;
 
         // What plain PDFium reads back.
         {
-            EngineLock lock;
-            FPDF_DOCUMENT saved = FPDF_LoadMemDocument64(bytes->constData(), size_t(bytes->size()), nullptr);
-            ASSERT_TRUE(saved);
-            FPDF_PAGE p = FPDF_LoadPage(saved, 0);
+            const test::PdfiumFile saved(*bytes);
+            FPDF_PAGE p = saved.firstPage();
+            ASSERT_TRUE(p);
             ASSERT_EQ(FPDFPage_GetAnnotCount(p), 1);
             FPDF_ANNOTATION annot = FPDFPage_GetAnnot(p, 0);
             EXPECT_EQ(FPDFAnnot_GetSubtype(annot), kind.subtype);
@@ -271,8 +259,6 @@ TEST(PDFAnnotation, EachKindSurvivesEditsRemovalAndReAddAndSavesInPageSpace)
                 EXPECT_EQ(b, 255u);
             }
             FPDFPage_CloseAnnot(annot);
-            FPDF_ClosePage(p);
-            FPDF_CloseDocument(saved);
         }
 
         // Drawn by both readers inside its bounds, nothing outside.
@@ -339,7 +325,7 @@ TEST(PDFAnnotation, PropertiesReadBackFromTheSavedFile)
     EXPECT_EQ(b->contents(), u"Text box");
     EXPECT_EQ(annotations[2]->stampName(), u"Signature");
     // Nothing of the form machinery comes with a text box.
-    EXPECT_EQ(test::inflatedPdfText(span(*bytes)).find("/AcroForm"), std::string::npos);
+    EXPECT_EQ(test::inflatedPdfText(test::bytesOf(*bytes)).find("/AcroForm"), std::string::npos);
 }
 
 TEST(PDFAnnotation, NullTextRemovesTheEntryAndEmptyTextKeepsIt)
@@ -446,23 +432,21 @@ TEST(PDFAnnotation, ShapeGrowsFromNothingWhileDrawn)
     const auto bytes = doc->data();
     ASSERT_TRUE(bytes);
     test::TempDir dir;
-    test::writeFile(dir / "empty.pdf", span(*bytes));
+    test::writeFile(dir / "empty.pdf", test::bytesOf(*bytes));
     EXPECT_EQ(test::runProcess({"qpdf", "--check", (dir / "empty.pdf").string()}).exitCode, 0);
 
     // A line nobody gave end points still has them (a reader requires them).
     auto line = PDFAnnotation::create(Rect(10, 10, 40, 40), PDFAnnotation::lineType);
     ASSERT_TRUE(page->addAnnotation(line));
     expectNear(line->startPoint(), {0, 0}, "start");
-    EngineLock lock;
     const auto saved = doc->data();
-    FPDF_DOCUMENT reread = FPDF_LoadMemDocument64(saved->constData(), size_t(saved->size()), nullptr);
-    FPDF_PAGE p = FPDF_LoadPage(reread, 0);
-    FPDF_ANNOTATION annot = FPDFPage_GetAnnot(p, 0);
+    ASSERT_TRUE(saved);
+    const test::PdfiumFile reread(*saved);
+    ASSERT_TRUE(reread.firstPage());
+    FPDF_ANNOTATION annot = FPDFPage_GetAnnot(reread.firstPage(), 0);
     FS_POINTF start{}, end{};
     EXPECT_TRUE(FPDFAnnot_GetLine(annot, &start, &end));
     FPDFPage_CloseAnnot(annot);
-    FPDF_ClosePage(p);
-    FPDF_CloseDocument(reread);
 }
 
 // --- Removal leaves no trace; the same dictionary comes back --------------------------------------
@@ -478,23 +462,21 @@ std::vector<uint8_t> pageWithAnnotations()
     const int square = b.reserve();
     const int popup = b.reserve();
     const int content = b.addStream("", "");
-    const std::string ref = " 0 R";
-    b.set(catalog, "<< /Type /Catalog /Pages " + std::to_string(pages) + ref + " >>");
-    b.set(pages, "<< /Type /Pages /Kids [" + std::to_string(page) + ref + "] /Count 1 >>");
+    b.set(catalog, "<< /Type /Catalog /Pages " + ref(pages) + " >>");
+    b.set(pages, "<< /Type /Pages /Kids [" + ref(page) + "] /Count 1 >>");
     b.set(square, "<< /Type /Annot /Subtype /Square /Rect [100 100 200 200] /C [1 0 0] "
-                  "/Contents (SQUARE-MARKER) /NM (square-1) /P " +
-                      std::to_string(page) + ref + " >>");
-    b.set(page, "<< /Type /Page /Parent " + std::to_string(pages) + ref + " /MediaBox [0 0 612 792] /Contents " +
-                    std::to_string(content) + ref + " /Annots [" + std::to_string(square) + ref + " " +
-                    std::to_string(popup) + ref + " << /Type /Annot /Subtype /Link /Rect [10 10 50 50] >>] >>");
+                  "/Contents (SQUARE-MARKER) /NM (square-1) /P " + ref(page) + " >>");
+    b.set(page, "<< /Type /Page /Parent " + ref(pages) + " /MediaBox [0 0 612 792] /Contents " + ref(content) +
+                    " /Annots [" + ref(square) + " " + ref(popup) +
+                    " << /Type /Annot /Subtype /Link /Rect [10 10 50 50] >>] >>");
     b.set(popup, "<< /Type /Annot /Subtype /Popup /Rect [200 200 300 300] /Contents (POPUP-MARKER) /Parent " +
-                     std::to_string(square) + ref + " >>");
+                     ref(square) + " >>");
     return b.build(catalog);
 }
 
 TEST(PDFAnnotation, RemovedAnnotationLeavesNoTraceAndComesBackAsTheSameDictionary)
 {
-    auto doc = PDFDocument::fromData(qbytes(pageWithAnnotations()));
+    auto doc = test::openDocument(pageWithAnnotations());
     ASSERT_TRUE(doc);
     auto page = doc->page(0);
     auto annotations = page->annotations();
@@ -519,7 +501,7 @@ TEST(PDFAnnotation, RemovedAnnotationLeavesNoTraceAndComesBackAsTheSameDictionar
 
     const auto without = doc->data();
     ASSERT_TRUE(without);
-    const std::string text = test::inflatedPdfText(span(*without));
+    const std::string text = test::inflatedPdfText(test::bytesOf(*without));
     for (const char* marker : {"SQUARE-MARKER", "POPUP-MARKER", "CIRCLE-MARKER", "square-1"})
         EXPECT_EQ(text.find(marker), std::string::npos) << marker;
 
@@ -534,7 +516,7 @@ TEST(PDFAnnotation, RemovedAnnotationLeavesNoTraceAndComesBackAsTheSameDictionar
     EXPECT_EQ(annotations[3], mine);
     const auto with = doc->data();
     ASSERT_TRUE(with);
-    const std::string restored = test::inflatedPdfText(span(*with));
+    const std::string restored = test::inflatedPdfText(test::bytesOf(*with));
     for (const char* marker : {"SQUARE-MARKER", "POPUP-MARKER", "CIRCLE-MARKER", "square-1"})
         EXPECT_NE(restored.find(marker), std::string::npos) << marker;
     EXPECT_EQ(mine->bounds(), Rect(310, 310, 60, 60));
@@ -584,12 +566,12 @@ TEST(PDFAnnotation, FollowsItsPageIntoAnotherDocument)
 
     const auto bytes = to->data();
     ASSERT_TRUE(bytes);
-    const std::string text = test::inflatedPdfText(span(*bytes));
+    const std::string text = test::inflatedPdfText(test::bytesOf(*bytes));
     EXPECT_NE(text.find("TRAVELLER"), std::string::npos);
     EXPECT_NE(text.find("LEFT-BEHIND"), std::string::npos);
     const auto left = from->data();
     ASSERT_TRUE(left);
-    EXPECT_EQ(test::inflatedPdfText(span(*left)).find("TRAVELLER"), std::string::npos);
+    EXPECT_EQ(test::inflatedPdfText(test::bytesOf(*left)).find("TRAVELLER"), std::string::npos);
     const Pixels pixels = renderWithPdfium(*bytes);  // page 0 of `to` is the blank one
     EXPECT_EQ(pixels.inked(Rect(0, 0, 612, 792)), 0);
 }
@@ -616,7 +598,7 @@ private:
 TEST(PDFAnnotation, SubclassDrawsItsOwnAppearance)
 {
     // The picture: a 100 x 50 page, its left half black.
-    auto pictureDoc = PDFDocument::fromData(qbytes(test::makeOnePagePdf("0 g 0 0 50 50 re f", 100, 50)));
+    auto pictureDoc = test::openDocument(test::makeOnePagePdf("0 g 0 0 50 50 re f", 100, 50));
     ASSERT_TRUE(pictureDoc);
     auto doc = blankDocument();
     auto page = doc->page(0);
@@ -628,7 +610,7 @@ TEST(PDFAnnotation, SubclassDrawsItsOwnAppearance)
     EXPECT_EQ(pixels.at(250, 450), 0x000000u);  // left half, stretched
     EXPECT_EQ(pixels.at(350, 450), 0xFFFFFFu);  // right half
     test::TempDir dir;
-    test::writeFile(dir / "stamp.pdf", span(*bytes));
+    test::writeFile(dir / "stamp.pdf", test::bytesOf(*bytes));
     const auto check = test::runProcess({"qpdf", "--check", (dir / "stamp.pdf").string()});
     EXPECT_EQ(check.exitCode, 0) << check.output;
     const Pixels poppler = renderWithPoppler(dir / "stamp.pdf", dir);
@@ -659,7 +641,7 @@ TEST(PDFAnnotation, TextBoxShowsCharactersBeyondTheStandardFontsWithoutEmbedding
     const auto bytes = doc->data();
     ASSERT_TRUE(bytes);
     EXPECT_GT(renderWithPdfium(*bytes).inked(Rect(100, 500, 60, 30)), 20);
-    EXPECT_EQ(test::inflatedPdfText(span(*bytes)).find("/FontFile"), std::string::npos);
+    EXPECT_EQ(test::inflatedPdfText(test::bytesOf(*bytes)).find("/FontFile"), std::string::npos);
 }
 
 TEST(PDFAnnotation, DrawingThePageLeavesTheAnnotationAsItWas)
@@ -670,12 +652,12 @@ TEST(PDFAnnotation, DrawingThePageLeavesTheAnnotationAsItWas)
     const int catalog = b.reserve();
     const int pages = b.reserve();
     const int page = b.reserve();
-    b.set(catalog, "<< /Type /Catalog /Pages " + std::to_string(pages) + " 0 R >>");
-    b.set(pages, "<< /Type /Pages /Kids [" + std::to_string(page) + " 0 R] /Count 1 >>");
-    b.set(page, "<< /Type /Page /Parent " + std::to_string(pages) +
-                    " 0 R /MediaBox [0 0 612 792] /Annots [<< /Type /Annot /Subtype /Ink /Rect [100 100 200 200] "
+    b.set(catalog, "<< /Type /Catalog /Pages " + ref(pages) + " >>");
+    b.set(pages, "<< /Type /Pages /Kids [" + ref(page) + "] /Count 1 >>");
+    b.set(page, "<< /Type /Page /Parent " + ref(pages) +
+                    " /MediaBox [0 0 612 792] /Annots [<< /Type /Annot /Subtype /Ink /Rect [100 100 200 200] "
                     "/InkList [[110 110 190 190]] /C [0 0 1] /BS << /W 3 >> >>] >>");
-    auto doc = PDFDocument::fromData(qbytes(b.build(catalog)));
+    auto doc = test::openDocument(b.build(catalog));
     ASSERT_TRUE(doc);
     doc->page(0)->thumbnail(QSize(300, 300));
     doc->page(0)->thumbnail(QSize(300, 300));

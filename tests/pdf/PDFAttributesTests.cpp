@@ -4,20 +4,13 @@
 
 #include "pdf/PDFDocument.h"
 #include "support/PdfBuilder.h"
+#include "support/PdfTestHelpers.h"
 #include "support/TestFiles.h"
 
 namespace tolva {
 namespace {
 
-QByteArray qbytes(const std::vector<uint8_t>& v)
-{
-    return QByteArray(reinterpret_cast<const char*>(v.data()), qsizetype(v.size()));
-}
-
-std::span<const uint8_t> span(const QByteArray& b)
-{
-    return {reinterpret_cast<const uint8_t*>(b.constData()), size_t(b.size())};
-}
+using test::ref;
 
 // One page; an information dictionary with standard and custom entries; an XMP stream in the
 // catalog that repeats the title.
@@ -25,16 +18,15 @@ QByteArray describedDocument()
 {
     test::PdfBuilder b;
     const int pages = b.reserve();
-    const int page = b.add("<< /Type /Page /Parent " + std::to_string(pages) + " 0 R /MediaBox [0 0 612 792] >>");
-    b.set(pages, "<< /Type /Pages /Kids [" + std::to_string(page) + " 0 R] /Count 1 >>");
+    const int page = b.add("<< /Type /Page /Parent " + ref(pages) + " /MediaBox [0 0 612 792] >>");
+    b.set(pages, "<< /Type /Pages /Kids [" + ref(page) + "] /Count 1 >>");
     const int xmp = b.addStream("/Type /Metadata /Subtype /XML",
                                 "<x:xmpmeta xmlns:x='adobe:ns:meta/'><dc:title>XmpTitleMarker</dc:title></x:xmpmeta>");
-    const int catalog = b.add("<< /Type /Catalog /Pages " + std::to_string(pages) + " 0 R /Metadata " +
-                              std::to_string(xmp) + " 0 R >>");
+    const int catalog = b.add("<< /Type /Catalog /Pages " + ref(pages) + " /Metadata " + ref(xmp) + " >>");
     const int info = b.add("<< /Title (Quarterly TitleMarker) /Author (Ann AuthorMarker) /Subject (Sums) "
                            "/CustomKey (CustomMarker) /CreationDate (D:20240102030405+01'00') "
                            "/ModDate (D:20240301) /Trapped /False /Pages 3 >>");
-    return qbytes(b.build(catalog, "/Info " + std::to_string(info) + " 0 R"));
+    return test::qbytes(b.build(catalog, "/Info " + ref(info)));
 }
 
 TEST(PDFDocumentAttributes, ReadsEveryEntryWithItsType)
@@ -69,7 +61,7 @@ TEST(PDFDocumentAttributes, AnEmptySetRemovesEveryEntryAndTheXmpStream)
     const auto reread = PDFDocument::fromData(*bytes);
     EXPECT_TRUE(reread->attributes().isEmpty());
     EXPECT_FALSE(reread->hasMetadataStream());
-    const std::string inflated = test::inflatedPdfText(span(*bytes));
+    const std::string inflated = test::inflatedPdfText(test::bytesOf(*bytes));
     for (const char* marker : {"TitleMarker", "AuthorMarker", "CustomMarker", "XmpTitleMarker", "Quarterly"})
         EXPECT_EQ(inflated.find(marker), std::string::npos) << marker;
 
@@ -91,7 +83,7 @@ TEST(PDFDocumentAttributes, SetValuesRoundTripThroughBytes)
                              {"Reviewed", true},
                              {"Revision", 4}};
     // A file without an information dictionary, a new document, and one with entries to replace.
-    const std::vector<std::shared_ptr<PDFDocument>> docs = {PDFDocument::fromData(qbytes(test::makeOnePagePdf(""))),
+    const std::vector<std::shared_ptr<PDFDocument>> docs = {test::openDocument(test::makeOnePagePdf("")),
                                                             PDFDocument::create(),
                                                             PDFDocument::fromData(describedDocument())};
     for (size_t i = 0; i < docs.size(); ++i) {

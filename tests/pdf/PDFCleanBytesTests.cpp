@@ -8,27 +8,15 @@
 #include "pdf/PDFDocument.h"
 #include "pdf/PDFOutline.h"
 #include "support/PdfBuilder.h"
+#include "support/PdfTestHelpers.h"
 #include "support/TestFiles.h"
 
 namespace tolva {
 namespace {
 
+using test::ref;
+
 constexpr const char* kMarker = "Zanzibarquetzal";
-
-QByteArray qbytes(const std::vector<uint8_t>& v)
-{
-    return QByteArray(reinterpret_cast<const char*>(v.data()), qsizetype(v.size()));
-}
-
-std::span<const uint8_t> span(const QByteArray& b)
-{
-    return {reinterpret_cast<const uint8_t*>(b.constData()), size_t(b.size())};
-}
-
-std::string ref(int n)
-{
-    return std::to_string(n) + " 0 R";
-}
 
 // Pages "Alpha", a marker page, "Charlie". The marker page is the target of an outline entry, a
 // named destination, a link on page 0 and the open action, and holds a filled form field. Its
@@ -60,7 +48,7 @@ QByteArray markedDocument()
     const int catalog = b.add("<< /Type /Catalog /Pages " + ref(pages) + " /Outlines " + ref(outlines) +
                               " /OpenAction [" + ref(markerPage) + " /Fit] /AcroForm << /Fields [" + ref(widget) +
                               "] >> /Names << /Dests << /Names [(secret) [" + ref(markerPage) + " /Fit]] >> >> >>");
-    return qbytes(b.build(catalog));
+    return test::qbytes(b.build(catalog));
 }
 
 struct Checked {
@@ -76,13 +64,13 @@ Checked save(const PDFDocument& doc)
     if (!bytes)
         return {true, nullptr};
     test::TempDir dir;
-    test::writeFile(dir / "out.pdf", span(*bytes));
+    test::writeFile(dir / "out.pdf", test::bytesOf(*bytes));
     const auto check = test::runProcess({"qpdf", "--check", (dir / "out.pdf").string()});
     EXPECT_EQ(check.exitCode, 0) << check.output;
     const auto text = test::runProcess({"pdftotext", (dir / "out.pdf").string(), "-"});
     EXPECT_EQ(text.exitCode, 0) << text.output;
-    EXPECT_NO_THROW(EngineDocument::open(span(*bytes)));
-    const bool inBytes = test::inflatedPdfText(span(*bytes)).find(kMarker) != std::string::npos;
+    EXPECT_NO_THROW(EngineDocument::open(test::bytesOf(*bytes)));
+    const bool inBytes = test::inflatedPdfText(test::bytesOf(*bytes)).find(kMarker) != std::string::npos;
     const bool inText = text.output.find(kMarker) != std::string::npos;
     EXPECT_TRUE(inBytes || !inText);
     return {inBytes, PDFDocument::fromData(*bytes)};
@@ -101,7 +89,7 @@ TEST(PDFCleanBytes, TheFixtureShowsTheMarkerEverywhere)
     const auto doc = PDFDocument::fromData(markedDocument());
     const auto saved = save(*doc);
     EXPECT_TRUE(saved.hasMarker);
-    EXPECT_EQ(test::inflatedPdfText(span(markedDocument())).find(kMarker) != std::string::npos, true);
+    EXPECT_EQ(test::inflatedPdfText(test::bytesOf(markedDocument())).find(kMarker) != std::string::npos, true);
     EXPECT_EQ(saved.reread->outlineRoot()->childAt(0)->destination()->page(), saved.reread->page(1));
 }
 
@@ -109,8 +97,8 @@ TEST(PDFCleanBytes, AReplacedPageIsGoneAndItsDestinationsFollowTheReplacement)
 {
     const auto doc = PDFDocument::fromData(markedDocument());
     const auto old = doc->page(1);
-    const auto replacement = PDFDocument::fromData(qbytes(test::makeOnePagePdf(
-        "BT /F1 18 Tf 72 700 Td (Bravo) Tj ET")))->page(0);
+    const auto replacement = test::openDocument(test::makeOnePagePdf(
+        "BT /F1 18 Tf 72 700 Td (Bravo) Tj ET"))->page(0);
     ASSERT_TRUE(doc->replacePage(old, replacement));
     EXPECT_EQ(doc->page(1), replacement);
 
@@ -169,7 +157,7 @@ TEST(PDFCleanBytes, ADeletedPageIsGoneAlsoAfterUndoAndRedo)
 
 TEST(PDFCleanBytes, PagesAddedAndRemovedDuringTheSessionLeaveNothing)
 {
-    const auto doc = PDFDocument::fromData(qbytes(test::makeOnePagePdf("BT /F1 18 Tf 72 700 Td (Alpha) Tj ET")));
+    const auto doc = test::openDocument(test::makeOnePagePdf("BT /F1 18 Tf 72 700 Td (Alpha) Tj ET"));
     const auto source = PDFDocument::fromData(markedDocument());
     // A copy and a moved page, both made in this session, then removed again.
     ASSERT_TRUE(doc->insertPage(source->page(1)->copy(), 1));

@@ -5,9 +5,12 @@
 #include "pdf/PDFDocument.h"
 #include "pdf/PDFPage.h"
 #include "support/PdfBuilder.h"
+#include "support/PdfTestHelpers.h"
 
 namespace tolva {
 namespace {
+
+using test::ref;
 
 TEST(PDFDate, ParsesEveryFormWritersUse)
 {
@@ -75,15 +78,13 @@ TEST(PDFDate, AnnotationsAndDocumentsReadADateWithoutZoneAlike)
     test::PdfBuilder b;
     const int pages = b.reserve();
     const int page = b.reserve();
-    const int note = b.add("<< /Type /Annot /Subtype /Text /Rect [10 10 30 30] /M (D:20240102030405) /P " +
-                           std::to_string(page) + " 0 R >>");
-    b.set(page, "<< /Type /Page /Parent " + std::to_string(pages) + " 0 R /MediaBox [0 0 200 200] /Annots [" +
-                    std::to_string(note) + " 0 R] >>");
-    b.set(pages, "<< /Type /Pages /Kids [" + std::to_string(page) + " 0 R] /Count 1 >>");
-    const int catalog = b.add("<< /Type /Catalog /Pages " + std::to_string(pages) + " 0 R >>");
+    const int note = b.add("<< /Type /Annot /Subtype /Text /Rect [10 10 30 30] /M (D:20240102030405) /P " + ref(page) +
+                           " >>");
+    b.set(page, "<< /Type /Page /Parent " + ref(pages) + " /MediaBox [0 0 200 200] /Annots [" + ref(note) + "] >>");
+    b.set(pages, "<< /Type /Pages /Kids [" + ref(page) + "] /Count 1 >>");
+    const int catalog = b.add("<< /Type /Catalog /Pages " + ref(pages) + " >>");
     const int info = b.add("<< /CreationDate (D:20240102030405) >>");
-    const auto bytes = b.build(catalog, "/Info " + std::to_string(info) + " 0 R");
-    const auto doc = PDFDocument::fromData(QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())));
+    const auto doc = test::openDocument(b.build(catalog, "/Info " + ref(info)));
     ASSERT_TRUE(doc);
 
     const QDateTime expected(QDate(2024, 1, 2), QTime(3, 4, 5), Qt::LocalTime);

@@ -8,20 +8,13 @@
 #include "pdf/PDFPage.h"
 #include "pdfium/EngineLock.h"
 #include "support/PdfBuilder.h"
+#include "support/PdfTestHelpers.h"
 #include "support/TestFiles.h"
 
 namespace tolva {
 namespace {
 
-QByteArray qbytes(const std::vector<uint8_t>& v)
-{
-    return QByteArray(reinterpret_cast<const char*>(v.data()), qsizetype(v.size()));
-}
-
-std::span<const uint8_t> span(const QByteArray& b)
-{
-    return {reinterpret_cast<const uint8_t*>(b.constData()), size_t(b.size())};
-}
+using test::ref;
 
 std::string textContent(const std::string& word)
 {
@@ -31,8 +24,8 @@ std::string textContent(const std::string& word)
 // Pages A, B, C, D (one word each).
 std::shared_ptr<PDFDocument> fourPages()
 {
-    auto doc = PDFDocument::fromData(qbytes(test::makePdf(
-        {{textContent("Alpha")}, {textContent("Bravo")}, {textContent("Charlie")}, {textContent("Delta")}})));
+    auto doc = test::openDocument(test::makePdf(
+        {{textContent("Alpha")}, {textContent("Bravo")}, {textContent("Charlie")}, {textContent("Delta")}}));
     EXPECT_TRUE(doc);
     return doc;
 }
@@ -52,7 +45,7 @@ TEST(PDFDocument, OpenReportsNoPdfAndLockedFilesDistinctly)
     const auto r = test::runProcess({"qpdf", "--encrypt", "letmein", "owner", "256", "--",
                                      (dir / "plain.pdf").string(), (dir / "locked.pdf").string()});
     ASSERT_EQ(r.exitCode, 0) << r.output;
-    const QByteArray locked = qbytes(test::readFile(dir / "locked.pdf"));
+    const QByteArray locked = test::qbytes(test::readFile(dir / "locked.pdf"));
 
     using F = PDFDocument::OpenFailure;
     const struct {
@@ -86,7 +79,7 @@ TEST(PDFDocument, OpenReportsNoPdfAndLockedFilesDistinctly)
 
 TEST(PDFDocument, OwnsItsBuffer)
 {
-    QByteArray bytes = qbytes(test::makePdf({{textContent("Alpha")}, {textContent("Bravo")}}));
+    QByteArray bytes = test::qbytes(test::makePdf({{textContent("Alpha")}, {textContent("Bravo")}}));
     auto doc = PDFDocument::fromData(bytes);
     bytes.fill('x');
     bytes.clear();
@@ -170,7 +163,7 @@ TEST(PDFDocument, UndoLikeSequencesPutBackTheSamePages)
 TEST(PDFDocument, APageOfAnotherDocumentMovesAndStaysTheSameObject)
 {
     auto doc = fourPages();
-    auto source = PDFDocument::fromData(qbytes(test::makeOnePagePdf(textContent("Echo"))));
+    auto source = test::openDocument(test::makeOnePagePdf(textContent("Echo")));
     const auto echo = source->page(0);
     ASSERT_TRUE(doc->insertPage(echo, 2));
     EXPECT_EQ(order(*doc), "ABECD");
@@ -202,7 +195,7 @@ TEST(PDFDocument, EmptyDocumentTakesBlankPages)
     const auto reread = PDFDocument::fromData(*bytes);
     ASSERT_EQ(reread->pageCount(), 1);
     EXPECT_EQ(reread->page(0)->bounds(PDFPage::Box::media), Rect(0, 0, 612, 792));
-    EXPECT_NO_THROW(EngineDocument::open(span(*bytes)));
+    EXPECT_NO_THROW(EngineDocument::open(test::bytesOf(*bytes)));
     EXPECT_FALSE(PDFPage::blank(Rect(0, 0, 0, 100)));
 }
 
@@ -228,13 +221,13 @@ TEST(PDFPage, CopyIsIndependentWithRotationAndAnnotations)
     const int content = b.addStream("", textContent("Foxtrot"));
     const int annot = b.add("<< /Type /Annot /Subtype /Square /Rect [100 100 200 200] /Contents (note) >>");
     const int pages = b.reserve();
-    const int page = b.add("<< /Type /Page /Parent " + std::to_string(pages) +
-                           " 0 R /MediaBox [0 0 612 792] /Rotate 90 /Contents " + std::to_string(content) +
-                           " 0 R /Annots [" + std::to_string(annot) + " 0 R] /Resources << /Font << /F1 << /Type /Font "
+    const int page = b.add("<< /Type /Page /Parent " + ref(pages) +
+                           " /MediaBox [0 0 612 792] /Rotate 90 /Contents " + ref(content) +
+                           " /Annots [" + ref(annot) + "] /Resources << /Font << /F1 << /Type /Font "
                            "/Subtype /Type1 /BaseFont /Helvetica >> >> >> >>");
-    b.set(pages, "<< /Type /Pages /Kids [" + std::to_string(page) + " 0 R] /Count 1 >>");
-    const int catalog = b.add("<< /Type /Catalog /Pages " + std::to_string(pages) + " 0 R >>");
-    auto doc = PDFDocument::fromData(qbytes(b.build(catalog)));
+    b.set(pages, "<< /Type /Pages /Kids [" + ref(page) + "] /Count 1 >>");
+    const int catalog = b.add("<< /Type /Catalog /Pages " + ref(pages) + " >>");
+    auto doc = test::openDocument(b.build(catalog));
     const auto original = doc->page(0);
 
     const auto copy = original->copy();

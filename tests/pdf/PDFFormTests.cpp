@@ -9,20 +9,13 @@
 #include "pdf/PDFForm.h"
 #include "pdf/PDFPage.h"
 #include "support/PdfBuilder.h"
+#include "support/PdfTestHelpers.h"
 #include "support/TestFiles.h"
 
 namespace tolva {
 namespace {
 
-QByteArray qbytes(const std::vector<uint8_t>& v)
-{
-    return QByteArray(reinterpret_cast<const char*>(v.data()), qsizetype(v.size()));
-}
-
-std::span<const uint8_t> span(const QByteArray& b)
-{
-    return {reinterpret_cast<const uint8_t*>(b.constData()), size_t(b.size())};
-}
+using test::ref;
 
 // One page with one text field "name" at (100, 600)-(400, 630).
 std::vector<uint8_t> formWithTextField()
@@ -34,21 +27,19 @@ std::vector<uint8_t> formWithTextField()
     const int field = b.reserve();
     const int font = b.add("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>");
     const int content = b.addStream("", "");
-    const std::string ref = " 0 R";
-    b.set(catalog, "<< /Type /Catalog /Pages " + std::to_string(pages) + ref + " /AcroForm << /Fields [" +
-                       std::to_string(field) + ref + "] /DR << /Font << /Helv " + std::to_string(font) + ref +
-                       " >> >> /DA (/Helv 12 Tf 0 g) >> >>");
-    b.set(pages, "<< /Type /Pages /Kids [" + std::to_string(page) + ref + "] /Count 1 >>");
-    b.set(page, "<< /Type /Page /Parent " + std::to_string(pages) + ref + " /MediaBox [0 0 612 792] /Contents " +
-                    std::to_string(content) + ref + " /Annots [" + std::to_string(field) + ref + "] >>");
+    b.set(catalog, "<< /Type /Catalog /Pages " + ref(pages) + " /AcroForm << /Fields [" + ref(field) +
+                       "] /DR << /Font << /Helv " + ref(font) + " >> >> /DA (/Helv 12 Tf 0 g) >> >>");
+    b.set(pages, "<< /Type /Pages /Kids [" + ref(page) + "] /Count 1 >>");
+    b.set(page, "<< /Type /Page /Parent " + ref(pages) + " /MediaBox [0 0 612 792] /Contents " + ref(content) +
+                    " /Annots [" + ref(field) + "] >>");
     b.set(field, "<< /Type /Annot /Subtype /Widget /FT /Tx /T (name) /Rect [100 600 400 630] /F 4 /P " +
-                     std::to_string(page) + ref + " /DA (/Helv 12 Tf 0 g) >>");
+                     ref(page) + " /DA (/Helv 12 Tf 0 g) >>");
     return b.build(catalog);
 }
 
 TEST(PDFForm, FilledTextFieldIsInTheBytesAndReported)
 {
-    auto doc = PDFDocument::fromData(qbytes(formWithTextField()));
+    auto doc = test::openDocument(formWithTextField());
     ASSERT_TRUE(doc);
     auto form = doc->form();
     ASSERT_TRUE(form);
@@ -88,10 +79,10 @@ TEST(PDFForm, FilledTextFieldIsInTheBytesAndReported)
     ASSERT_TRUE(bytes);
     EXPECT_EQ(changes, 1);
     EXPECT_FALSE(form->hasFocus());
-    EXPECT_NE(test::inflatedPdfText(span(*bytes)).find("Tolva filled m"), std::string::npos);
+    EXPECT_NE(test::inflatedPdfText(test::bytesOf(*bytes)).find("Tolva filled m"), std::string::npos);
 
     test::TempDir dir;
-    test::writeFile(dir / "filled.pdf", span(*bytes));
+    test::writeFile(dir / "filled.pdf", test::bytesOf(*bytes));
     const auto check = test::runProcess({"qpdf", "--check", (dir / "filled.pdf").string()});
     EXPECT_EQ(check.exitCode, 0) << check.output;
     const auto text = test::runProcess({"pdftotext", (dir / "filled.pdf").string(), "-"});
@@ -100,7 +91,7 @@ TEST(PDFForm, FilledTextFieldIsInTheBytesAndReported)
 
 TEST(PDFForm, AnnotationsAddedBesideFieldsLeaveTheFormWorking)
 {
-    auto doc = PDFDocument::fromData(qbytes(formWithTextField()));
+    auto doc = test::openDocument(formWithTextField());
     ASSERT_TRUE(doc);
     auto form = doc->form();
     auto page = doc->page(0);
@@ -116,14 +107,14 @@ TEST(PDFForm, AnnotationsAddedBesideFieldsLeaveTheFormWorking)
     const auto annotations = page->annotations();
     ASSERT_EQ(annotations.size(), 1u);
     EXPECT_EQ(annotations[0]->type(), u"Widget");
-    EXPECT_NE(test::inflatedPdfText(span(*doc->data())).find("(Ada)"), std::string::npos);
+    EXPECT_NE(test::inflatedPdfText(test::bytesOf(*doc->data())).find("(Ada)"), std::string::npos);
 }
 
 // A slot's exception may not unwind through PDFium, which would be left half-way through the edit
 // (and crash at the next click): the operation ends first, then its caller gets the exception.
 TEST(PDFForm, AnExceptionFromASlotReachesTheCallerAndLeavesTheFormWorking)
 {
-    auto doc = PDFDocument::fromData(qbytes(formWithTextField()));
+    auto doc = test::openDocument(formWithTextField());
     ASSERT_TRUE(doc);
     auto form = doc->form();
     auto page = doc->page(0);
@@ -146,12 +137,12 @@ TEST(PDFForm, AnExceptionFromASlotReachesTheCallerAndLeavesTheFormWorking)
     EXPECT_EQ(changes, 1);
     const auto bytes = doc->data();
     ASSERT_TRUE(bytes);
-    EXPECT_NE(test::inflatedPdfText(span(*bytes)).find("Second"), std::string::npos);
+    EXPECT_NE(test::inflatedPdfText(test::bytesOf(*bytes)).find("Second"), std::string::npos);
 }
 
 TEST(PDFForm, DocumentWithoutFormHasNone)
 {
-    auto doc = PDFDocument::fromData(qbytes(test::makeOnePagePdf("")));
+    auto doc = test::openDocument(test::makeOnePagePdf(""));
     ASSERT_TRUE(doc);
     EXPECT_FALSE(doc->form());
 }

@@ -3,19 +3,12 @@
 #include "pdf/PDFDocument.h"
 #include "pdf/PDFOutline.h"
 #include "support/PdfBuilder.h"
+#include "support/PdfTestHelpers.h"
 
 namespace tolva {
 namespace {
 
-QByteArray qbytes(const std::vector<uint8_t>& v)
-{
-    return QByteArray(reinterpret_cast<const char*>(v.data()), qsizetype(v.size()));
-}
-
-std::string ref(int n)
-{
-    return std::to_string(n) + " 0 R";
-}
+using test::ref;
 
 // Three pages and an outline: "Chapter 1" -> page 0 at y 700; "Chapter 2" (a go-to action to page 2,
 // open) with the child "Section 2.1" -> page 1 by a named destination; "Web" (a URI action).
@@ -44,7 +37,7 @@ std::shared_ptr<PDFDocument> outlinedDocument()
     b.set(outlines, "<< /Type /Outlines /First " + ref(c1) + " /Last " + ref(web) + " /Count 3 >>");
     const int catalog = b.add("<< /Type /Catalog /Pages " + ref(pages) + " /Outlines " + ref(outlines) +
                               " /Names << /Dests << /Names [(sec21) [" + ref(page[1]) + " /Fit]] >> >> >>");
-    return PDFDocument::fromData(qbytes(b.build(catalog)));
+    return test::openDocument(b.build(catalog));
 }
 
 TEST(PDFOutline, ReadsLabelsDestinationsAndActionsWithIdentity)
@@ -102,7 +95,7 @@ TEST(PDFOutline, DestinationsFollowPagesOutAndBack)
 
 TEST(PDFOutline, NoOutlineGivesNoRoot)
 {
-    const auto doc = PDFDocument::fromData(qbytes(test::makeOnePagePdf("")));
+    const auto doc = test::openDocument(test::makeOnePagePdf(""));
     EXPECT_FALSE(doc->outlineRoot());
     EXPECT_FALSE(PDFDocument::create()->outlineRoot());
 }
@@ -121,7 +114,7 @@ TEST(PDFOutline, LoopsAndDeepNestingEndTheReadingSafely)
         b.add("<< /First 5 0 R /Last 6 0 R >>");
         b.add("<< /Title (A) /Parent 4 0 R /Next 6 0 R /First 5 0 R >>");
         b.add("<< /Title (B) /Parent 4 0 R /Next 5 0 R /Dest [3 0 R /Fit] >>");
-        const auto doc = PDFDocument::fromData(qbytes(b.build(1)));
+        const auto doc = test::openDocument(b.build(1));
         const auto root = doc->outlineRoot();
         ASSERT_TRUE(root);
         ASSERT_EQ(root->numberOfChildren(), 2);
@@ -144,7 +137,7 @@ TEST(PDFOutline, LoopsAndDeepNestingEndTheReadingSafely)
                 body += " /First " + ref(self + 1) + " /Last " + ref(self + 1);
             b.add(body + " >>");
         }
-        const auto doc = PDFDocument::fromData(qbytes(b.build(1)));
+        const auto doc = test::openDocument(b.build(1));
         auto node = doc->outlineRoot();
         ASSERT_TRUE(node);
         int levels = 0;

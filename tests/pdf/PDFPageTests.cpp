@@ -8,19 +8,12 @@
 #include "pdf/PDFPage.h"
 #include "pdfium/EngineLock.h"
 #include "support/PdfBuilder.h"
+#include "support/PdfTestHelpers.h"
 
 namespace tolva {
 namespace {
 
-QByteArray qbytes(const std::vector<uint8_t>& v)
-{
-    return QByteArray(reinterpret_cast<const char*>(v.data()), qsizetype(v.size()));
-}
-
-std::string ref(int n)
-{
-    return std::to_string(n) + " 0 R";
-}
+using test::ref;
 
 bool isDark(QRgb c)
 {
@@ -38,7 +31,7 @@ std::shared_ptr<PDFDocument> squareDocument(int rotation)
                            "200 200] /Rotate " + std::to_string(rotation) + " /Contents " + ref(content) + " >>");
     b.set(pages, "<< /Type /Pages /Kids [" + ref(page) + "] /Count 1 >>");
     const int catalog = b.add("<< /Type /Catalog /Pages " + ref(pages) + " >>");
-    return PDFDocument::fromData(qbytes(b.build(catalog)));
+    return test::openDocument(b.build(catalog));
 }
 
 TEST(PDFPageDrawing, ThumbnailsFitTheSizeAndFollowRotationAndBox)
@@ -111,7 +104,7 @@ TEST(PDFPageTree, MovedPagesKeepWhatTheyInherited)
     b.set(right, "<< /Type /Pages /Parent " + ref(root) + " /Kids [" + ref(p2) + " " + ref(p3) +
                      "] /Count 2 /Rotate 180 >>");
     const int catalog = b.add("<< /Type /Catalog /Pages " + ref(root) + " >>");
-    const auto doc = PDFDocument::fromData(qbytes(b.build(catalog)));
+    const auto doc = test::openDocument(b.build(catalog));
     ASSERT_EQ(doc->pageCount(), 3);
     const auto one = doc->page(0), three = doc->page(2);
     EXPECT_EQ(one->rotation(), 90);
@@ -156,7 +149,7 @@ TEST(PDFPageTree, ADamagedTreeCanStillBeEdited)
     const int p2 = b.add("<< /Type /Page /Parent " + ref(pages) + " /MediaBox [0 0 200 200] >>");
     b.set(pages, "<< /Type /Pages /Kids [" + ref(p1) + " 77 0 R " + ref(p2) + "] /Count 3 >>");
     const int catalog = b.add("<< /Type /Catalog /Pages " + ref(pages) + " >>");
-    const auto doc = PDFDocument::fromData(qbytes(b.build(catalog)));
+    const auto doc = test::openDocument(b.build(catalog));
     ASSERT_EQ(doc->pageCount(), 2);
     const auto second = doc->page(1);
     ASSERT_TRUE(doc->movePage(1, 0));
@@ -188,7 +181,7 @@ TEST(PDFPageCopy, PopupsFollowTheirNoteIntoTheCopy)
                     ref(popup) + "] >>");
     b.set(pages, "<< /Type /Pages /Kids [" + ref(page) + "] /Count 1 >>");
     const int catalog = b.add("<< /Type /Catalog /Pages " + ref(pages) + " >>");
-    auto source = PDFDocument::fromData(qbytes(b.build(catalog)));
+    auto source = test::openDocument(b.build(catalog));
     const auto copy = source->page(0)->copy();
     auto target = PDFDocument::create();
     ASSERT_TRUE(target->insertPage(copy, 0));

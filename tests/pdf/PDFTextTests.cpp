@@ -6,19 +6,17 @@
 #include "pdf/PDFPage.h"
 #include "pdf/PDFSelection.h"
 #include "support/PdfBuilder.h"
+#include "support/PdfTestHelpers.h"
 #include "support/TestFiles.h"
 
 namespace tolva {
 namespace {
 
-QByteArray qbytes(const std::vector<uint8_t>& v)
-{
-    return QByteArray(reinterpret_cast<const char*>(v.data()), qsizetype(v.size()));
-}
+using test::ref;
 
 std::shared_ptr<PDFDocument> pdf(const std::vector<test::PageSpec>& pages)
 {
-    auto doc = PDFDocument::fromData(qbytes(test::makePdf(pages)));
+    auto doc = test::openDocument(test::makePdf(pages));
     EXPECT_TRUE(doc);
     return doc;
 }
@@ -35,16 +33,15 @@ std::shared_ptr<PDFDocument> emojiDocument()
         "3 beginbfchar <61> <0061> <62> <D83DDE00> <63> <0062> endbfchar\n"
         "endcmap CMapName currentdict /CMap defineresource pop end end\n";
     const int toUnicode = b.addStream("", cmap);
-    const int font = b.add("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /ToUnicode " +
-                           std::to_string(toUnicode) + " 0 R >>");
+    const int font = b.add("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /ToUnicode " + ref(toUnicode) + " >>");
     const int content = b.addStream("", "BT /F1 40 Tf 100 600 Td (abc) Tj ET");
     const int pages = b.reserve();
-    const int page = b.add("<< /Type /Page /Parent " + std::to_string(pages) +
-                           " 0 R /MediaBox [0 0 612 792] /Contents " + std::to_string(content) +
-                           " 0 R /Resources << /Font << /F1 " + std::to_string(font) + " 0 R >> >> >>");
-    b.set(pages, "<< /Type /Pages /Kids [" + std::to_string(page) + " 0 R] /Count 1 >>");
-    const int catalog = b.add("<< /Type /Catalog /Pages " + std::to_string(pages) + " 0 R >>");
-    return PDFDocument::fromData(qbytes(b.build(catalog)));
+    const int page = b.add("<< /Type /Page /Parent " + ref(pages) +
+                           " /MediaBox [0 0 612 792] /Contents " + ref(content) +
+                           " /Resources << /Font << /F1 " + ref(font) + " >> >> >>");
+    b.set(pages, "<< /Type /Pages /Kids [" + ref(page) + "] /Count 1 >>");
+    const int catalog = b.add("<< /Type /Catalog /Pages " + ref(pages) + " >>");
+    return test::openDocument(b.build(catalog));
 }
 
 const std::string threeLines = "BT /F1 12 Tf 72 700 Td (first line) Tj 0 -20 Td (second line) Tj "

@@ -49,6 +49,12 @@ inline std::vector<uint8_t> makeOnePagePdf(const std::string& content, double wi
 // The resources dictionary body used when a PageSpec gives none.
 std::string standardFontResources();
 
+// A reference to object `number` ("12 0 R").
+inline std::string ref(int number)
+{
+    return std::to_string(number) + " 0 R";
+}
+
 // A number as PDF writes it (no exponent).
 std::string pdfNumber(double value);
 
