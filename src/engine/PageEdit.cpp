@@ -52,12 +52,19 @@ PageEdit::~PageEdit()
     for (FPDF_PAGEOBJECT object : owned_)
         FPDFPageObj_Destroy(object);
     // With the new objects gone, putting the removed ones back in ascending order of their old
-    // indexes restores the old order exactly.
+    // indexes restores the old order exactly. An index the page does not have becomes the end.
     std::ranges::sort(removed_, {}, &std::pair<int, FPDF_PAGEOBJECT>::first);
     for (const auto& [index, object] : removed_) {
-        if (!FPDFPage_InsertObjectAtIndex(page_, object, static_cast<size_t>(index)))
+        if (isPlaceOnPage(index))
+            FPDFPage_InsertObjectAtIndex(page_, object, static_cast<size_t>(index));
+        else
             FPDFPage_InsertObject(page_, object);
     }
+}
+
+bool PageEdit::isPlaceOnPage(int index) const
+{
+    return index >= 0 && index <= FPDFPage_CountObjects(page_);
 }
 
 FPDF_PAGEOBJECT PageEdit::createText(FPDF_DOCUMENT document, FPDF_FONT font, double size)
@@ -111,15 +118,15 @@ bool PageEdit::insert(FPDF_PAGEOBJECT object, int index)
 {
     EngineLock lock;
     const auto it = std::ranges::find(owned_, object);
-    if (it == owned_.end())
+    if (it == owned_.end() || (index >= 0 && !isPlaceOnPage(index)))
         return false;
-    if (index < 0)
-        FPDFPage_InsertObject(page_, object);
-    else if (!FPDFPage_InsertObjectAtIndex(page_, object, static_cast<size_t>(index)))
-        return false;
+    // From here the object is PDFium's, placed or destroyed.
     owned_.erase(it);
-    inserted_.push_back(object);
-    return true;
+    const bool isPlaced = index < 0 ? FPDFPage_InsertObject(page_, object)
+                                    : FPDFPage_InsertObjectAtIndex(page_, object, static_cast<size_t>(index));
+    if (isPlaced)
+        inserted_.push_back(object);
+    return isPlaced;
 }
 
 bool PageEdit::remove(FPDF_PAGEOBJECT object, int originalIndex)

@@ -36,12 +36,13 @@ public:
     // Destroys a new object that is not to be inserted after all.
     void discard(FPDF_PAGEOBJECT object);
 
-    // Inserts a new object at `index`, or at the end of the page when it is negative; false when
-    // PDFium refuses.
+    // Inserts a new object at `index`, or at the end of the page when it is negative. False when
+    // the page has no such place (the object stays the edit's), and when PDFium refuses it (PDFium
+    // has then destroyed it).
     bool insert(FPDF_PAGEOBJECT object, int index = -1);
     // Takes an object of the page out; it is destroyed when the edit finishes and put back at
-    // `originalIndex` (its index before the edit changed anything) when it does not. False when
-    // PDFium refuses.
+    // `originalIndex` (its index before the edit changed anything; the end of the page when the
+    // page has no such place) when it does not. False when PDFium refuses.
     bool remove(FPDF_PAGEOBJECT object, int originalIndex);
     // Moves an object of the page by (dx, dy) in page space, and its clip path with it when moving
     // the object leaves the clip behind.
@@ -52,6 +53,9 @@ public:
     void finish();
 
 private:
+    // Whether `index` is a place PDFium can insert at: PDFium takes the object it is handed even
+    // when it refuses the place, and destroys it.
+    bool isPlaceOnPage(int index) const;
     static void translateClip(FPDF_PAGEOBJECT object, double dx, double dy);
 
     FPDF_PAGE page_;

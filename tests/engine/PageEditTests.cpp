@@ -83,5 +83,35 @@ TEST(PageEdit, UndoesEveryChangeUnlessFinished)
     EXPECT_EQ(after[2].text, "Second");
 }
 
+// PDFium takes an object it is asked to place and destroys it when the place is beyond the end of
+// the page. The edit must not hand over an object it still counts as its own that way.
+TEST(PageEdit, APlaceThePageLacksCostsNoObject)
+{
+    auto doc = EngineDocument::open(test::makeOnePagePdf(kContent));
+    auto page = doc->page(0);
+    {
+        EngineLock lock;
+        FPDF_FONT font = FPDFText_LoadStandardFont(doc->handle(), "Helvetica");
+        PageEdit edit(page->handle());
+        FPDF_PAGEOBJECT created = edit.createText(doc->handle(), font, 12);
+        ASSERT_TRUE(PageEdit::setText(created, "New"));
+        // Refused, and still the edit's own: usable, and placed where the page has room.
+        EXPECT_FALSE(edit.insert(created, 5));
+        EXPECT_TRUE(PageEdit::setText(created, "Still new"));
+        EXPECT_TRUE(edit.insert(created, 4));
+        // Taken out with an index the page does not have (or a negative one), an object goes back
+        // at the end when the edit is undone.
+        ASSERT_TRUE(edit.remove(FPDFPage_GetObject(page->handle(), 0), 9));
+        ASSERT_TRUE(edit.remove(FPDFPage_GetObject(page->handle(), 0), -1));
+        FPDFFont_Close(font);
+    }
+    const auto after = seen(*page);
+    ASSERT_EQ(after.size(), 4u);
+    EXPECT_EQ(after[0].text, "Second");
+    EXPECT_EQ(after[1].text, "Third");
+    EXPECT_EQ(after[2].type, FPDF_PAGEOBJ_PATH);
+    EXPECT_EQ(after[3].text, "First");
+}
+
 }  // namespace
 }  // namespace tolva
