@@ -158,7 +158,7 @@ EditOutcome EnginePage::relayoutParagraph(const TextBlock& block, const std::vec
 
     // Font choice, word by word.
     NewStyles newStyles;
-    std::map<std::string, std::string> substitutions;
+    std::map<std::string, std::vector<std::string>> standIns;  // clean font name -> stand-ins, in order
     std::vector<StyledText> newRuns;
     static const std::set<char32_t> kNoCoverage;
     for (const StyledText& run : WrittenText::normalized(runs)) {
@@ -208,9 +208,9 @@ EditOutcome EnginePage::relayoutParagraph(const TextBlock& block, const std::vec
             FPDF_FONT handle = font ? document_->loadFont(*font) : nullptr;
             if (!handle)
                 throw EngineError::editFailed("No installed font can stand in for " + cleanName + ".");
-            auto [entry, isNew] = substitutions.try_emplace(cleanName, font->postScriptName);
-            if (!isNew && entry->second.find(font->postScriptName) == std::string::npos)
-                entry->second += ", " + font->postScriptName;
+            std::vector<std::string>& names = standIns[cleanName];
+            if (std::ranges::find(names, font->postScriptName) == names.end())
+                names.push_back(font->postScriptName);
             substitute.emplace(handle, font->postScriptName);
         };
 
@@ -321,7 +321,11 @@ EditOutcome EnginePage::relayoutParagraph(const TextBlock& block, const std::vec
     outcome.lineCount = static_cast<int>(lines.size());
     outcome.heightChange = (std::max(outcome.lineCount - 1, 0) - (static_cast<int>(block.lines.size()) - 1)) *
                            block.lineAdvance;
-    outcome.substitutions = std::move(substitutions);
+    for (const auto& [name, fonts] : standIns) {
+        std::string& joined = outcome.substitutions[name];
+        for (const std::string& font : fonts)
+            joined += (joined.empty() ? "" : ", ") + font;
+    }
     outcome.frame = frame.isNull() ? Rect() : frame;
     return outcome;
 }

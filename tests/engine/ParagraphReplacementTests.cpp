@@ -396,6 +396,27 @@ TEST(ParagraphReplacement, StandInsOfOneFontAreListedOnceEach)
     const std::string names = r.outcome.substitutions.at("Helvetica");
     EXPECT_EQ(names, "LiberationSans, DroidSansFallback");
     EXPECT_NE(r.text.find("\u4F60\u597D"), std::string::npos) << r.text;
+
+    // Two fonts of one name, a heavy one and a plain one: each stand-in is listed, also the one
+    // whose name is part of the other's.
+    const std::string heavy = "<< /Type /Font /Subtype /TrueType /BaseFont /Foo /Encoding /WinAnsiEncoding"
+                              " /FontDescriptor << /Type /FontDescriptor /FontName /Foo /Flags 32"
+                              " /FontBBox [0 0 1000 1000] /ItalicAngle 0 /Ascent 900 /Descent -200"
+                              " /CapHeight 700 /StemV 200 >> >>";
+    const std::string plain = "<< /Type /Font /Subtype /TrueType /BaseFont /Foo /Encoding /WinAnsiEncoding >>";
+    const auto twoWeights = test::makePdf({{"BT /F1 12 Tf 72 700 Td (Heavy) Tj ET BT /F2 12 Tf 120 700 Td (plain) Tj ET",
+                                            612, 792, "<< /Font << /F1 " + heavy + " /F2 " + plain + " >> >>", {}}});
+    {
+        auto doc = EngineDocument::open(twoWeights);
+        const auto blocks = blocksOf(*doc);
+        ASSERT_EQ(blocks.size(), 1u);
+        ASSERT_EQ(blocks[0].styles.size(), 2u);
+        ASSERT_TRUE(blocks[0].styles[0].isBold());
+        ASSERT_FALSE(blocks[0].styles[1].isBold());
+    }
+    const Replaced both = replaceOnly(twoWeights, {{"\u00E91 ", 0}, {"\u00E92", 1}});
+    EXPECT_EQ(both.outcome.substitutions, (std::map<std::string, std::string>{
+                                              {"Foo", "LiberationSans-Bold, LiberationSans"}}));
 }
 
 TEST(ParagraphReplacement, OneLineParagraphGrowsUntilItsMarginsMatchInTheVisibleBox)
