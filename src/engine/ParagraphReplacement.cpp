@@ -35,9 +35,10 @@ bool isFreeWhitespace(std::string_view c)
     return c == " " || c == "\t" || c == "\n" || c == "\u2028";
 }
 
+// A word, or one whitespace character, of the new text: all of it goes into one font.
 struct Segment {
     std::string text;
-    bool keeps = false;
+    bool keeps = false;  // the paragraph's font may draw every character of it
     bool isWhitespace = false;
 };
 
@@ -61,12 +62,12 @@ struct NewStyles {
     }
 };
 
-void appendCharacter(std::vector<StyledText>& runs, std::string_view c, int style)
+void appendText(std::vector<StyledText>& runs, std::string_view text, int style)
 {
     if (!runs.empty() && runs.back().style == style)
-        runs.back().text += c;
+        runs.back().text += text;
     else
-        runs.push_back({std::string(c), style});
+        runs.push_back({std::string(text), style});
 }
 
 }  // namespace
@@ -217,23 +218,22 @@ EditOutcome EnginePage::relayoutParagraph(const TextBlock& block, const std::vec
         const std::string prefix = std::to_string(i);
         for (size_t k = 0; k < segments.size(); ++k) {
             const Segment& segment = segments[k];
-            const bool effective = segment.keeps && paragraphFont;
-            for (std::string_view c : Unicode::graphemeClusters(segment.text)) {
-                int newStyle = 0;
-                const bool joinsSubstitute = segment.isWhitespace && c != "\n" && k >= 1 && !segments[k - 1].keeps &&
-                                             k + 1 < segments.size() && !segments[k + 1].keeps && substitute;
-                if (!joinsSubstitute && effective && (segment.isWhitespace || keeps(c))) {
-                    newStyle = newStyles.index(prefix + "/o", style, paragraphFont);
-                    // A font the document never shows a space in: spaces are estimated, never written.
-                    if (isEmbedded && !coverage.contains(U' '))
-                        newStyles.spaceless.insert(newStyle);
-                } else {
-                    if (!substitute)
-                        chooseSubstitute();
-                    newStyle = newStyles.index(prefix + "/f/" + substitute->second, style, substitute->first);
-                }
-                appendCharacter(newRuns, c, newStyle);
+            // A space between two substituted words goes with them into the stand-in.
+            const bool joinsSubstitute = segment.isWhitespace && segment.text != "\n" && k >= 1 &&
+                                         !segments[k - 1].keeps && k + 1 < segments.size() &&
+                                         !segments[k + 1].keeps && substitute;
+            int newStyle = 0;
+            if (!joinsSubstitute && segment.keeps && paragraphFont) {
+                newStyle = newStyles.index(prefix + "/o", style, paragraphFont);
+                // A font the document never shows a space in: spaces are estimated, never written.
+                if (isEmbedded && !coverage.contains(U' '))
+                    newStyles.spaceless.insert(newStyle);
+            } else {
+                if (!substitute)
+                    chooseSubstitute();
+                newStyle = newStyles.index(prefix + "/f/" + substitute->second, style, substitute->first);
             }
+            appendText(newRuns, segment.text, newStyle);
         }
     }
 
