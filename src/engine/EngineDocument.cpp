@@ -145,14 +145,7 @@ CharactersByFont EngineDocument::charactersByFont()
     CharactersByFont table;
     const int count = pageCount();
     for (int i = 0; i < count; ++i) {
-        std::shared_ptr<EnginePage> page;
-        {
-            EngineLock lock;
-            FPDF_PAGE handle = i < FPDF_GetPageCount(handle_) ? FPDF_LoadPage(handle_, i) : nullptr;
-            if (!handle)
-                throw EngineError::pageOutOfRange(i);
-            page = std::make_shared<EnginePage>(shared_from_this(), handle, i);
-        }
+        std::shared_ptr<EnginePage> page = this->page(i);
         {
             EngineLock lock;
             FPDF_TEXTPAGE textPage = FPDFText_LoadPage(page->handle());

@@ -114,7 +114,7 @@ std::optional<Font> font(const TextStyle& style, std::string_view text, FontServ
         return std::nullopt;
 
     // Traits from the weight and the font name only; the family name does not count.
-    const bool bold = style.weight > 599 || Unicode::containsAsciiCaseInsensitive(clean, "bold");
+    const bool bold = style.isBold();
     const bool italic = style.isItalic || Unicode::containsAsciiCaseInsensitive(clean, "italic") ||
                         Unicode::containsAsciiCaseInsensitive(clean, "oblique");
     if (bold || italic) {
