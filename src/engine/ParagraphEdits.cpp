@@ -19,9 +19,7 @@ void EngineDocument::deleteParagraph(const TextBlock& block, int pageIndex)
     EngineLock lock;
     const std::shared_ptr<EnginePage> page = this->page(pageIndex);
     const std::vector<TextObject> objects = block.objects();
-    std::set<int> removed;
-    for (const TextObject& o : objects)
-        removed.insert(o.objectIndex);
+    const std::set<int> removed = block.objectIndexes();
     const OriginSnapshot snapshot = page->characterOrigins();
     const std::vector<FPDF_PAGEOBJECT> located = page->locateObjects(objects);
     {
@@ -39,9 +37,7 @@ void EngineDocument::moveParagraph(const TextBlock& block, int pageIndex, double
     EngineLock lock;
     const std::shared_ptr<EnginePage> page = this->page(pageIndex);
     const std::vector<TextObject> objects = block.objects();
-    std::set<int> moved;
-    for (const TextObject& o : objects)
-        moved.insert(o.objectIndex);
+    const std::set<int> moved = block.objectIndexes();
     const OriginSnapshot snapshot = page->characterOrigins();
     // Every object is checked before the first one moves, so a stale block changes nothing.
     const std::vector<FPDF_PAGEOBJECT> located = page->locateObjects(objects);

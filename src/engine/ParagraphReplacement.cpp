@@ -133,12 +133,9 @@ EditOutcome EngineDocument::replaceParagraph(const TextBlock& block, int pageInd
 {
     EngineLock lock;
     const std::shared_ptr<EnginePage> page = this->page(pageIndex);
-    std::set<int> replaced;
-    for (const TextObject& o : block.objects())
-        replaced.insert(o.objectIndex);
     const OriginSnapshot snapshot = page->characterOrigins();
     const EditOutcome outcome = page->relayoutParagraph(block, runs, width, fontCharacters);
-    restoreLayout(pageIndex, LayoutRepair::beforeList(snapshot, replaced));
+    restoreLayout(pageIndex, LayoutRepair::beforeList(snapshot, block.objectIndexes()));
     return outcome;
 }
 

@@ -10,6 +10,16 @@ std::vector<TextObject> TextBlock::objects() const
     return all;
 }
 
+std::set<int> TextBlock::objectIndexes() const
+{
+    std::set<int> indexes;
+    for (const TextLine& line : lines) {
+        for (const TextObject& object : line.objects)
+            indexes.insert(object.objectIndex);
+    }
+    return indexes;
+}
+
 std::string TextBlock::text() const
 {
     std::string all;

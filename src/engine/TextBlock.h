@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ struct TextBlock {
 
     // The objects of all lines, line after line.
     std::vector<TextObject> objects() const;
+    // The page-object indexes of those objects.
+    std::set<int> objectIndexes() const;
     // The texts of all runs concatenated.
     std::string text() const;
     // The first line's baseline; the top of the frame when there are no lines.

@@ -44,14 +44,6 @@ TextBlock blockStartingWith(EngineDocument& doc, const std::string& start)
     return {};
 }
 
-std::set<int> indexesOf(const TextBlock& block)
-{
-    std::set<int> out;
-    for (const TextObject& o : block.objects())
-        out.insert(o.objectIndex);
-    return out;
-}
-
 // The largest distance between corresponding origins of two snapshots, each shifted by its offset
 // where `shift` says; infinite when the objects do not correspond.
 double largestDrift(const OriginSnapshot& before, const OriginSnapshot& after,
@@ -109,7 +101,7 @@ TEST(ParagraphDeletion, RemovesExactlyTheBlockAndKeepsEveryOtherCharacter)
     EXPECT_EQ(page->objectCount(), count - 2);
     EXPECT_EQ(page->text().find("quick"), std::string::npos);
     EXPECT_NE(page->text().find("heading"), std::string::npos);
-    EXPECT_LE(largestDrift(without(before, indexesOf(block)), page->characterOrigins()), 0.02);
+    EXPECT_LE(largestDrift(without(before, block.objectIndexes()), page->characterOrigins()), 0.02);
 
     // A block without objects removes nothing and still commits cleanly.
     auto other = EngineDocument::open(pdf);
@@ -132,7 +124,7 @@ TEST(ParagraphMove, TranslatesTheBlockExactlyAndNothingElse)
 
         auto reopened = EngineDocument::open(doc->data());
         const auto page = reopened->page(0);
-        EXPECT_LE(largestDrift(before, page->characterOrigins(), indexesOf(block), d), 0.02);
+        EXPECT_LE(largestDrift(before, page->characterOrigins(), block.objectIndexes(), d), 0.02);
         for (const TextObject& o : block.objects()) {
             const auto moved = page->textObjects();
             const auto it = std::ranges::find(moved, o.objectIndex, &TextObject::objectIndex);
@@ -167,7 +159,7 @@ TEST(ParagraphMove, RotatedTextMovesExactly)
         EXPECT_NEAR(moved.matrix.d, o.matrix.d, 1e-6);
         EXPECT_NEAR(moved.matrix.e, o.matrix.e + d.x, 1e-3);
         EXPECT_NEAR(moved.matrix.f, o.matrix.f + d.y, 1e-3);
-        EXPECT_LE(largestDrift(before, reopened->page(0)->characterOrigins(), indexesOf(block), d), 0.02);
+        EXPECT_LE(largestDrift(before, reopened->page(0)->characterOrigins(), block.objectIndexes(), d), 0.02);
     }
 }
 

@@ -55,14 +55,6 @@ TextBlock blockStartingWith(const std::vector<TextBlock>& blocks, const std::str
     return {};
 }
 
-std::set<int> indexesOf(const TextBlock& block)
-{
-    std::set<int> out;
-    for (const TextObject& o : block.objects())
-        out.insert(o.objectIndex);
-    return out;
-}
-
 // The largest distance between the origins of two lists of objects taken in order; infinite when
 // they do not correspond.
 double largestDrift(const std::vector<OriginList>& before, const std::vector<OriginList>& after)
@@ -135,7 +127,7 @@ TEST(ParagraphReplacement, ReplacesAnEmbeddedTwoLineParagraphInPlace)
     EXPECT_NEAR(outcome.frame.maxY(), bounds.maxY(), 0.5);
     EXPECT_NEAR(outcome.frame.minY(), bounds.minY(), 0.5);
     // Where the old objects were in the drawing order.
-    EXPECT_EQ(*added.begin(), *indexesOf(block).begin());
+    EXPECT_EQ(*added.begin(), *block.objectIndexes().begin());
 
     // Everything else stays exactly where it was, although the rewrite drops its spacing operators.
     const OriginSnapshot after = page->characterOrigins();
@@ -144,7 +136,7 @@ TEST(ParagraphReplacement, ReplacesAnEmbeddedTwoLineParagraphInPlace)
         if (!added.contains(entry.objectIndex))
             others.push_back(entry.origins);
     }
-    EXPECT_LE(largestDrift(LayoutRepair::beforeList(before, indexesOf(block)), others), 0.02);
+    EXPECT_LE(largestDrift(LayoutRepair::beforeList(before, block.objectIndexes()), others), 0.02);
 }
 
 TEST(ParagraphReplacement, StaleBlockIsRefusedAndThePageIsUntouched)
