@@ -11,11 +11,14 @@
 #include "engine/EnginePage.h"
 #include "engine/LayoutRepair.h"
 #include "pdfium/EngineLock.h"
+#include "support/EditChecks.h"
 #include "support/PdfBuilder.h"
 #include "support/TestFiles.h"
 
 namespace tolva {
 namespace {
+
+using test::largestDrift;
 
 // The object the edits in these tests remove: a rectangle apart from everything else.
 const Rect kEditedBox(450, 60, 100, 60);
@@ -69,23 +72,6 @@ std::vector<uint8_t> removeRectangle(const std::vector<uint8_t>& pdf, bool repai
 OriginSnapshot originsOf(const std::vector<uint8_t>& pdf)
 {
     return EngineDocument::open(pdf)->page(0)->characterOrigins();
-}
-
-// The largest distance between corresponding origins; infinite when the objects do not correspond.
-double largestDrift(const OriginSnapshot& before, const OriginSnapshot& after)
-{
-    if (before.size() != after.size())
-        return INFINITY;
-    double worst = 0;
-    for (size_t i = 0; i < before.size(); ++i) {
-        if (before[i].origins.size() != after[i].origins.size())
-            return INFINITY;
-        for (size_t k = 0; k < before[i].origins.size(); ++k) {
-            const Point p = before[i].origins[k], q = after[i].origins[k];
-            worst = std::max(worst, std::hypot(p.x - q.x, p.y - q.y));
-        }
-    }
-    return worst;
 }
 
 TEST(ContentCommit, RepairKeepsEveryCharacterWhereItWas)
@@ -208,16 +194,7 @@ TEST(ContentCommit, ColoursThatCameBackChangedAreSetAgain)
 TEST(ContentCommit, RepairOfAPageThatIsNotThereFails)
 {
     auto doc = EngineDocument::open(test::makeOnePagePdf("BT /F1 12 Tf 72 700 Td (x) Tj ET"));
-    EXPECT_EQ(
-        [&] {
-            try {
-                doc->restoreLayout(3, {});
-            } catch (const EngineError& e) {
-                return e;
-            }
-            return EngineError::saveFailed();
-        }(),
-        EngineError::pageOutOfRange(3));
+    EXPECT_EQ(test::errorOf([&] { doc->restoreLayout(3, {}); }), EngineError::pageOutOfRange(3));
 }
 
 // A page with an axial shading drawn by sh, a coloured tiling pattern (fill, stroke and text), a
@@ -226,8 +203,6 @@ TEST(ContentCommit, RepairOfAPageThatIsNotThereFails)
 std::vector<uint8_t> paintedPage()
 {
     test::PdfBuilder b;
-    const int catalog = b.reserve();
-    const int pages = b.reserve();
     const int tiles = b.addStream(
         "/Type /Pattern /PatternType 1 /PaintType 1 /TilingType 1 /BBox [0 0 12 12] /XStep 12 /YStep 12 "
         "/Resources << >>",
@@ -259,13 +234,7 @@ std::vector<uint8_t> paintedPage()
         "0 -14 Td (It has a second line as well.) Tj ET\n"
         "BT /Pattern cs /P1 scn /F1 40 Tf 360 240 Td (Tiles) Tj ET\n" +
         kEditedRectangle;
-    const int contents = b.addStream("", content);
-    const int page = b.add("<< /Type /Page /Parent " + std::to_string(pages) +
-                           " 0 R /MediaBox [0 0 612 792] /Resources " + resources + " /Contents " +
-                           std::to_string(contents) + " 0 R >>");
-    b.set(pages, "<< /Type /Pages /Kids [" + std::to_string(page) + " 0 R] /Count 1 >>");
-    b.set(catalog, "<< /Type /Catalog /Pages " + std::to_string(pages) + " 0 R >>");
-    return b.build(catalog);
+    return test::makePdf(b, {{content, 612, 792, resources, {}}});
 }
 
 EngineImage renderPage(const std::vector<uint8_t>& pdf)
@@ -338,8 +307,6 @@ TEST(ContentCommit, ShadingsAndPatternsSurviveAnUnrelatedEdit)
 std::vector<uint8_t> unusualPage()
 {
     test::PdfBuilder b;
-    const int catalog = b.reserve();
-    const int pages = b.reserve();
     const int square = b.addStream("", "1000 0 0 0 1000 1000 d1 0 0 1000 1000 re f");
     const int wedge = b.addStream("", "1000 0 0 0 1000 1000 d1 0 0 m 1000 0 l 0 1000 l h f");
     const int type3 = b.add("<< /Type /Font /Subtype /Type3 /FontBBox [0 0 1000 1000] "
@@ -360,13 +327,7 @@ std::vector<uint8_t> unusualPage()
         "q 120 0 0 60 300 600 cm BI /W 2 /H 2 /CS /RGB /BPC 8 /F /AHx ID FF000000FF000000FFFFFF00> EI Q\n"
         "q 120 0 0 60 300 450 cm BI /W 2 /H 1 /CS /Idx /BPC 8 /F /AHx ID 0001> EI Q\n" +
         kEditedRectangle;
-    const int contents = b.addStream("", content);
-    const int page = b.add("<< /Type /Page /Parent " + std::to_string(pages) +
-                           " 0 R /MediaBox [0 0 612 792] /Resources " + resources + " /Contents " +
-                           std::to_string(contents) + " 0 R >>");
-    b.set(pages, "<< /Type /Pages /Kids [" + std::to_string(page) + " 0 R] /Count 1 >>");
-    b.set(catalog, "<< /Type /Catalog /Pages " + std::to_string(pages) + " 0 R >>");
-    return b.build(catalog);
+    return test::makePdf(b, {{content, 612, 792, resources, {}}});
 }
 
 TEST(ContentCommit, Type3TextSameNamedFontsAndInlineImagesSurviveAnUnrelatedEdit)

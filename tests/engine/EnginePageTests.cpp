@@ -26,22 +26,9 @@ std::string rawRgbImage()
 // subset-prefixed font, in CMYK and in a heavy italic font, a pattern-filled path and a stroked path.
 std::vector<uint8_t> objectsFixture()
 {
-    const auto fontPath = test::fontFile("Liberation Sans:style=Regular");
-    EXPECT_TRUE(fontPath.has_value());
-    const auto fontBytes = test::readFile(*fontPath);
-
     PdfBuilder b;
-    const int catalog = b.reserve();
-    const int pages = b.reserve();
-    const int fontFile = b.addStream("/Length1 " + std::to_string(fontBytes.size()),
-                                     std::string(fontBytes.begin(), fontBytes.end()));
-    const int subsetDescriptor = b.add(
-        "<< /Type /FontDescriptor /FontName /ABCDEF+LiberationSans /Flags 32 /FontBBox [-544 -303 1302 980]"
-        " /ItalicAngle 0 /Ascent 905 /Descent -212 /CapHeight 716 /StemV 80 /FontFile2 " +
-        std::to_string(fontFile) + " 0 R >>");
-    const int subsetFont = b.add("<< /Type /Font /Subtype /TrueType /BaseFont /ABCDEF+LiberationSans"
-                                 " /Encoding /WinAnsiEncoding /FontDescriptor " +
-                                 std::to_string(subsetDescriptor) + " 0 R >>");
+    const std::string subsetFont =
+        test::addEmbeddedTrueTypeFont(b, "Liberation Sans:style=Regular", "ABCDEF+LiberationSans");
     const int heavyDescriptor = b.add(
         "<< /Type /FontDescriptor /FontName /Helvetica-BoldOblique /Flags 96 /FontBBox [-174 -228 1114 962]"
         " /ItalicAngle -12 /Ascent 718 /Descent -207 /CapHeight 718 /StemV 165 >>");
@@ -67,18 +54,12 @@ std::vector<uint8_t> objectsFixture()
         "/Pattern cs /P1 scn 200 200 100 100 re f\n"
         "1 0 0 RG 3 w 350 50 100 50 re S\n"
         "0 g BT /F1 24 Tf 2 0 0 1.5 72 300 Tm (Scaled) Tj ET\n";
-    const int contents = b.addStream("", content);
     const std::string resources =
         "<< /Font << /F1 << /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >> /F4 " +
-        std::to_string(subsetFont) + " 0 R /F5 " + std::to_string(heavyFont) +
+        subsetFont + " /F5 " + std::to_string(heavyFont) +
         " 0 R >> /Pattern << /P1 " + std::to_string(pattern) + " 0 R >> /XObject << /Im1 " +
         std::to_string(image) + " 0 R >> >>";
-    const int page = b.add("<< /Type /Page /Parent " + std::to_string(pages) +
-                           " 0 R /MediaBox [0 0 612 792] /Resources " + resources + " /Contents " +
-                           std::to_string(contents) + " 0 R >>");
-    b.set(pages, "<< /Type /Pages /Kids [" + std::to_string(page) + " 0 R] /Count 1 >>");
-    b.set(catalog, "<< /Type /Catalog /Pages " + std::to_string(pages) + " 0 R >>");
-    return b.build(catalog);
+    return test::makePdf(b, {{content, 612, 792, resources, {}}});
 }
 
 const TextObject* findText(const std::vector<TextObject>& objects, const std::string& text)
@@ -309,8 +290,6 @@ TEST(EngineDocument, CharactersByFont)
 TEST(EngineDocument, ImageTransparency)
 {
     PdfBuilder b;
-    const int catalog = b.reserve();
-    const int pages = b.reserve();
     const int mask = b.addStream("/Type /XObject /Subtype /Image /Width 2 /Height 2 /ColorSpace /DeviceGray"
                                  " /BitsPerComponent 8",
                                  std::string("\xFF\xFF\xFF\x80", 4));
@@ -320,15 +299,11 @@ TEST(EngineDocument, ImageTransparency)
     const int opaque = b.addStream("/Type /XObject /Subtype /Image /Width 2 /Height 2 /ColorSpace /DeviceRGB"
                                    " /BitsPerComponent 8",
                                    rawRgbImage());
-    const int contents = b.addStream("", "q 20 0 0 20 10 10 cm /A Do Q q 20 0 0 20 50 10 cm /B Do Q");
-    const int page = b.add("<< /Type /Page /Parent " + std::to_string(pages) +
-                           " 0 R /MediaBox [0 0 100 100] /Resources << /XObject << /A " + std::to_string(masked) +
-                           " 0 R /B " + std::to_string(opaque) + " 0 R >> >> /Contents " +
-                           std::to_string(contents) + " 0 R >>");
-    b.set(pages, "<< /Type /Pages /Kids [" + std::to_string(page) + " 0 R] /Count 1 >>");
-    b.set(catalog, "<< /Type /Catalog /Pages " + std::to_string(pages) + " 0 R >>");
-
-    const auto doc = EngineDocument::open(b.build(catalog));
+    const std::string resources =
+        "<< /XObject << /A " + std::to_string(masked) + " 0 R /B " + std::to_string(opaque) + " 0 R >> >>";
+    const auto pdf = test::makePdf(b, {{"q 20 0 0 20 10 10 cm /A Do Q q 20 0 0 20 50 10 cm /B Do Q", 100, 100,
+                                        resources, {}}});
+    const auto doc = EngineDocument::open(pdf);
     const auto p = doc->page(0);
     EngineLock lock;
     EXPECT_TRUE(doc->imageHasTransparency(FPDFPage_GetObject(p->handle(), 0)));

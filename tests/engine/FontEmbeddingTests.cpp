@@ -9,20 +9,16 @@
 #include "engine/EnginePage.h"
 #include "engine/FontResolver.h"
 #include "engine/FontService.h"
-#include "engine/Utf.h"
+#include "engine/PageEdit.h"
 #include "pdfium/EngineLock.h"
+#include "support/EditChecks.h"
 #include "support/PdfBuilder.h"
 #include "support/TestFiles.h"
 
 namespace tolva {
 namespace {
 
-Font installed(const std::string& postScriptName, double size = 12)
-{
-    const auto font = FontService::shared().font(postScriptName, size);
-    EXPECT_TRUE(font) << postScriptName;
-    return font.value_or(Font{});
-}
+using test::installed;
 
 std::shared_ptr<EngineDocument> blankDocument()
 {
@@ -77,10 +73,7 @@ std::vector<uint8_t> savedWithText(const Font& font, const std::string& text)
             return {};
         auto page = document->page(0);
         FPDF_PAGEOBJECT object = FPDFPageObj_CreateTextObj(document->handle(), handle, 14);
-        const std::u16string units = utf16FromUtf8(text);
-        std::vector<unsigned short> buffer(units.begin(), units.end());
-        buffer.push_back(0);
-        EXPECT_TRUE(FPDFText_SetText(object, buffer.data()));
+        EXPECT_TRUE(PageEdit::setText(object, text));
         FPDFPageObj_Transform(object, 1, 0, 0, 1, 72, 700);
         FPDFPage_InsertObject(page->handle(), object);
         EXPECT_TRUE(FPDFPage_GenerateContent(page->handle()));

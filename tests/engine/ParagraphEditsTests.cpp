@@ -14,6 +14,7 @@
 #include "engine/TextBlockAnalyzer.h"
 #include "engine/Unicode.h"
 #include "pdfium/EngineLock.h"
+#include "support/EditChecks.h"
 #include "support/EditFixtures.h"
 #include "support/PdfBuilder.h"
 #include "support/TestFiles.h"
@@ -23,75 +24,19 @@ namespace {
 
 const std::string kPageChanged = "The page changed since this paragraph was read. Try again.";
 
-EngineError errorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const EngineError& e) {
-        return e;
-    }
-    ADD_FAILURE() << "no error";
-    return EngineError::saveFailed();
-}
-
-TextBlock blockStartingWith(EngineDocument& doc, const std::string& start)
-{
-    for (const TextBlock& b : TextBlockAnalyzer::blocks(doc.page(0)->textObjects())) {
-        if (b.text().starts_with(start))
-            return b;
-    }
-    ADD_FAILURE() << "no block starts with " << start;
-    return {};
-}
-
-// The largest distance between corresponding origins of two snapshots, each shifted by its offset
-// where `shift` says; infinite when the objects do not correspond.
-double largestDrift(const OriginSnapshot& before, const OriginSnapshot& after,
-                    const std::set<int>& shifted = {}, Point shift = {})
-{
-    if (before.size() != after.size())
-        return INFINITY;
-    double worst = 0;
-    for (size_t i = 0; i < before.size(); ++i) {
-        if (before[i].origins.size() != after[i].origins.size())
-            return INFINITY;
-        const Point d = shifted.contains(before[i].objectIndex) ? shift : Point{};
-        for (size_t k = 0; k < before[i].origins.size(); ++k) {
-            const Point p = before[i].origins[k], q = after[i].origins[k];
-            worst = std::max(worst, std::hypot(p.x + d.x - q.x, p.y + d.y - q.y));
-        }
-    }
-    return worst;
-}
-
-OriginSnapshot without(const OriginSnapshot& snapshot, const std::set<int>& objects)
-{
-    OriginSnapshot out;
-    for (const ObjectOrigins& entry : snapshot) {
-        if (!objects.contains(entry.objectIndex))
-            out.push_back(entry);
-    }
-    return out;
-}
-
-// `pdf` with one change made to page 0 and written.
-std::vector<uint8_t> changed(const std::vector<uint8_t>& pdf, const std::function<void(EnginePage&)>& change)
-{
-    auto doc = EngineDocument::open(pdf);
-    {
-        EngineLock lock;
-        auto page = doc->page(0);
-        change(*page);
-        EXPECT_TRUE(FPDFPage_GenerateContent(page->handle()));
-    }
-    return doc->data();
-}
+using test::blocksOf;
+using test::blockStartingWith;
+using test::changed;
+using test::errorOf;
+using test::installed;
+using test::largestDrift;
+using test::without;
 
 TEST(ParagraphDeletion, RemovesExactlyTheBlockAndKeepsEveryOtherCharacter)
 {
     const auto pdf = test::paragraphPage();
     auto doc = EngineDocument::open(pdf);
-    const TextBlock block = blockStartingWith(*doc, "The quick brown fox");
+    const TextBlock block = blockStartingWith(blocksOf(*doc), "The quick brown fox");
     const OriginSnapshot before = doc->page(0)->characterOrigins();
     const int count = doc->page(0)->objectCount();
 
@@ -117,7 +62,7 @@ TEST(ParagraphMove, TranslatesTheBlockExactlyAndNothingElse)
     for (const std::string start : {"The quick brown fox", "A heading"}) {
         SCOPED_TRACE(start);
         auto doc = EngineDocument::open(pdf);
-        const TextBlock block = blockStartingWith(*doc, start);
+        const TextBlock block = blockStartingWith(blocksOf(*doc), start);
         const OriginSnapshot before = doc->page(0)->characterOrigins();
         const Point d{30.5, -120.25};
         doc->moveParagraph(block, 0, d.x, d.y);
@@ -170,7 +115,7 @@ TEST(ParagraphMove, TheClipGoesWithTheText)
     const auto pdf = test::makeOnePagePdf("q 70 690 60 30 re W n BT /F1 20 Tf 80 700 Td (Clipped text) Tj ET Q\n"
                                           "BT /F2 12 Tf 72 100 Td (Other text) Tj ET\n");
     auto doc = EngineDocument::open(pdf);
-    const TextBlock block = blockStartingWith(*doc, "Clipped");
+    const TextBlock block = blockStartingWith(blocksOf(*doc), "Clipped");
     const auto darkPixels = [](EngineDocument& d) {
         const auto image = d.page(0)->render(1.0);
         long dark = 0;
@@ -197,7 +142,7 @@ TEST(ParagraphMove, TheClipGoesWithTheText)
 TEST(ParagraphDeletionAndMove, AStaleBlockChangesNothing)
 {
     const auto pdf = test::paragraphPage();
-    const TextBlock block = blockStartingWith(*EngineDocument::open(pdf), "The quick brown fox");
+    const TextBlock block = blockStartingWith(blocksOf(*EngineDocument::open(pdf)), "The quick brown fox");
     const int second = block.objects().back().objectIndex;
     // The second line moved a little since the analysis.
     const auto stale = changed(pdf, [&](EnginePage& p) {
@@ -218,13 +163,6 @@ TEST(ParagraphDeletionAndMove, AStaleBlockChangesNothing)
     EXPECT_EQ(objectsOf(moving->data()), expected);
 
     EXPECT_EQ(errorOf([&] { moving->moveParagraph(block, 2, 10, 10); }), EngineError::pageOutOfRange(2));
-}
-
-Font installed(const std::string& postScriptName, double size)
-{
-    const auto font = FontService::shared().font(postScriptName, size);
-    EXPECT_TRUE(font) << postScriptName;
-    return font.value_or(Font{});
 }
 
 struct Added {

@@ -14,6 +14,7 @@
 #include "engine/Unicode.h"
 #include "engine/Utf.h"
 #include "pdfium/EngineLock.h"
+#include "support/EditChecks.h"
 #include "support/EditFixtures.h"
 #include "support/PdfBuilder.h"
 #include "support/TestFiles.h"
@@ -39,48 +40,12 @@ std::string trimmed(const std::string& text)
     return std::string(Unicode::trimmingSpacesAndTabs(text));
 }
 
-std::vector<TextBlock> blocksOf(EngineDocument& doc, int pageIndex = 0)
-{
-    return TextBlockAnalyzer::blocks(doc.page(pageIndex)->textObjects());
-}
-
-// The block whose text starts with `start`.
-TextBlock blockStartingWith(const std::vector<TextBlock>& blocks, const std::string& start)
-{
-    for (const TextBlock& b : blocks) {
-        if (b.text().starts_with(start))
-            return b;
-    }
-    ADD_FAILURE() << "no block starts with " << start;
-    return {};
-}
-
-// The largest distance between the origins of two lists of objects taken in order; infinite when
-// they do not correspond.
-double largestDrift(const std::vector<OriginList>& before, const std::vector<OriginList>& after)
-{
-    if (before.size() != after.size())
-        return INFINITY;
-    double worst = 0;
-    for (size_t i = 0; i < before.size(); ++i) {
-        if (before[i].size() != after[i].size())
-            return INFINITY;
-        for (size_t k = 0; k < before[i].size(); ++k)
-            worst = std::max(worst, std::hypot(before[i][k].x - after[i][k].x, before[i][k].y - after[i][k].y));
-    }
-    return worst;
-}
-
-EngineError errorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const EngineError& e) {
-        return e;
-    }
-    ADD_FAILURE() << "no error";
-    return EngineError::saveFailed();
-}
+using test::blocksOf;
+using test::blockStartingWith;
+using test::changed;
+using test::errorOf;
+using test::largestDrift;
+using test::without;
 
 TEST(ParagraphReplacement, ReplacesAnEmbeddedTwoLineParagraphInPlace)
 {
@@ -130,13 +95,7 @@ TEST(ParagraphReplacement, ReplacesAnEmbeddedTwoLineParagraphInPlace)
     EXPECT_EQ(*added.begin(), *block.objectIndexes().begin());
 
     // Everything else stays exactly where it was, although the rewrite drops its spacing operators.
-    const OriginSnapshot after = page->characterOrigins();
-    std::vector<OriginList> others;
-    for (const ObjectOrigins& entry : after) {
-        if (!added.contains(entry.objectIndex))
-            others.push_back(entry.origins);
-    }
-    EXPECT_LE(largestDrift(LayoutRepair::beforeList(before, block.objectIndexes()), others), 0.02);
+    EXPECT_LE(largestDrift(without(before, block.objectIndexes()), without(page->characterOrigins(), added)), 0.02);
 }
 
 TEST(ParagraphReplacement, StaleBlockIsRefusedAndThePageIsUntouched)
@@ -173,17 +132,7 @@ TEST(ParagraphReplacement, StaleBlockIsRefusedAndThePageIsUntouched)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<uint8_t> changed;
-        {
-            auto doc = EngineDocument::open(pdf);
-            EngineLock lock;
-            auto page = doc->page(0);
-            c.change(*page);
-            ASSERT_TRUE(FPDFPage_GenerateContent(page->handle()));
-            page.reset();
-            changed = doc->data();
-        }
-        auto doc = EngineDocument::open(changed);
+        auto doc = EngineDocument::open(changed(pdf, c.change));
         const auto objectsBefore = doc->page(0)->textObjects();
         const int countBefore = doc->page(0)->objectCount();
         EXPECT_EQ(errorOf([&] { doc->replaceParagraph(block, 0, {{"New text", 0}}, std::nullopt, {}); }),

@@ -7,7 +7,7 @@
 #include "engine/EngineDocument.h"
 #include "engine/EnginePage.h"
 #include "engine/FontService.h"
-#include "engine/Utf.h"
+#include "engine/PageEdit.h"
 #include "pdfium/EngineLock.h"
 #include "support/PdfBuilder.h"
 #include "support/TestFiles.h"
@@ -43,37 +43,6 @@ std::vector<std::string> wrappedWords(size_t seed, size_t lineCount, size_t widt
     return lines;
 }
 
-std::string embeddedTrueTypeFont(PdfBuilder& b, const std::string& pattern, const std::string& baseName)
-{
-    const auto path = fontFile(pattern);
-    if (!path)
-        throw std::runtime_error("no font file for " + pattern);
-    const auto bytes = readFile(*path);
-    const int file = b.addStream("/Length1 " + std::to_string(bytes.size()), std::string(bytes.begin(), bytes.end()));
-    const int descriptor = b.add("<< /Type /FontDescriptor /FontName /" + baseName +
-                                 " /Flags 32 /FontBBox [-544 -303 1302 980] /ItalicAngle 0 /Ascent 905"
-                                 " /Descent -212 /CapHeight 716 /StemV 80 /FontFile2 " +
-                                 std::to_string(file) + " 0 R >>");
-    return std::to_string(b.add("<< /Type /Font /Subtype /TrueType /BaseFont /" + baseName +
-                                " /Encoding /WinAnsiEncoding /FontDescriptor " + std::to_string(descriptor) +
-                                " 0 R >>")) +
-           " 0 R";
-}
-
-std::vector<uint8_t> onePage(PdfBuilder& b, const std::string& content, const std::string& resources,
-                             const std::string& extraEntries = {})
-{
-    const int catalog = b.reserve();
-    const int pages = b.reserve();
-    const int contents = b.addFlateStream("", content);
-    const int page = b.add("<< /Type /Page /Parent " + std::to_string(pages) +
-                           " 0 R /MediaBox [0 0 612 792] /Resources " + resources + " /Contents " +
-                           std::to_string(contents) + " 0 R " + extraEntries + " >>");
-    b.set(pages, "<< /Type /Pages /Kids [" + std::to_string(page) + " 0 R] /Count 1 >>");
-    b.set(catalog, "<< /Type /Catalog /Pages " + std::to_string(pages) + " 0 R >>");
-    return b.build(catalog);
-}
-
 // Standard-font lines of text in a column: "BT ... ET" per line.
 std::string columnContent(const std::string& font, double size, double x, double top, double advance,
                           const std::vector<std::string>& lines, const std::string& spacing = {})
@@ -103,14 +72,8 @@ std::vector<uint8_t> withWrittenLines(const std::vector<uint8_t>& pdf, const std
             if (!handle)
                 throw std::runtime_error("font not loaded: " + line.postScriptName);
             FPDF_PAGEOBJECT object = FPDFPageObj_CreateTextObj(document->handle(), handle, float(line.size));
-            const std::u16string units = utf16FromUtf8(line.text);
-            std::vector<unsigned short> buffer(units.begin(), units.end());
-            buffer.push_back(0);
-            FPDFText_SetText(object, buffer.data());
-            FPDFPageObj_SetFillColor(object, line.color.r, line.color.g, line.color.b, line.color.a);
-            const Matrix& m = line.matrix;
-            const FS_MATRIX fm{float(m.a), float(m.b), float(m.c), float(m.d), float(m.e), float(m.f)};
-            FPDFPageObj_SetMatrix(object, &fm);
+            PageEdit::setText(object, line.text);
+            PageEdit::setLook(object, line.color, 0, line.matrix);
             FPDFPage_InsertObject(page->handle(), object);
         }
         if (!FPDFPage_GenerateContent(page->handle()))
@@ -122,7 +85,7 @@ std::vector<uint8_t> withWrittenLines(const std::vector<uint8_t>& pdf, const std
 std::vector<uint8_t> paragraphPage()
 {
     PdfBuilder b;
-    const std::string embedded = embeddedTrueTypeFont(b, "Liberation Sans:style=Regular", "ABCDEF+LiberationSans");
+    const std::string embedded = addEmbeddedTrueTypeFont(b, "Liberation Sans:style=Regular", "ABCDEF+LiberationSans");
     const std::string resources = "<< /Font << /F1 << /Type /Font /Subtype /Type1 /BaseFont /Helvetica"
                                   " /Encoding /WinAnsiEncoding >> /F2 << /Type /Font /Subtype /Type1"
                                   " /BaseFont /Times-Roman /Encoding /WinAnsiEncoding >> /F4 " +
@@ -133,7 +96,7 @@ std::vector<uint8_t> paragraphPage()
         "BT /F2 11 Tf 72 640 Td [(Kerned) -250 (line) 120 (of) -300 (Times text)] TJ ET\n"
         "0.5 g 72 620 468 1 re f\n"
         "0 g BT /F2 9 Tf 2.2 Tw 0.1 Tc 72 60 Td (Page footer with wide word spacing) Tj ET\n";
-    return onePage(b, content, resources);
+    return makePdf(b, {{content, 612, 792, resources, {}, true}});
 }
 
 std::vector<uint8_t> subsetParagraphPage()
@@ -194,8 +157,6 @@ void writeGeneratedCorpus(const std::filesystem::path& folder)
     for (int i = 0; i < 60; ++i)
         manyLines += "BT /F1 9 Tf 72 " + pdfNumber(760 - 11.5 * i) + " Td (Line " + std::to_string(i) + " of many) Tj ET\n";
     PdfBuilder hard;
-    const int hardCatalog = hard.reserve();
-    const int hardPages = hard.reserve();
     const int square = hard.addStream("", "750 0 0 0 750 750 d1 0 0 750 750 re f");
     const std::string type3 =
         "<< /Font << /F1 << /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>"
@@ -211,17 +172,10 @@ void writeGeneratedCorpus(const std::filesystem::path& folder)
         " (Mirrored) Tj ET BT /F1 14 Tf 7 Tr 72 500 Td (Clipping text) Tj ET 0 0 1 rg 72 480 200 40 re f",
         manyLines,
     };
-    std::string hardKids;
-    for (const std::string& text : pageTexts) {
-        const int contents = hard.addStream("", text);
-        hardKids += std::to_string(hard.add("<< /Type /Page /Parent " + std::to_string(hardPages) +
-                                            " 0 R /MediaBox [0 0 612 792] /Resources " + type3 + " /Contents " +
-                                            std::to_string(contents) + " 0 R >>")) +
-                    " 0 R ";
-    }
-    hard.set(hardPages, "<< /Type /Pages /Kids [" + hardKids + "] /Count " + std::to_string(std::size(pageTexts)) + " >>");
-    hard.set(hardCatalog, "<< /Type /Catalog /Pages " + std::to_string(hardPages) + " 0 R >>");
-    writeFile(folder / "hard.pdf", hard.build(hardCatalog));
+    std::vector<PageSpec> hardPages;
+    for (const std::string& text : pageTexts)
+        hardPages.push_back({text, 612, 792, type3, {}});
+    writeFile(folder / "hard.pdf", makePdf(hard, hardPages));
 
     // What the engine rightly refuses.
     writeFile(folder / "not-a-pdf.pdf", bytesOf("This is not a PDF file at all.\n"));

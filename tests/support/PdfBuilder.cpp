@@ -6,6 +6,8 @@
 
 #include <zlib.h>
 
+#include "support/TestFiles.h"
+
 namespace tolva::test {
 
 int PdfBuilder::add(const std::string& body)
@@ -83,14 +85,33 @@ std::string standardFontResources()
            " /F3 << /Type /Font /Subtype /Type1 /BaseFont /Courier /Encoding /WinAnsiEncoding >> >> >>";
 }
 
+std::string addEmbeddedTrueTypeFont(PdfBuilder& b, const std::string& pattern, const std::string& baseName)
+{
+    const auto path = fontFile(pattern);
+    if (!path)
+        throw std::runtime_error("no font file for " + pattern);
+    const auto bytes = readFile(*path);
+    const int file = b.addStream("/Length1 " + std::to_string(bytes.size()), std::string(bytes.begin(), bytes.end()));
+    const int descriptor = b.add("<< /Type /FontDescriptor /FontName /" + baseName +
+                                 " /Flags 32 /FontBBox [-544 -303 1302 980] /ItalicAngle 0 /Ascent 905"
+                                 " /Descent -212 /CapHeight 716 /StemV 80 /FontFile2 " + ref(file) + " >>");
+    return ref(b.add("<< /Type /Font /Subtype /TrueType /BaseFont /" + baseName +
+                     " /Encoding /WinAnsiEncoding /FontDescriptor " + ref(descriptor) + " >>"));
+}
+
 std::vector<uint8_t> makePdf(const std::vector<PageSpec>& pages)
 {
     PdfBuilder b;
+    return makePdf(b, pages);
+}
+
+std::vector<uint8_t> makePdf(PdfBuilder& b, const std::vector<PageSpec>& pages)
+{
     const int catalog = b.reserve();
     const int tree = b.reserve();
     std::string kids;
     for (const PageSpec& p : pages) {
-        const int content = b.addStream("", p.content);
+        const int content = p.isCompressed ? b.addFlateStream("", p.content) : b.addStream("", p.content);
         const std::string box = "[0 0 " + pdfNumber(p.width) + " " + pdfNumber(p.height) + "]";
         const int page = b.add("<< /Type /Page /Parent " + std::to_string(tree) + " 0 R /MediaBox " + box +
                                " /Resources " + (p.resources.empty() ? standardFontResources() : p.resources) +

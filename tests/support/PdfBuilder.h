@@ -39,8 +39,12 @@ struct PageSpec {
     double height = 792;
     std::string resources;   // a dictionary body; empty for the standard fonts
     std::string extraEntries;  // more page dictionary entries (/CropBox, /Rotate, /Annots ...)
+    bool isCompressed = false;  // the content as a Flate stream
 };
 std::vector<uint8_t> makePdf(const std::vector<PageSpec>& pages);
+// The same in a builder that already holds the objects the pages refer to (fonts, images,
+// patterns ...); the catalog, the page tree and the pages are added after them.
+std::vector<uint8_t> makePdf(PdfBuilder& builder, const std::vector<PageSpec>& pages);
 inline std::vector<uint8_t> makeOnePagePdf(const std::string& content, double width = 612, double height = 792)
 {
     return makePdf({PageSpec{content, width, height, {}, {}}});
@@ -54,6 +58,11 @@ inline std::string ref(int number)
 {
     return std::to_string(number) + " 0 R";
 }
+
+// Adds a simple TrueType font with the WinAnsi encoding under `baseName` that embeds the installed
+// font file fontconfig finds for `pattern` ("Liberation Sans:style=Regular"); returns the
+// reference to it ("12 0 R"). Throws when no such font is installed.
+std::string addEmbeddedTrueTypeFont(PdfBuilder& builder, const std::string& pattern, const std::string& baseName);
 
 // A number as PDF writes it (no exponent).
 std::string pdfNumber(double value);
