@@ -435,6 +435,17 @@ bool PDFAnnotation::drawsItsAppearance() const
     return isMadeHere_ || isDrawnType(type());
 }
 
+template <class Write>
+void PDFAnnotation::change(Write&& write)
+{
+    EngineLock lock;
+    FPDF_DOCUMENT doc = documentHandle();
+    if (!doc)
+        return;
+    write(doc);
+    didChange();
+}
+
 void PDFAnnotation::didChange()
 {
     if (page_.lock())
@@ -510,19 +521,16 @@ QColor PDFAnnotation::color() const
 
 void PDFAnnotation::setColor(const QColor& color)
 {
-    EngineLock lock;
-    FPDF_DOCUMENT doc = documentHandle();
-    if (!doc)
-        return;
-    if (!color.isValid() || color.alpha() == 0) {
-        writeNumbers(doc, objectNumber_, "C", {});
-        FPDFTolva_RemoveAnnotValue(doc, objectNumber_, "CA");
-    } else {
-        const QColor rgb = color.toRgb();
-        writeNumbers(doc, objectNumber_, "C", {float(rgb.redF()), float(rgb.greenF()), float(rgb.blueF())});
-        FPDFTolva_SetAnnotNumber(doc, objectNumber_, "CA", float(rgb.alphaF()));
-    }
-    didChange();
+    change([&](FPDF_DOCUMENT doc) {
+        if (!color.isValid() || color.alpha() == 0) {
+            writeNumbers(doc, objectNumber_, "C", {});
+            FPDFTolva_RemoveAnnotValue(doc, objectNumber_, "CA");
+        } else {
+            const QColor rgb = color.toRgb();
+            writeNumbers(doc, objectNumber_, "C", {float(rgb.redF()), float(rgb.greenF()), float(rgb.blueF())});
+            FPDFTolva_SetAnnotNumber(doc, objectNumber_, "CA", float(rgb.alphaF()));
+        }
+    });
 }
 
 QString PDFAnnotation::contents() const
@@ -533,12 +541,7 @@ QString PDFAnnotation::contents() const
 
 void PDFAnnotation::setContents(const QString& contents)
 {
-    EngineLock lock;
-    FPDF_DOCUMENT doc = documentHandle();
-    if (!doc)
-        return;
-    writeStringOrRemove(doc, objectNumber_, "Contents", contents);
-    didChange();
+    change([&](FPDF_DOCUMENT doc) { writeStringOrRemove(doc, objectNumber_, "Contents", contents); });
 }
 
 std::optional<QFont> PDFAnnotation::font() const
@@ -575,12 +578,9 @@ std::optional<QFont> PDFAnnotation::font() const
 
 void PDFAnnotation::setFont(const QFont& font)
 {
-    EngineLock lock;
-    FPDF_DOCUMENT doc = documentHandle();
-    if (!doc)
-        return;
-    writeFontAndColor(doc, objectNumber_, font, fontColor().value_or(QColor(Qt::black)));
-    didChange();
+    change([&](FPDF_DOCUMENT doc) {
+        writeFontAndColor(doc, objectNumber_, font, fontColor().value_or(QColor(Qt::black)));
+    });
 }
 
 std::optional<QColor> PDFAnnotation::fontColor() const
@@ -594,13 +594,10 @@ std::optional<QColor> PDFAnnotation::fontColor() const
 
 void PDFAnnotation::setFontColor(const QColor& color)
 {
-    EngineLock lock;
-    FPDF_DOCUMENT doc = documentHandle();
-    if (!doc)
-        return;
-    writeFontAndColor(doc, objectNumber_, font().value_or(QFont(QStringLiteral("Helvetica"), 12)),
-                      color.isValid() ? color.toRgb() : QColor(Qt::black));
-    didChange();
+    change([&](FPDF_DOCUMENT doc) {
+        writeFontAndColor(doc, objectNumber_, font().value_or(QFont(QStringLiteral("Helvetica"), 12)),
+                          color.isValid() ? color.toRgb() : QColor(Qt::black));
+    });
 }
 
 QString PDFAnnotation::userName() const
@@ -611,12 +608,7 @@ QString PDFAnnotation::userName() const
 
 void PDFAnnotation::setUserName(const QString& name)
 {
-    EngineLock lock;
-    FPDF_DOCUMENT doc = documentHandle();
-    if (!doc)
-        return;
-    writeStringOrRemove(doc, objectNumber_, "T", name);
-    didChange();
+    change([&](FPDF_DOCUMENT doc) { writeStringOrRemove(doc, objectNumber_, "T", name); });
 }
 
 std::optional<QDateTime> PDFAnnotation::modificationDate() const
@@ -630,12 +622,9 @@ std::optional<QDateTime> PDFAnnotation::modificationDate() const
 
 void PDFAnnotation::setModificationDate(const QDateTime& date)
 {
-    EngineLock lock;
-    FPDF_DOCUMENT doc = documentHandle();
-    if (!doc)
-        return;
-    writeStringOrRemove(doc, objectNumber_, "M", date.isValid() ? PDFDate::format(date) : QString());
-    didChange();
+    change([&](FPDF_DOCUMENT doc) {
+        writeStringOrRemove(doc, objectNumber_, "M", date.isValid() ? PDFDate::format(date) : QString());
+    });
 }
 
 std::vector<Point> PDFAnnotation::quadrilateralPoints() const
@@ -651,18 +640,15 @@ std::vector<Point> PDFAnnotation::quadrilateralPoints() const
 
 void PDFAnnotation::setQuadrilateralPoints(const std::vector<Point>& points)
 {
-    EngineLock lock;
-    FPDF_DOCUMENT doc = documentHandle();
-    if (!doc)
-        return;
-    const Rect b = bounds();
-    std::vector<float> values;
-    for (const Point& p : points) {
-        values.push_back(float(p.x + b.minX()));
-        values.push_back(float(p.y + b.minY()));
-    }
-    writeNumbers(doc, objectNumber_, "QuadPoints", values);
-    didChange();
+    change([&](FPDF_DOCUMENT doc) {
+        const Rect b = bounds();
+        std::vector<float> values;
+        for (const Point& p : points) {
+            values.push_back(float(p.x + b.minX()));
+            values.push_back(float(p.y + b.minY()));
+        }
+        writeNumbers(doc, objectNumber_, "QuadPoints", values);
+    });
 }
 
 std::optional<double> PDFAnnotation::borderLineWidth() const
@@ -679,19 +665,16 @@ std::optional<double> PDFAnnotation::borderLineWidth() const
 
 void PDFAnnotation::setBorderLineWidth(std::optional<double> width)
 {
-    EngineLock lock;
-    FPDF_DOCUMENT doc = documentHandle();
-    if (!doc)
-        return;
-    FPDFTolva_RemoveAnnotValue(doc, objectNumber_, "Border");
-    if (width && std::isfinite(*width)) {
-        FPDFTolva_SetAnnotName(doc, objectNumber_, "BS/Type", "Border");
-        FPDFTolva_SetAnnotNumber(doc, objectNumber_, "BS/W", float(std::max(*width, 0.0)));
-        FPDFTolva_SetAnnotName(doc, objectNumber_, "BS/S", "S");
-    } else {
-        FPDFTolva_RemoveAnnotValue(doc, objectNumber_, "BS");
-    }
-    didChange();
+    change([&](FPDF_DOCUMENT doc) {
+        FPDFTolva_RemoveAnnotValue(doc, objectNumber_, "Border");
+        if (width && std::isfinite(*width)) {
+            FPDFTolva_SetAnnotName(doc, objectNumber_, "BS/Type", "Border");
+            FPDFTolva_SetAnnotNumber(doc, objectNumber_, "BS/W", float(std::max(*width, 0.0)));
+            FPDFTolva_SetAnnotName(doc, objectNumber_, "BS/S", "S");
+        } else {
+            FPDFTolva_RemoveAnnotValue(doc, objectNumber_, "BS");
+        }
+    });
 }
 
 std::optional<PDFAnnotation::IconType> PDFAnnotation::iconType() const
@@ -707,15 +690,12 @@ std::optional<PDFAnnotation::IconType> PDFAnnotation::iconType() const
 
 void PDFAnnotation::setIconType(IconType icon)
 {
-    EngineLock lock;
-    FPDF_DOCUMENT doc = documentHandle();
-    if (!doc)
-        return;
-    for (const auto& [value, text] : kIconNames) {
-        if (value == icon)
-            FPDFTolva_SetAnnotName(doc, objectNumber_, "Name", text);
-    }
-    didChange();
+    change([&](FPDF_DOCUMENT doc) {
+        for (const auto& [value, text] : kIconNames) {
+            if (value == icon)
+                FPDFTolva_SetAnnotName(doc, objectNumber_, "Name", text);
+        }
+    });
 }
 
 QString PDFAnnotation::stampName() const
@@ -726,15 +706,12 @@ QString PDFAnnotation::stampName() const
 
 void PDFAnnotation::setStampName(const QString& name)
 {
-    EngineLock lock;
-    FPDF_DOCUMENT doc = documentHandle();
-    if (!doc)
-        return;
-    if (isPdfName(name))
-        FPDFTolva_SetAnnotName(doc, objectNumber_, "Name", name.toLatin1().constData());
-    else if (name.isEmpty())
-        FPDFTolva_RemoveAnnotValue(doc, objectNumber_, "Name");
-    didChange();
+    change([&](FPDF_DOCUMENT doc) {
+        if (isPdfName(name))
+            FPDFTolva_SetAnnotName(doc, objectNumber_, "Name", name.toLatin1().constData());
+        else if (name.isEmpty())
+            FPDFTolva_RemoveAnnotValue(doc, objectNumber_, "Name");
+    });
 }
 
 Point PDFAnnotation::startPoint() const
@@ -771,13 +748,12 @@ void PDFAnnotation::setEndPoint(const Point& point)
 
 void PDFAnnotation::setLine(const Point& start, const Point& end)
 {
-    FPDF_DOCUMENT doc = documentHandle();
-    if (!doc)
-        return;
-    const Rect b = bounds();
-    writeNumbers(doc, objectNumber_, "L",
-                 {float(start.x + b.minX()), float(start.y + b.minY()), float(end.x + b.minX()), float(end.y + b.minY())});
-    didChange();
+    change([&](FPDF_DOCUMENT doc) {
+        const Rect b = bounds();
+        writeNumbers(doc, objectNumber_, "L",
+                     {float(start.x + b.minX()), float(start.y + b.minY()), float(end.x + b.minX()),
+                      float(end.y + b.minY())});
+    });
 }
 
 std::vector<QPainterPath> PDFAnnotation::paths() const
@@ -800,16 +776,13 @@ std::vector<QPainterPath> PDFAnnotation::paths() const
 
 void PDFAnnotation::addPath(const QPainterPath& path)
 {
-    EngineLock lock;
-    FPDF_DOCUMENT doc = documentHandle();
-    if (!doc)
-        return;
-    const Rect b = bounds();
-    auto strokes = readStrokes(doc, objectNumber_, {-b.minX(), -b.minY()});
-    for (auto& stroke : strokesOf(path))
-        strokes.push_back(std::move(stroke));
-    writeStrokes(doc, objectNumber_, strokes, {b.minX(), b.minY()});
-    didChange();
+    change([&](FPDF_DOCUMENT doc) {
+        const Rect b = bounds();
+        auto strokes = readStrokes(doc, objectNumber_, {-b.minX(), -b.minY()});
+        for (auto& stroke : strokesOf(path))
+            strokes.push_back(std::move(stroke));
+        writeStrokes(doc, objectNumber_, strokes, {b.minX(), b.minY()});
+    });
 }
 
 void PDFAnnotation::removePath(const QPainterPath& path)

@@ -162,10 +162,14 @@ private:
     bool drawsItsAppearance() const;
     // Moves every page-space coordinate array by (dx, dy). Lock held.
     void shiftGeometry(double dx, double dy);
-    // Writes the end points of a line, relative to the origin of the bounds. Lock held.
+    // Writes the end points of a line, relative to the origin of the bounds.
     void setLine(const Point& start, const Point& end);
     // After a change: a new appearance now, or when the annotation is next put on a page.
     void didChange();
+    // A property change: `write(document)` changes the dictionary, then didChange follows. Nothing
+    // happens for an annotation without a dictionary. Takes the lock.
+    template <class Write>
+    void change(Write&& write);
 
     mutable std::shared_ptr<PDFiumDocument> store_;
     uint32_t objectNumber_ = 0;
