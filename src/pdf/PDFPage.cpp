@@ -10,6 +10,7 @@
 #include <fpdf_tolva_doc.h>
 #include <fpdf_transformpage.h>
 
+#include "engine/EnginePage.h"
 #include "pdf/PDFDocument.h"
 #include "pdf/PDFiumDocument.h"
 #include "pdfium/EngineLock.h"
@@ -291,8 +292,8 @@ std::shared_ptr<const PDFPage::Text> PDFPage::text() const
                 s.append(QChar(char16_t(u)));
             } else if (low && i > 0 && scalars[i - 1] >= 0xD800 && scalars[i - 1] <= 0xDBFF) {
                 s.append(QChar(char16_t(u)));
-            } else if (u == 0x0002) {
-                // PDFium's text page reports a hyphen that ends a line as U+0002; the file has a "-".
+            } else if (u == EnginePage::kLineEndHyphen) {
+                // PDFium reports a hyphen that ends a line as a control character; the file has a "-".
                 s.append(QChar(u'-'));
             } else if (u == 0 || high || low || u >= 0x110000) {
                 s.append(QChar(0xFFFD));
