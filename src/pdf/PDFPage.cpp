@@ -172,7 +172,7 @@ void PDFPage::rebind(std::shared_ptr<PDFiumDocument> store, uint32_t objectNumbe
     FPDF_PAGE from = handle_;
     FPDF_PAGE to = FPDFTolva_LoadPageByObjectNumber(store->handle(), objectNumber);
     if (companion_ && from && to)
-        companion_->pageMoved(*this, from, to);
+        companion_->pageMoved(*this, from, to, store);
     if (from)
         FPDF_ClosePage(from);
     handle_ = to;

@@ -57,8 +57,10 @@ public:
     class Companion {
     public:
         virtual ~Companion() = default;
-        // Called with the engine lock held, while both handles are still open.
-        virtual void pageMoved(PDFPage& page, FPDF_PAGE from, FPDF_PAGE to) = 0;
+        // The page moves from `from` to its copy `to` in the document `toStore`. Called with the
+        // engine lock held, while both handles are open and the page is still in its old document.
+        virtual void pageMoved(PDFPage& page, FPDF_PAGE from, FPDF_PAGE to,
+                               const std::shared_ptr<PDFiumDocument>& toStore) = 0;
     };
 
     // A new empty page with the given media box, in no document. None for an empty or non-finite box.

@@ -79,7 +79,6 @@ bool PDFPageAnnotations::add(PDFPage& page, const std::shared_ptr<PDFAnnotation>
         return false;
     if (owner)
         owner->removeAnnotation(annotation);
-    annotation->documentHandle();  // settles store_ after a move of the page it was on
 
     uint32_t number = annotation->objectNumber_;
     if (annotation->store_ != store) {
@@ -110,7 +109,8 @@ bool PDFPageAnnotations::remove(PDFPage& page, const std::shared_ptr<PDFAnnotati
     return true;
 }
 
-void PDFPageAnnotations::pageMoved(PDFPage& page, FPDF_PAGE from, FPDF_PAGE to)
+void PDFPageAnnotations::pageMoved(PDFPage& page, FPDF_PAGE from, FPDF_PAGE to,
+                                   const std::shared_ptr<PDFiumDocument>& toStore)
 {
     // The page's dictionary was copied with its annotations in the same order: the objects follow
     // their dictionaries to the copies.
@@ -123,8 +123,7 @@ void PDFPageAnnotations::pageMoved(PDFPage& page, FPDF_PAGE from, FPDF_PAGE to)
             if (it == byNumber_.end())
                 continue;
             it->second->objectNumber_ = after[i];
-            // The page's new document is known only after the move; it is taken from the page then.
-            it->second->store_.reset();
+            it->second->store_ = toStore;
             moved[after[i]] = it->second;
             byNumber_.erase(it);
         }

@@ -26,7 +26,8 @@ public:
     bool add(PDFPage& page, const std::shared_ptr<PDFAnnotation>& annotation);
     bool remove(PDFPage& page, const std::shared_ptr<PDFAnnotation>& annotation);
 
-    void pageMoved(PDFPage& page, FPDF_PAGE from, FPDF_PAGE to) override;
+    void pageMoved(PDFPage& page, FPDF_PAGE from, FPDF_PAGE to,
+                   const std::shared_ptr<PDFiumDocument>& toStore) override;
 
 private:
     static std::vector<uint32_t> objectNumbers(FPDF_PAGE page);

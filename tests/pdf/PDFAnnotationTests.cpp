@@ -595,6 +595,26 @@ private:
     std::shared_ptr<PDFPage> picture_;
 };
 
+// Right after its page moved, before anything reads it, the annotation can move on to another page.
+TEST(PDFAnnotation, MovesToAnotherPageRightAfterItsPageMoved)
+{
+    auto from = blankDocument();
+    auto to = blankDocument();
+    auto page = from->page(0);
+    auto a = PDFAnnotation::create(Rect(100, 100, 80, 20), PDFAnnotation::squareType);
+    a->setContents(QStringLiteral("TRAVELLER"));
+    ASSERT_TRUE(page->addAnnotation(a));
+    ASSERT_TRUE(to->insertPage(page, 1));
+
+    auto other = to->page(0);
+    ASSERT_TRUE(other->addAnnotation(a));
+    EXPECT_EQ(a->page(), other);
+    EXPECT_TRUE(page->annotations().empty());
+    ASSERT_EQ(other->annotations().size(), 1u);
+    EXPECT_EQ(other->annotations()[0], a);
+    EXPECT_EQ(a->contents(), u"TRAVELLER");
+}
+
 TEST(PDFAnnotation, SubclassDrawsItsOwnAppearance)
 {
     // The picture: a 100 x 50 page, its left half black.
