@@ -174,24 +174,18 @@ std::optional<EngineImage> EnginePage::render(double scale) const
         return std::nullopt;
     if (w > kMaxRenderSide || h > kMaxRenderSide || w * h > double(kMaxRenderPixels))
         return std::nullopt;
-    const int width = static_cast<int>(w);
-    const int height = static_cast<int>(h);
-
-    FPDF_BITMAP bitmap = FPDFBitmap_Create(width, height, 1);
+    // PDFium draws straight into the image's own pixels, opaque white to begin with: no copy of
+    // them, and nothing of PDFium's to release should allocating them fail.
+    EngineImage image;
+    image.width = static_cast<int>(w);
+    image.height = static_cast<int>(h);
+    image.bytesPerRow = image.width * 4;
+    image.pixels.assign(static_cast<size_t>(image.bytesPerRow) * static_cast<size_t>(image.height), 0xFF);
+    FPDF_BITMAP bitmap =
+        FPDFBitmap_CreateEx(image.width, image.height, FPDFBitmap_BGRA, image.pixels.data(), image.bytesPerRow);
     if (!bitmap)
         return std::nullopt;
-    FPDFBitmap_FillRect(bitmap, 0, 0, width, height, 0xFFFFFFFF);
-    FPDF_RenderPageBitmap(bitmap, handle_, 0, 0, width, height, 0, FPDF_ANNOT | FPDF_LCD_TEXT);
-
-    std::optional<EngineImage> image;
-    if (const auto* buffer = static_cast<const uint8_t*>(FPDFBitmap_GetBuffer(bitmap))) {
-        const int stride = FPDFBitmap_GetStride(bitmap);
-        image.emplace();
-        image->width = width;
-        image->height = height;
-        image->bytesPerRow = stride;
-        image->pixels.assign(buffer, buffer + static_cast<size_t>(stride) * height);
-    }
+    FPDF_RenderPageBitmap(bitmap, handle_, 0, 0, image.width, image.height, 0, FPDF_ANNOT | FPDF_LCD_TEXT);
     FPDFBitmap_Destroy(bitmap);
     return image;
 }
