@@ -5,7 +5,8 @@
 #
 #   TOLVA_CHROMIUM_SOURCE  a chromium source subset tarball to build PDFium from instead of downloading
 #   TOLVA_BUILD_DIR        the build folder (default: build)
-#   TOLVA_CMAKE_ARGS       extra arguments for CMake's configure step
+#   TOLVA_CMAKE_ARGS       extra arguments for CMake's configure step (when given, an existing build
+#                          folder is configured again with them)
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -58,7 +59,8 @@ fi
 
 pdfium_dir=$("$root/scripts/build-pdfium.sh" | tail -n 1) || fail "PDFium could not be built."
 
-if [ ! -f "$build_dir/build.ninja" ] || ! grep -qx "TOLVA_PDFIUM_DIR:PATH=$pdfium_dir" "$build_dir/CMakeCache.txt" 2>/dev/null; then
+if [ ! -f "$build_dir/build.ninja" ] || [ -n "${TOLVA_CMAKE_ARGS:-}" ] ||
+   ! grep -qx "TOLVA_PDFIUM_DIR:PATH=$pdfium_dir" "$build_dir/CMakeCache.txt" 2>/dev/null; then
   say "configuring Tolva in $build_dir"
   # shellcheck disable=SC2086
   cmake -S "$root" -B "$build_dir" -G Ninja \
