@@ -81,7 +81,7 @@ public:
 
     // Reads one text object; lock held, text page loaded.
     static TextObject readTextObject(FPDF_PAGEOBJECT object, FPDF_TEXTPAGE textPage, int objectIndex);
-    // A font's base name as UTF-8, empty when unknown.
+    // A font's base name as UTF-8, empty when unknown. Lock held by the caller.
     static std::string fontBaseName(FPDF_FONT font);
 
     // What PDFium's text page reports for a hyphen at the end of a line.
