@@ -149,6 +149,9 @@ PDFForm::PDFForm(std::shared_ptr<PDFiumDocument> store) : store_(std::move(store
 PDFForm::~PDFForm()
 {
     EngineLock lock;
+    // Ending the environment drops an edit under way and redraws; whoever listens may be going away
+    // too (a window that releases its document in its destructor), so nobody is told.
+    blockSignals(true);
     if (handle_)
         FPDFDOC_ExitFormFillEnvironment(handle_);
     handle_ = nullptr;

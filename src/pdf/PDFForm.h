@@ -25,7 +25,7 @@ class PDFiumDocument;
 // The form lives as long as anyone holds it; it keeps its PDFium document open meanwhile. Every
 // PDFium call is made under the engine lock; signals are emitted with the lock held. An exception
 // that a slot throws reaches the caller of the operation that emitted the signal, once PDFium has
-// returned (the operation itself completes).
+// returned (the operation itself completes). A form that goes away emits nothing.
 class PDFForm : public QObject {
     Q_OBJECT
 

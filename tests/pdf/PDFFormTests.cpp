@@ -140,6 +140,26 @@ TEST(PDFForm, AnExceptionFromASlotReachesTheCallerAndLeavesTheFormWorking)
     EXPECT_NE(test::inflatedPdfText(test::bytesOf(*bytes)).find("Second"), std::string::npos);
 }
 
+// Listeners may be half-destroyed themselves when the form goes (a window releasing its document).
+TEST(PDFForm, AFormThatGoesAwayTellsNoOne)
+{
+    auto doc = test::openDocument(formWithTextField());
+    ASSERT_TRUE(doc);
+    auto form = doc->form();
+    auto page = doc->page(0);
+    int told = 0;
+    QObject::connect(form.get(), &PDFForm::valueChanged, [&] { ++told; });
+    QObject::connect(form.get(), &PDFForm::needsDisplay, [&] { ++told; });
+    ASSERT_TRUE(form->mouseDown(*page, {150, 615}));
+    form->mouseUp(*page, {150, 615});
+    ASSERT_TRUE(form->typeText(QStringLiteral("Unsaved")));
+    const int before = told;
+    form.reset();
+    page.reset();
+    doc.reset();
+    EXPECT_EQ(told, before);
+}
+
 TEST(PDFForm, DocumentWithoutFormHasNone)
 {
     auto doc = test::openDocument(test::makeOnePagePdf(""));
