@@ -664,6 +664,35 @@ TEST(PDFAnnotation, TextBoxShowsCharactersBeyondTheStandardFontsWithoutEmbedding
     EXPECT_EQ(test::inflatedPdfText(test::bytesOf(*bytes)).find("/FontFile"), std::string::npos);
 }
 
+TEST(PDFAnnotation, ChangingABorderSharedWithAnotherAnnotationLeavesTheOtherAlone)
+{
+    // Writers keep one border style dictionary for many annotations.
+    test::PdfBuilder b;
+    const int catalog = b.reserve();
+    const int pages = b.reserve();
+    const int page = b.reserve();
+    const int border = b.add("<< /Type /Border /W 1 /S /S >>");
+    const std::string square = "<< /Type /Annot /Subtype /Square /C [1 0 0] /BS " + ref(border);
+    b.set(catalog, "<< /Type /Catalog /Pages " + ref(pages) + " >>");
+    b.set(pages, "<< /Type /Pages /Kids [" + ref(page) + "] /Count 1 >>");
+    b.set(page, "<< /Type /Page /Parent " + ref(pages) + " /MediaBox [0 0 612 792] /Annots [" + square +
+                    " /Rect [100 100 200 200] >> " + square + " /Rect [300 300 400 400] >>] >>");
+    auto doc = test::openDocument(b.build(catalog));
+    ASSERT_TRUE(doc);
+    const auto annotations = doc->page(0)->annotations();
+    ASSERT_EQ(annotations.size(), 2u);
+    annotations[0]->setBorderLineWidth(6);
+    EXPECT_EQ(annotations[0]->borderLineWidth(), 6);
+    EXPECT_EQ(annotations[1]->borderLineWidth(), 1);
+
+    auto reopened = PDFDocument::fromData(*doc->data());
+    ASSERT_TRUE(reopened);
+    const auto saved = reopened->page(0)->annotations();
+    ASSERT_EQ(saved.size(), 2u);
+    EXPECT_EQ(saved[0]->borderLineWidth(), 6);
+    EXPECT_EQ(saved[1]->borderLineWidth(), 1);
+}
+
 TEST(PDFAnnotation, DrawingThePageLeavesTheAnnotationAsItWas)
 {
     // PDFium draws missing appearances itself and grows an ink annotation's /Rect doing so; a page's

@@ -86,22 +86,33 @@ std::vector<ByteString> SplitPath(FPDF_BYTESTRING path) {
   return steps;
 }
 
-// The dictionary that holds the last key of |path|, and that key. With |create|, missing
-// dictionaries on the way are made (a value of another type in the way is replaced).
+// The dictionary that holds the last key of |path|, and that key. To read, nothing is changed. To
+// change or create a value, a dictionary on the way that is held by reference is first replaced by
+// a copy of its own: files keep one /BS or /MK for many annotations, and changing it in place would
+// change them all. To create, missing dictionaries on the way are made.
+enum class SlotUse { kRead, kChange, kCreate };
+
 struct Slot {
   RetainPtr<CPDF_Dictionary> dict;
   ByteString key;
 };
 
-Slot FindSlot(FPDF_DOCUMENT document, uint32_t objnum, FPDF_BYTESTRING path, bool create) {
+Slot FindSlot(FPDF_DOCUMENT document, uint32_t objnum, FPDF_BYTESTRING path, SlotUse use) {
   RetainPtr<CPDF_Dictionary> dict = AnnotDict(document, objnum);
   const std::vector<ByteString> steps = SplitPath(path);
   if (!dict || steps.empty())
     return {};
   for (size_t i = 0; i + 1 < steps.size(); ++i) {
     RetainPtr<CPDF_Dictionary> next = dict->GetMutableDictFor(steps[i].AsStringView());
+    if (next && use != SlotUse::kRead) {
+      RetainPtr<const CPDF_Object> held = dict->GetObjectFor(steps[i].AsStringView());
+      if (held && held->IsReference()) {
+        next = ToDictionary(next->Clone());
+        dict->SetFor(steps[i], next);
+      }
+    }
     if (!next) {
-      if (!create)
+      if (use != SlotUse::kCreate)
         return {};
       next = dict->SetNewFor<CPDF_Dictionary>(steps[i]);
     }
@@ -111,7 +122,7 @@ Slot FindSlot(FPDF_DOCUMENT document, uint32_t objnum, FPDF_BYTESTRING path, boo
 }
 
 RetainPtr<const CPDF_Object> FindValue(FPDF_DOCUMENT document, uint32_t objnum, FPDF_BYTESTRING path) {
-  Slot slot = FindSlot(document, objnum, path, false);
+  Slot slot = FindSlot(document, objnum, path, SlotUse::kRead);
   if (!slot.dict)
     return nullptr;
   return slot.dict->GetDirectObjectFor(slot.key.AsStringView());
@@ -449,7 +460,7 @@ FPDF_EXPORT FPDF_BOOL FPDF_CALLCONV FPDFTolva_RemoveAnnotValue(FPDF_DOCUMENT doc
                                                               FPDF_BYTESTRING path) {
   if (!AnnotDict(document, object_number))
     return false;
-  Slot slot = FindSlot(document, object_number, path, false);
+  Slot slot = FindSlot(document, object_number, path, SlotUse::kChange);
   if (slot.dict)
     slot.dict->RemoveFor(slot.key.AsStringView());
   return true;
@@ -478,7 +489,7 @@ FPDF_EXPORT FPDF_BOOL FPDF_CALLCONV FPDFTolva_SetAnnotName(FPDF_DOCUMENT documen
                                                           FPDF_BYTESTRING value) {
   if (!value)
     return false;
-  Slot slot = FindSlot(document, object_number, path, true);
+  Slot slot = FindSlot(document, object_number, path, SlotUse::kCreate);
   if (!slot.dict)
     return false;
   slot.dict->SetNewFor<CPDF_Name>(slot.key, ByteString(value));
@@ -504,7 +515,7 @@ FPDF_EXPORT FPDF_BOOL FPDF_CALLCONV FPDFTolva_SetAnnotString(FPDF_DOCUMENT docum
                                                             FPDF_WIDESTRING value) {
   if (!value)
     return false;
-  Slot slot = FindSlot(document, object_number, path, true);
+  Slot slot = FindSlot(document, object_number, path, SlotUse::kCreate);
   if (!slot.dict)
     return false;
   // SAFETY: the caller passes a NUL-terminated string.
@@ -528,7 +539,7 @@ FPDF_EXPORT FPDF_BOOL FPDF_CALLCONV FPDFTolva_SetAnnotNumber(FPDF_DOCUMENT docum
                                                             unsigned int object_number,
                                                             FPDF_BYTESTRING path,
                                                             float value) {
-  Slot slot = FindSlot(document, object_number, path, true);
+  Slot slot = FindSlot(document, object_number, path, SlotUse::kCreate);
   if (!slot.dict)
     return false;
   slot.dict->SetNewFor<CPDF_Number>(slot.key, value);
@@ -551,7 +562,7 @@ FPDF_EXPORT FPDF_BOOL FPDF_CALLCONV FPDFTolva_SetAnnotNumbers(FPDF_DOCUMENT docu
                                                              unsigned long count) {
   if (count && !values)
     return false;
-  Slot slot = FindSlot(document, object_number, path, true);
+  Slot slot = FindSlot(document, object_number, path, SlotUse::kCreate);
   if (!slot.dict)
     return false;
   RetainPtr<CPDF_Array> array = slot.dict->SetNewFor<CPDF_Array>(slot.key);
@@ -592,7 +603,7 @@ FPDF_EXPORT FPDF_BOOL FPDF_CALLCONV FPDFTolva_SetAnnotNumberArrays(FPDF_DOCUMENT
                                                                   unsigned long arrays) {
   if (arrays && !counts)
     return false;
-  Slot slot = FindSlot(document, object_number, path, true);
+  Slot slot = FindSlot(document, object_number, path, SlotUse::kCreate);
   if (!slot.dict)
     return false;
   RetainPtr<CPDF_Array> outer = slot.dict->SetNewFor<CPDF_Array>(slot.key);
