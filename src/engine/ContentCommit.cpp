@@ -12,12 +12,6 @@
 #include "pdfium/EngineLock.h"
 
 namespace tolva {
-namespace {
-
-const char* const kRewriteFailed = "The page couldn't be rewritten.";
-
-}  // namespace
-
 void EnginePage::commit()
 {
     EngineLock lock;
@@ -25,7 +19,7 @@ void EnginePage::commit()
     // the objects as the edit left them.
     document_->pendingStyles()[index_] = objectStyles();
     if (!FPDFPage_GenerateContent(handle_))
-        throw EngineError::editFailed(kRewriteFailed);
+        throw EngineError::editFailed(EnginePage::kRewriteFailed);
 }
 
 OriginSnapshot EnginePage::characterOrigins() const
@@ -116,7 +110,7 @@ void EngineDocument::restoreLayout(int pageIndex, const std::vector<std::vector<
     if (repaired + recolored >= 1) {
         pendingStyles_.erase(pageIndex);
         if (!FPDFPage_GenerateContent(page->handle()))
-            throw EngineError::editFailed(kRewriteFailed);
+            throw EngineError::editFailed(EnginePage::kRewriteFailed);
     }
 }
 

@@ -84,6 +84,9 @@ public:
     // A font's base name as UTF-8, empty when unknown. Lock held by the caller.
     static std::string fontBaseName(FPDF_FONT font);
 
+    // The message of an edit whose page content could not be regenerated.
+    static constexpr const char* kRewriteFailed = "The page couldn't be rewritten.";
+
     // What PDFium's text page reports for a hyphen at the end of a line.
     static constexpr char16_t kLineEndHyphen = 0x0002;
 

@@ -42,6 +42,11 @@ struct Rect {
     }
 
     bool isNull() const { return std::isinf(origin.x) || std::isinf(origin.y); }
+    bool isFinite() const
+    {
+        return std::isfinite(origin.x) && std::isfinite(origin.y) && std::isfinite(size.width) &&
+               std::isfinite(size.height);
+    }
     bool isEmpty() const { return isNull() || size.width == 0 || size.height == 0; }
 
     double minX() const { return std::min(origin.x, origin.x + size.width); }

@@ -95,7 +95,7 @@ Rect EngineDocument::addText(std::string_view text, int pageIndex, const Font& f
     if (frame.isNull())
         return Rect();  // nothing written; the edit takes back whatever it inserted
     if (!FPDFPage_GenerateContent(page->handle()))
-        throw EngineError::editFailed("The page couldn't be rewritten.");
+        throw EngineError::editFailed(EnginePage::kRewriteFailed);
     edit.finish();
     return frame;
 }

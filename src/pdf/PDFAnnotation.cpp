@@ -38,12 +38,6 @@ constexpr std::array<std::pair<const char*, const char*>, 3> kFontResourceNames{
     {"Cour", "Courier"},
 }};
 
-bool isFinite(const Rect& r)
-{
-    return std::isfinite(r.origin.x) && std::isfinite(r.origin.y) && std::isfinite(r.size.width) &&
-           std::isfinite(r.size.height);
-}
-
 bool isPdfName(const QString& name)
 {
     if (name.isEmpty() || name.size() > 127)
@@ -352,7 +346,7 @@ QString stampLabel(const QString& name)
 
 std::shared_ptr<PDFAnnotation> PDFAnnotation::create(const Rect& bounds, const QString& type)
 {
-    if (!isPdfName(type) || bounds.isNull() || !isFinite(bounds))
+    if (!isPdfName(type) || !bounds.isFinite())
         return nullptr;
     std::shared_ptr<PDFAnnotation> annotation(new PDFAnnotation(bounds, type));
     return annotation->isValid() ? annotation : nullptr;
@@ -360,7 +354,7 @@ std::shared_ptr<PDFAnnotation> PDFAnnotation::create(const Rect& bounds, const Q
 
 PDFAnnotation::PDFAnnotation(const Rect& bounds, const QString& type)
 {
-    if (!isPdfName(type) || bounds.isNull() || !isFinite(bounds))
+    if (!isPdfName(type) || !bounds.isFinite())
         return;
     EngineLock lock;
     store_ = PDFiumDocument::createEmpty();
@@ -461,12 +455,12 @@ Rect PDFAnnotation::bounds() const
     if (r.size() != 4)
         return Rect(0, 0, 0, 0);
     const Rect rect = Rect::fromEdges(r[0], r[1], r[2], r[3]);
-    return isFinite(rect) ? rect : Rect(0, 0, 0, 0);
+    return rect.isFinite() ? rect : Rect(0, 0, 0, 0);
 }
 
 void PDFAnnotation::setBounds(const Rect& bounds)
 {
-    if (bounds.isNull() || !isFinite(bounds))
+    if (!bounds.isFinite())
         return;
     EngineLock lock;
     FPDF_DOCUMENT doc = documentHandle();

@@ -41,8 +41,7 @@ std::optional<Rect> pageBox(FPDF_PAGE page, PDFPage::Box box)
     if (!FPDFTolva_GetPageBox(page, boxKey(box), &r))
         return std::nullopt;
     const Rect rect = Rect::fromEdges(r.left, r.bottom, r.right, r.top);
-    if (rect.isEmpty() || !std::isfinite(rect.origin.x) || !std::isfinite(rect.origin.y) ||
-        !std::isfinite(rect.size.width) || !std::isfinite(rect.size.height))
+    if (rect.isEmpty() || !rect.isFinite())
         return std::nullopt;
     return rect;
 }
@@ -98,8 +97,7 @@ PDFPage::~PDFPage()
 std::shared_ptr<PDFPage> PDFPage::blank(const Rect& mediaBox)
 {
     const Rect box = mediaBox.standardized();
-    if (box.isEmpty() || !std::isfinite(box.origin.x) || !std::isfinite(box.origin.y) ||
-        !std::isfinite(box.size.width) || !std::isfinite(box.size.height))
+    if (box.isEmpty() || !box.isFinite())
         return nullptr;
     auto store = PDFiumDocument::createEmpty();
     if (!store)
@@ -231,8 +229,7 @@ Rect PDFPage::bounds(Box box) const
 bool PDFPage::setBounds(Box box, const Rect& rect)
 {
     const Rect r = rect.standardized();
-    if (r.isEmpty() || !std::isfinite(r.origin.x) || !std::isfinite(r.origin.y) || !std::isfinite(r.size.width) ||
-        !std::isfinite(r.size.height))
+    if (r.isEmpty() || !r.isFinite())
         return false;
     EngineLock lock;
     FPDF_PAGE page = handle();
