@@ -8,6 +8,7 @@
 #include <fpdf_transformpage.h>
 #include <fpdf_tolva.h>
 
+#include "engine/ObjectTexts.h"
 #include "engine/Utf.h"
 #include "pdfium/EngineLock.h"
 
@@ -98,24 +99,11 @@ std::string EnginePage::fontBaseName(FPDF_FONT font)
     return readName([font](char* b, size_t n) { return FPDFFont_GetBaseFontName(font, b, n); });
 }
 
-TextObject EnginePage::readTextObject(FPDF_PAGEOBJECT object, FPDF_TEXTPAGE textPage, int objectIndex)
+TextObject EnginePage::readTextObject(FPDF_PAGEOBJECT object, std::string text, int objectIndex)
 {
     TextObject t;
     t.objectIndex = objectIndex;
-
-    const unsigned long length = FPDFTextObj_GetText(object, textPage, nullptr, 0);
-    if (length >= 3) {
-        std::u16string buffer(length / 2, u'\0');
-        FPDFTextObj_GetText(object, textPage, reinterpret_cast<FPDF_WCHAR*>(buffer.data()), length);
-        const size_t end = buffer.find(u'\0');
-        if (end != std::u16string::npos)
-            buffer.resize(end);
-        // PDFium's text page reports a hyphen that ends a line as U+0002; it is a real "-" of the file,
-        // and writing the text back must not turn it into a control character.
-        std::replace(buffer.begin(), buffer.end(), kLineEndHyphen, u'-');
-        t.text = utf8FromUtf16(buffer);
-    }
-
+    t.text = std::move(text);
     t.bounds = boundsOf(object);
 
     FS_MATRIX m{};
@@ -154,13 +142,16 @@ std::vector<TextObject> EnginePage::textObjects() const
     FPDF_TEXTPAGE textPage = FPDFText_LoadPage(handle_);
     if (!textPage)
         return result;
+    std::unordered_map<FPDF_PAGEOBJECT, std::string> texts = objectTexts(textPage);
+    FPDFText_ClosePage(textPage);
     const int count = FPDFPage_CountObjects(handle_);
     for (int i = 0; i < count; ++i) {
         FPDF_PAGEOBJECT object = FPDFPage_GetObject(handle_, i);
-        if (object && FPDFPageObj_GetType(object) == FPDF_PAGEOBJ_TEXT)
-            result.push_back(readTextObject(object, textPage, i));
+        if (!object || FPDFPageObj_GetType(object) != FPDF_PAGEOBJ_TEXT)
+            continue;
+        const auto text = texts.find(object);
+        result.push_back(readTextObject(object, text != texts.end() ? std::move(text->second) : std::string(), i));
     }
-    FPDFText_ClosePage(textPage);
     return result;
 }
 

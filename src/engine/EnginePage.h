@@ -79,8 +79,8 @@ public:
     // read. Try again." at the first that is not. Lock held by the caller.
     std::vector<FPDF_PAGEOBJECT> locateObjects(const std::vector<TextObject>& objects) const;
 
-    // Reads one text object; lock held, text page loaded.
-    static TextObject readTextObject(FPDF_PAGEOBJECT object, FPDF_TEXTPAGE textPage, int objectIndex);
+    // Reads one text object whose text (objectTexts) is known; lock held.
+    static TextObject readTextObject(FPDF_PAGEOBJECT object, std::string text, int objectIndex);
     // A font's base name as UTF-8, empty when unknown. Lock held by the caller.
     static std::string fontBaseName(FPDF_FONT font);
 

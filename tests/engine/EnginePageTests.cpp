@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
+
+#include <fpdf_text.h>
 
 #include <fpdf_edit.h>
 #include <fpdf_tolva.h>
 
 #include "engine/EngineDocument.h"
 #include "engine/EnginePage.h"
+#include "engine/Utf.h"
 #include "pdfium/EngineLock.h"
+#include "support/EditFixtures.h"
 #include "support/PdfBuilder.h"
 #include "support/TestFiles.h"
 
@@ -310,6 +316,7 @@ TEST(EngineDocument, ImageTransparency)
     EXPECT_FALSE(doc->imageHasTransparency(FPDFPage_GetObject(p->handle(), 1)));
 }
 
+
 }  // namespace
 }  // namespace tolva
 
@@ -327,6 +334,43 @@ TEST(EnginePage, ALineEndHyphenReadsAsAHyphen)
     const auto table = doc->charactersByFont();
     EXPECT_TRUE(table.at("Helvetica").count(U'-'));
     EXPECT_FALSE(table.at("Helvetica").count(U'\x02'));
+}
+
+// The texts read in one pass over the page are those of PDFium's own reader, which walks the page
+// once per object: several objects on one line, spaces in and between objects, line breaks,
+// hyphens, columns, rotated and Type 3 text.
+TEST(EnginePage, ReadsTheSameTextsAsPdfiumsPerObjectReader)
+{
+    test::TempDir folder;
+    test::writeGeneratedCorpus(folder.path());
+    int compared = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        std::shared_ptr<EngineDocument> doc;
+        try {
+            doc = EngineDocument::open(test::readFile(entry.path()));
+        } catch (const EngineError&) {
+            continue;
+        }
+        for (int p = 0; p < doc->pageCount(); ++p) {
+            const auto page = doc->page(p);
+            const auto objects = page->textObjects();
+            EngineLock lock;
+            FPDF_TEXTPAGE textPage = FPDFText_LoadPage(page->handle());
+            ASSERT_TRUE(textPage);
+            for (const TextObject& o : objects) {
+                FPDF_PAGEOBJECT object = FPDFPage_GetObject(page->handle(), o.objectIndex);
+                const unsigned long length = FPDFTextObj_GetText(object, textPage, nullptr, 0);
+                std::u16string buffer(length / 2, u'\0');
+                FPDFTextObj_GetText(object, textPage, reinterpret_cast<FPDF_WCHAR*>(buffer.data()), length);
+                buffer.resize(std::min(buffer.find(u'\0'), buffer.size()));
+                std::ranges::replace(buffer, EnginePage::kLineEndHyphen, u'-');
+                EXPECT_EQ(o.text, utf8FromUtf16(buffer)) << entry.path().filename() << " page " << p + 1;
+                ++compared;
+            }
+            FPDFText_ClosePage(textPage);
+        }
+    }
+    EXPECT_GT(compared, 100);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "support/EditFixtures.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <fpdf_edit.h>
@@ -186,6 +187,43 @@ void writeGeneratedCorpus(const std::filesystem::path& folder)
                     (folder / "locked.pdf").string()});
         std::filesystem::remove(plain);
     }
+}
+
+std::vector<uint8_t> densePage(int objectCount)
+{
+    // Three columns of justified-looking lines, one object per word as office suites write them.
+    constexpr int kColumns = 3;
+    constexpr int kWordsPerLine = 9;
+    const int lines = std::max(1, (objectCount + kColumns * kWordsPerLine - 1) / (kColumns * kWordsPerLine));
+    const double advance = std::min(12.0, 720.0 / double(lines));
+    const double size = 0.8 * advance;
+    std::string content;
+    int written = 0;
+    for (int column = 0; column < kColumns && written < objectCount; ++column) {
+        const double left = 40 + 180 * column;
+        for (int line = 0; line < lines && written < objectCount; ++line) {
+            double x = left;
+            for (int w = 0; w < kWordsPerLine && written < objectCount; ++w, ++written) {
+                const std::string word = kWords[size_t(written * 7 + line) % std::size(kWords)];
+                content += "BT /F2 " + pdfNumber(size) + " Tf " + pdfNumber(x) + " " +
+                           pdfNumber(760 - advance * line) + " Td " + pdfLiteral(word) + " Tj ET\n";
+                x += 0.45 * size * double(word.size() + 1);
+            }
+        }
+    }
+    return makePdf({{content, 612, 792, {}, {}, true}});
+}
+
+std::vector<uint8_t> longDocument(int pageCount)
+{
+    std::vector<PageSpec> pages;
+    pages.reserve(size_t(pageCount));
+    for (int p = 0; p < pageCount; ++p) {
+        std::string content = "BT /F1 16 Tf 72 740 Td (Chapter " + std::to_string(p + 1) + ") Tj ET\n";
+        content += columnContent("/F2", 11, 72, 710, 13.5, wrappedWords(size_t(p) * 7, 48, 90));
+        pages.push_back({content, 612, 792, {}, {}, true});
+    }
+    return makePdf(pages);
 }
 
 }  // namespace tolva::test

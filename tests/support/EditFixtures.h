@@ -45,6 +45,12 @@ std::vector<uint8_t> subsetParagraphPage();
 // an embedded serif font, page numbers and a rule.
 std::vector<uint8_t> typicalPage();
 
+// A dense page of `objectCount` text objects, one word each, in three columns of standard-font lines.
+std::vector<uint8_t> densePage(int objectCount);
+
+// A document of `pageCount` pages, each a heading and 48 lines of Times text.
+std::vector<uint8_t> longDocument(int pageCount);
+
 // A small folder of generated documents for the corpus test: each of the pages above, rotated
 // text, several pages with columns, a page without text, a page with a crop box, a locked
 // document (when qpdf is installed) and a file that is no PDF.

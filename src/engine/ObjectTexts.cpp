@@ -1,0 +1,90 @@
+#include "engine/ObjectTexts.h"
+
+#include <cmath>
+#include <vector>
+
+#include "engine/EnginePage.h"
+#include "engine/Utf.h"
+
+namespace tolva {
+namespace {
+
+// What PDFium's per-object reader keeps while it walks the page for one object; here one per object,
+// all advanced together.
+struct Reading {
+    std::u32string text;
+    float lineY = 0;           // the y at which the reader last started a new line
+    int lastChar = -1;         // the object's previous character, -1 before its first
+    bool followsOwnChar = false;
+    bool wantsLineFeed = false;
+};
+
+}  // namespace
+
+std::unordered_map<FPDF_PAGEOBJECT, std::string> objectTexts(FPDF_TEXTPAGE textPage)
+{
+    std::unordered_map<FPDF_PAGEOBJECT, std::string> result;
+    const int count = textPage ? FPDFText_CountChars(textPage) : 0;
+    if (count <= 0)
+        return result;
+
+    std::vector<FPDF_PAGEOBJECT> objectOf(static_cast<size_t>(count));
+    std::vector<char32_t> unicodeOf(static_cast<size_t>(count));
+    // nonSpacesBefore[i]: how many of the characters before i are not a space.
+    std::vector<int> nonSpacesBefore(static_cast<size_t>(count) + 1, 0);
+    for (int c = 0; c < count; ++c) {
+        objectOf[size_t(c)] = FPDFText_GetTextObject(textPage, c);
+        unicodeOf[size_t(c)] = FPDFText_GetUnicode(textPage, c);
+        nonSpacesBefore[size_t(c) + 1] = nonSpacesBefore[size_t(c)] + (unicodeOf[size_t(c)] != U' ' ? 1 : 0);
+    }
+    const auto nonSpacesIn = [&](int from, int to) { return nonSpacesBefore[size_t(to)] - nonSpacesBefore[size_t(from)]; };
+
+    // PDFium's reader, for one object, goes through all characters of the page: a character of the
+    // object is appended (after "\r\n" when the reader saw other text since its last character and
+    // the line moved); of the characters of other objects, a space right after one of the object's
+    // own adds one space, and any other character asks for a line feed. Only the stretch between
+    // two characters of an object matters for it, so each stretch is summed up when the object's
+    // next character comes, from the counts of non-spaces above.
+    const auto passOthers = [&](Reading& r, int from, int to) {
+        if (to <= from)
+            return;
+        if (r.followsOwnChar && unicodeOf[size_t(from)] == U' ') {
+            r.text += U' ';
+            r.followsOwnChar = false;
+            r.wantsLineFeed = nonSpacesIn(from + 1, to) > 0;
+            return;
+        }
+        r.followsOwnChar = false;
+        if (nonSpacesIn(from, to) > 0)
+            r.wantsLineFeed = true;
+    };
+
+    std::unordered_map<FPDF_PAGEOBJECT, Reading> readings;
+    for (int c = 0; c < count; ++c) {
+        FPDF_PAGEOBJECT object = objectOf[size_t(c)];
+        if (!object)
+            continue;
+        Reading& r = readings[object];
+        passOthers(r, r.lastChar + 1, c);
+        double x = 0, y = 0;
+        FPDFText_GetCharOrigin(textPage, c, &x, &y);
+        const float charY = static_cast<float>(y);
+        if (std::fabs(r.lineY - charY) > 0 && !r.followsOwnChar && r.wantsLineFeed) {
+            r.lineY = charY;
+            if (!r.text.empty())
+                r.text += U"\r\n";
+        }
+        r.followsOwnChar = true;
+        r.wantsLineFeed = false;
+        if (char32_t u = unicodeOf[size_t(c)])
+            r.text += u == EnginePage::kLineEndHyphen ? U'-' : u;
+        r.lastChar = c;
+    }
+    for (auto& [object, r] : readings) {
+        passOthers(r, r.lastChar + 1, count);
+        result.emplace(object, utf8FromUtf32(r.text));
+    }
+    return result;
+}
+
+}  // namespace tolva
