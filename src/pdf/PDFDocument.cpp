@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 #include <fpdf_doc.h>
@@ -54,12 +55,29 @@ PDFDocument::OpenResult PDFDocument::open(const QByteArray& bytes, const std::op
             return {nullptr, OpenFailure::passwordRequired};
         case PDFiumDocument::Failure::badPassword:
             return {nullptr, OpenFailure::badPassword};
+        case PDFiumDocument::Failure::damaged:
+            return {nullptr, OpenFailure::damaged};
         case PDFiumDocument::Failure::notPDF:
             break;
         }
         return {nullptr, OpenFailure::notPDF};
     }
     return {std::shared_ptr<PDFDocument>(new PDFDocument(std::move(store))), std::nullopt};
+}
+
+QString PDFDocument::failureMessage(OpenFailure failure)
+{
+    switch (failure) {
+    case OpenFailure::notPDF:
+        return QCoreApplication::translate("PDFDocument", "The file isn't a PDF Tolva can read.");
+    case OpenFailure::damaged:
+        return QCoreApplication::translate("PDFDocument", "This PDF is damaged and can't be opened.");
+    case OpenFailure::passwordRequired:
+        return QCoreApplication::translate("PDFDocument", "This PDF is locked with a password.");
+    case OpenFailure::badPassword:
+        return QCoreApplication::translate("PDFDocument", "That password didn't open the PDF.");
+    }
+    return {};
 }
 
 FPDF_DOCUMENT PDFDocument::handle() const

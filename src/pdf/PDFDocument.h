@@ -30,7 +30,9 @@ class PDFiumDocument;
 // replaced the old one (`replacePage`), or to no page.
 class PDFDocument : public std::enable_shared_from_this<PDFDocument> {
 public:
-    enum class OpenFailure { notPDF, passwordRequired, badPassword };
+    // notPDF: the bytes are something else (or a PDF whose encryption PDFium does not know);
+    // damaged: they start as a PDF but their structure can't be read.
+    enum class OpenFailure { notPDF, damaged, passwordRequired, badPassword };
     struct OpenResult {
         std::shared_ptr<PDFDocument> document;  // none on failure
         std::optional<OpenFailure> failure;     // none on success
@@ -59,6 +61,10 @@ public:
     static std::shared_ptr<PDFDocument> fromData(const QByteArray& bytes);
     // As fromData, but saying why it failed; a locked file fails with passwordRequired or badPassword.
     static OpenResult open(const QByteArray& bytes, const std::optional<QByteArray>& password = std::nullopt);
+    // What to tell the user about a failure: "The file isn't a PDF Tolva can read.", "This PDF is
+    // damaged and can't be opened.", "This PDF is locked with a password.", "That password didn't
+    // open the PDF."
+    static QString failureMessage(OpenFailure failure);
 
     PDFDocument(const PDFDocument&) = delete;
     PDFDocument& operator=(const PDFDocument&) = delete;

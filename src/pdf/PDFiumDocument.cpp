@@ -32,6 +32,13 @@ struct ByteWriter {
     }
 };
 
+// Whether the bytes carry a PDF header where PDFium looks for one.
+bool hasPdfHeader(const QByteArray& bytes)
+{
+    const qsizetype at = bytes.left(1024 + 4).indexOf("%PDF");
+    return at >= 0;
+}
+
 }  // namespace
 
 PDFiumDocument::PDFiumDocument(FPDF_DOCUMENT handle, QByteArray bytes, std::optional<QByteArray> password)
@@ -72,6 +79,8 @@ std::shared_ptr<PDFiumDocument> PDFiumDocument::open(const QByteArray& input,
         if (failure) {
             if (error == FPDF_ERR_PASSWORD)
                 *failure = password ? Failure::badPassword : Failure::passwordRequired;
+            else if (error == FPDF_ERR_FORMAT && hasPdfHeader(bytes))
+                *failure = Failure::damaged;
             else
                 *failure = Failure::notPDF;
         }

@@ -14,7 +14,9 @@ namespace tolva {
 // engine lock, after the last page that lives in it.
 class PDFiumDocument {
 public:
-    enum class Failure { notPDF, passwordRequired, badPassword };
+    // damaged: the bytes start like a PDF (PDFium looks for "%PDF" in the first 1024 bytes) but do
+    // not open; notPDF: they are something else.
+    enum class Failure { notPDF, damaged, passwordRequired, badPassword };
 
     // A new document without pages.
     static std::shared_ptr<PDFiumDocument> createEmpty();

@@ -56,7 +56,9 @@ TEST(PDFDocument, OpenReportsNoPdfAndLockedFilesDistinctly)
     } cases[] = {
         {"empty", QByteArray(), std::nullopt, F::notPDF},
         {"words", QByteArray("not a PDF at all"), std::nullopt, F::notPDF},
-        {"truncated header", QByteArray("%PDF-1.7\n"), std::nullopt, F::notPDF},
+        {"header only", QByteArray("%PDF-1.7\n"), std::nullopt, F::damaged},
+        {"header after junk", QByteArray(200, ' ') + "%PDF-1.4\n1 0 obj\n<< /Type /Catalog", std::nullopt, F::damaged},
+        {"header too late", QByteArray(1100, ' ') + "%PDF-1.4\n", std::nullopt, F::notPDF},
         {"locked without password", locked, std::nullopt, F::passwordRequired},
         {"locked with wrong password", locked, QByteArray("nope"), F::badPassword},
         {"locked with its password", locked, QByteArray("letmein"), std::nullopt},
@@ -68,6 +70,17 @@ TEST(PDFDocument, OpenReportsNoPdfAndLockedFilesDistinctly)
         EXPECT_EQ(bool(result.document), !c.failure);
     }
     EXPECT_FALSE(PDFDocument::fromData(locked));
+    const struct {
+        F failure;
+        const char* message;
+    } messages[] = {
+        {F::notPDF, "The file isn't a PDF Tolva can read."},
+        {F::damaged, "This PDF is damaged and can't be opened."},
+        {F::passwordRequired, "This PDF is locked with a password."},
+        {F::badPassword, "That password didn't open the PDF."},
+    };
+    for (const auto& m : messages)
+        EXPECT_EQ(PDFDocument::failureMessage(m.failure), QString::fromUtf8(m.message));
     const auto unlocked = PDFDocument::open(locked, QByteArray("letmein")).document;
     EXPECT_TRUE(unlocked->isEncrypted());
     EXPECT_EQ(unlocked->page(0)->string(), "Secret");

@@ -1,0 +1,71 @@
+// The probe opens a file in a process of its own: a file that crashes it is reported as damaged and
+// the caller goes on; a file that opens, or fails the ordinary way, says so.
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+
+#include "pdf/PDFDocument.h"
+#include "pdf/PDFOpenProbe.h"
+#include "support/PdfBuilder.h"
+#include "support/PdfTestHelpers.h"
+#include "support/TestFiles.h"
+
+namespace tolva {
+namespace {
+
+using Verdict = PDFOpenProbe::Verdict;
+
+QByteArray marked(const char* what)
+{
+    return QByteArray(TOLVA_PROBE_TEST_MARKERS) + what + "\n" + test::qbytes(test::makeOnePagePdf(""));
+}
+
+TEST(PDFOpenProbe, TellsFilesThatOpenFromFilesThatAreRefused)
+{
+    test::TempDir dir;
+    test::writeFile(dir / "plain.pdf", test::makePdf({{""}, {""}, {""}}));
+    const auto r = test::runProcess({"qpdf", "--encrypt", "letmein", "owner", "256", "--",
+                                     (dir / "plain.pdf").string(), (dir / "locked.pdf").string()});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    const QByteArray plain = test::qbytes(test::readFile(dir / "plain.pdf"));
+    const QByteArray locked = test::qbytes(test::readFile(dir / "locked.pdf"));
+
+    const PDFOpenProbe probe(QStringLiteral(TOLVA_PROBE_PROGRAM));
+    EXPECT_EQ(probe.check(plain), Verdict::opens);
+    EXPECT_EQ(probe.check(QByteArray("plain words")), Verdict::refused);
+    EXPECT_EQ(probe.check(QByteArray()), Verdict::refused);
+    EXPECT_EQ(probe.check(locked), Verdict::refused);
+    EXPECT_EQ(probe.check(locked, QByteArray("nope")), Verdict::refused);
+    EXPECT_EQ(probe.check(locked, QByteArray("letmein")), Verdict::opens);
+    // Without a program to run nothing is known, and nothing is refused for it.
+    EXPECT_EQ(PDFOpenProbe(dir.path().string().c_str() + QStringLiteral("/no-probe")).check(plain),
+              Verdict::inconclusive);
+}
+
+TEST(PDFOpenProbe, AFileThatCrashesTheProbeIsDamagedAndTheCallerGoesOn)
+{
+    const PDFOpenProbe probe(QStringLiteral(TOLVA_PROBE_WITH_MARKERS));
+    // The marker build behaves like the real probe on every other file.
+    EXPECT_EQ(probe.check(test::qbytes(test::makeOnePagePdf(""))), Verdict::opens);
+    EXPECT_EQ(probe.check(marked("crash")), Verdict::crashed);
+    const auto refused = probe.open(marked("crash"));
+    EXPECT_FALSE(refused.document);
+    ASSERT_EQ(refused.failure, PDFDocument::OpenFailure::damaged);
+    EXPECT_EQ(PDFDocument::failureMessage(*refused.failure),
+              QStringLiteral("This PDF is damaged and can't be opened."));
+    // This process is still here, and the probe serves the next file.
+    EXPECT_TRUE(probe.open(test::qbytes(test::makeOnePagePdf(""))).document);
+}
+
+TEST(PDFOpenProbe, AProbeThatTakesTooLongIsStoppedAndNothingIsConcluded)
+{
+    const PDFOpenProbe probe(QStringLiteral(TOLVA_PROBE_WITH_MARKERS), 500);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(probe.check(marked("hang")), Verdict::inconclusive);
+    EXPECT_LT(clock.elapsed(), 10000);
+}
+
+}  // namespace
+}  // namespace tolva
