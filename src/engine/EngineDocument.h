@@ -67,7 +67,8 @@ public:
     // The characters the document shows, per font. Releases the lock between pages.
     CharactersByFont charactersByFont();
 
-    // Whether an image object's rendered bitmap has a pixel with alpha below 250. Lock held by the caller.
+    // Whether an image object has a mask under which a pixel of it has alpha below 250 (tested at the
+    // image's own pixel size). Lock held by the caller.
     bool imageHasTransparency(FPDF_PAGEOBJECT image) const;
 
     FPDF_DOCUMENT handle() const { return handle_; }

@@ -24,6 +24,11 @@ FPDFPageObj_GetRenderedStrokePattern(FPDF_DOCUMENT document, FPDF_PAGEOBJECT pag
 // standard Latin encoding, a Latin letter in a symbol font).
 FPDF_EXPORT FPDF_BOOL FPDF_CALLCONV FPDFTolva_FontCanEncode(FPDF_FONT font, unsigned int unicode);
 
+// Whether the image of |image_object| has a mask of any kind: a soft mask (/SMask, or one inside
+// JPEG 2000 data), a colour-key or stencil /Mask, or is itself a stencil (/ImageMask). Replacing
+// such an image's data drops the mask, so callers leave it alone. False for anything else.
+FPDF_EXPORT FPDF_BOOL FPDF_CALLCONV FPDFTolva_ImageObjHasMask(FPDF_PAGEOBJECT image_object);
+
 #ifdef __cplusplus
 }  // extern "C"
 #endif

@@ -4,7 +4,10 @@
 
 #include "core/fpdfapi/page/cpdf_color.h"
 #include "core/fpdfapi/page/cpdf_colorstate.h"
+#include "core/fpdfapi/page/cpdf_image.h"
+#include "core/fpdfapi/page/cpdf_imageobject.h"
 #include "core/fpdfapi/page/cpdf_pageobject.h"
+#include "core/fpdfapi/parser/cpdf_dictionary.h"
 #include "fpdfsdk/cpdfsdk_helpers.h"
 #include "public/fpdfview.h"
 
@@ -37,4 +40,21 @@ FPDFPageObj_GetRenderedStrokePattern(FPDF_DOCUMENT document, FPDF_PAGEOBJECT pag
   if (!document || !object)
     return nullptr;
   return PatternMarker(object->color_state().GetStrokeColor());
+}
+
+FPDF_EXPORT FPDF_BOOL FPDF_CALLCONV FPDFTolva_ImageObjHasMask(FPDF_PAGEOBJECT image_object) {
+  CPDF_PageObject* object = CPDFPageObjectFromFPDFPageObject(image_object);
+  CPDF_ImageObject* image_object_impl = object ? object->AsImage() : nullptr;
+  if (!image_object_impl)
+    return false;
+  RetainPtr<CPDF_Image> image = image_object_impl->GetImage();
+  if (!image)
+    return false;
+  if (image->IsMask())
+    return true;
+  RetainPtr<const CPDF_Dictionary> dict = image->GetDict();
+  if (!dict)
+    return false;
+  return dict->KeyExist("SMask") || dict->KeyExist("Mask") || dict->GetBooleanFor("ImageMask", false) ||
+         dict->GetIntegerFor("SMaskInData") != 0;
 }

@@ -1,0 +1,240 @@
+#include "engine/ImageRecompression.h"
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <fpdf_edit.h>
+
+#include "engine/EnginePage.h"
+#include "engine/JpegEncoding.h"
+#include "engine/LayoutRepair.h"
+#include "engine/PixelImage.h"
+#include "engine/Utf.h"
+#include "pdfium/EngineLock.h"
+
+namespace tolva {
+namespace ImageRecompression {
+
+Size shownSize(const Matrix& m)
+{
+    return {std::hypot(m.a, m.b), std::hypot(m.c, m.d)};
+}
+
+std::optional<std::pair<int, int>> targetPixelSize(int width, int height, Size shown, bool isJpeg,
+                                                   const CompressionSettings& settings)
+{
+    if (width <= 0 || height <= 0 || !std::isfinite(shown.width) || !std::isfinite(shown.height))
+        return std::nullopt;
+    if (shown.width <= kMinShownSize || shown.height <= kMinShownSize)
+        return std::nullopt;
+    const double pixels = double(width) * double(height);
+    if (pixels <= kSmallImagePixels)
+        return std::nullopt;
+    const double dpi = std::max(width * 72.0 / shown.width, height * 72.0 / shown.height);
+    const bool isOversized = dpi > kResolutionSlack * settings.maxDPI;
+    if (!isOversized && (pixels <= kLargeImagePixels || isJpeg))
+        return std::nullopt;
+    const double scale = std::min(settings.maxDPI / dpi, 1.0);
+    if (!(scale > 0))
+        return std::nullopt;
+    const auto side = [scale](int n) { return static_cast<int>(std::max(1L, std::lround(n * scale))); };
+    return std::pair{side(width), side(height)};
+}
+
+}  // namespace ImageRecompression
+
+namespace {
+
+enum class Outcome { recompressed, unchanged, skippedTransparent };
+
+// PDFium's block reader over a JPEG held in memory.
+struct JpegSource {
+    const std::vector<uint8_t>& data;
+
+    static int getBlock(void* param, unsigned long position, unsigned char* buffer, unsigned long size)
+    {
+        const auto* source = static_cast<const JpegSource*>(param);
+        if (!source || !buffer)
+            return 0;
+        const size_t length = source->data.size();
+        if (position > length || size > length - position)
+            return 0;
+        std::memcpy(buffer, source->data.data() + position, size);
+        return 1;
+    }
+};
+
+std::vector<std::string> filterNames(FPDF_PAGEOBJECT image)
+{
+    std::vector<std::string> names;
+    const int count = FPDFImageObj_GetImageFilterCount(image);
+    for (int i = 0; i < count; ++i) {
+        const unsigned long n = FPDFImageObj_GetImageFilter(image, i, nullptr, 0);
+        if (n < 2) {
+            names.emplace_back();
+            continue;
+        }
+        std::string buffer(n, '\0');
+        FPDFImageObj_GetImageFilter(image, i, buffer.data(), n);
+        buffer.resize(std::strlen(buffer.c_str()));
+        names.push_back(validUtf8(buffer));
+    }
+    return names;
+}
+
+// The pixels of a PDFium bitmap in one of the layouts we know (gray, BGR, BGRx, BGRA with its
+// alpha ignored); none for any other. A colour bitmap whose every pixel is neutral comes back gray,
+// so that a gray image stored as RGB (an indexed or ICC-based gray, say) stays gray and shrinks more.
+std::optional<PixelImage> pixelsOf(FPDF_BITMAP bitmap)
+{
+    const int width = FPDFBitmap_GetWidth(bitmap);
+    const int height = FPDFBitmap_GetHeight(bitmap);
+    const int stride = FPDFBitmap_GetStride(bitmap);
+    const auto* buffer = static_cast<const uint8_t*>(FPDFBitmap_GetBuffer(bitmap));
+    const int format = FPDFBitmap_GetFormat(bitmap);
+    int bytesPerPixel = 0;
+    switch (format) {
+    case FPDFBitmap_Gray: bytesPerPixel = 1; break;
+    case FPDFBitmap_BGR: bytesPerPixel = 3; break;
+    case FPDFBitmap_BGRx:
+    case FPDFBitmap_BGRA: bytesPerPixel = 4; break;
+    default: return std::nullopt;
+    }
+    if (!buffer || width <= 0 || height <= 0 || stride < width * bytesPerPixel)
+        return std::nullopt;
+
+    if (bytesPerPixel == 1) {
+        PixelImage gray{width, height, 1, std::vector<uint8_t>(size_t(width) * size_t(height))};
+        for (int y = 0; y < height; ++y)
+            std::memcpy(gray.row(y), buffer + size_t(y) * stride, size_t(width));
+        return gray;
+    }
+    PixelImage rgb{width, height, 3, std::vector<uint8_t>(size_t(width) * size_t(height) * 3)};
+    bool isNeutral = true;
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* in = buffer + size_t(y) * stride;
+        uint8_t* out = rgb.row(y);
+        for (int x = 0; x < width; ++x, in += bytesPerPixel, out += 3) {
+            out[0] = in[2];
+            out[1] = in[1];
+            out[2] = in[0];
+            isNeutral = isNeutral && in[0] == in[1] && in[1] == in[2];
+        }
+    }
+    if (!isNeutral)
+        return rgb;
+    PixelImage gray{width, height, 1, std::vector<uint8_t>(size_t(width) * size_t(height))};
+    for (size_t i = 0; i < gray.pixels.size(); ++i)
+        gray.pixels[i] = rgb.pixels[i * 3];
+    return gray;
+}
+
+// The image's pixels as a JPEG for the target size; none when they cannot be read or encoded.
+std::optional<std::vector<uint8_t>> jpegFor(FPDF_PAGEOBJECT image, std::pair<int, int> target, double quality)
+{
+    FPDF_BITMAP bitmap = FPDFImageObj_GetBitmap(image);
+    if (!bitmap)
+        return std::nullopt;
+    std::optional<PixelImage> pixels = pixelsOf(bitmap);
+    FPDFBitmap_Destroy(bitmap);
+    if (!pixels)
+        return std::nullopt;
+    if (target.first < pixels->width || target.second < pixels->height) {
+        PixelImage scaled = downscaleByArea(*pixels, std::min(target.first, pixels->width),
+                                            std::min(target.second, pixels->height));
+        if (!scaled.isValid())
+            return std::nullopt;
+        *pixels = std::move(scaled);
+    }
+    return encodeJpeg(*pixels, quality);
+}
+
+Outcome recompressImage(EngineDocument& document, FPDF_PAGE page, FPDF_PAGEOBJECT image,
+                        const CompressionSettings& settings)
+{
+    unsigned int width = 0, height = 0;
+    if (!FPDFImageObj_GetImagePixelSize(image, &width, &height) || width == 0 || height == 0 ||
+        width > unsigned(INT32_MAX) || height > unsigned(INT32_MAX))
+        return Outcome::unchanged;
+    FS_MATRIX m{};
+    if (!FPDFPageObj_GetMatrix(image, &m))
+        return Outcome::unchanged;
+    const Size shown = ImageRecompression::shownSize({m.a, m.b, m.c, m.d, m.e, m.f});
+    bool isJpeg = false;
+    for (const std::string& name : filterNames(image))
+        isJpeg = isJpeg || name == "DCTDecode";
+    // Decided from the pixel size, the matrix and the filters alone, without decoding anything.
+    const auto target = ImageRecompression::targetPixelSize(int(width), int(height), shown, isJpeg, settings);
+    if (!target)
+        return Outcome::unchanged;
+    if (document.imageHasTransparency(image))
+        return Outcome::skippedTransparent;
+
+    const std::optional<std::vector<uint8_t>> jpeg = jpegFor(image, *target, settings.quality);
+    if (!jpeg || jpeg->empty())
+        return Outcome::unchanged;
+    const unsigned long stored = FPDFImageObj_GetImageDataRaw(image, nullptr, 0);
+    if (stored > 0 && jpeg->size() >= stored)
+        return Outcome::unchanged;
+
+    JpegSource source{*jpeg};
+    FPDF_FILEACCESS access{};
+    access.m_FileLen = static_cast<unsigned long>(jpeg->size());
+    access.m_GetBlock = &JpegSource::getBlock;
+    access.m_Param = &source;
+    FPDF_PAGE pages[] = {page};
+    if (!FPDFImageObj_LoadJpegFileInline(pages, 1, image, &access))
+        return Outcome::unchanged;
+    // The new image fills the unit square like the old one: the same matrix keeps its place and size.
+    FPDFPageObj_SetMatrix(image, &m);
+    return Outcome::recompressed;
+}
+
+}  // namespace
+
+CompressionReport compressImages(EngineDocument& document, const CompressionSettings& settings,
+                                 const CompressionProgress& progress)
+{
+    EngineLock lock;
+    CompressionReport report;
+    const int count = document.pageCount();
+    // Rewriting a page makes PDFium look at every page of the document, and a page it cannot load
+    // would stop it hard: such a page fails the run here, before anything changed.
+    for (int p = 0; p < count; ++p)
+        document.page(p);
+
+    for (int p = 0; p < count; ++p) {
+        if (progress)
+            progress(p, count);
+        const std::shared_ptr<EnginePage> page = document.page(p);
+        const OriginSnapshot snapshot = page->characterOrigins();
+        bool isChanged = false;
+        const int objects = FPDFPage_CountObjects(page->handle());
+        for (int i = 0; i < objects; ++i) {
+            FPDF_PAGEOBJECT object = FPDFPage_GetObject(page->handle(), i);
+            if (!object || FPDFPageObj_GetType(object) != FPDF_PAGEOBJ_IMAGE)
+                continue;
+            ++report.imagesSeen;
+            switch (recompressImage(document, page->handle(), object, settings)) {
+            case Outcome::recompressed:
+                ++report.imagesRecompressed;
+                isChanged = true;
+                break;
+            case Outcome::skippedTransparent: ++report.imagesSkippedTransparent; break;
+            case Outcome::unchanged: break;
+            }
+        }
+        if (isChanged) {
+            page->commit();
+            document.restoreLayout(p, LayoutRepair::beforeList(snapshot));
+        }
+    }
+    if (progress)
+        progress(count, count);
+    return report;
+}
+
+}  // namespace tolva

@@ -1,0 +1,367 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <fpdf_edit.h>
+
+#include "engine/EngineDocument.h"
+#include "engine/EnginePage.h"
+#include "engine/ImageRecompression.h"
+#include "engine/JpegEncoding.h"
+#include "engine/PixelImage.h"
+#include "pdfium/EngineLock.h"
+#include "support/PdfBuilder.h"
+#include "support/TestFiles.h"
+
+namespace tolva {
+namespace {
+
+using test::PdfBuilder;
+
+// A photo-like picture: smooth waves with a little deterministic noise, so that Flate stores it
+// badly and JPEG well. `tint` weights red, green and blue.
+PixelImage photo(int width, int height, int channels, const double (&tint)[3] = {1, 1, 1})
+{
+    PixelImage image{width, height, channels, std::vector<uint8_t>(size_t(width) * height * channels)};
+    uint32_t seed = 12345;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            const double noise = double(seed >> 28) - 8;
+            const double v = 128 + 70 * std::sin(x / 17.0) * std::cos(y / 23.0) + noise;
+            for (int c = 0; c < channels; ++c) {
+                const double t = channels == 1 ? 1 : tint[c];
+                image.pixels[(size_t(y) * width + x) * channels + c] =
+                    uint8_t(std::clamp(t * v + (1 - t) * 10, 0.0, 255.0));
+            }
+        }
+    }
+    return image;
+}
+
+std::string asString(const std::vector<uint8_t>& bytes)
+{
+    return std::string(bytes.begin(), bytes.end());
+}
+
+struct ImageSpec {
+    int width = 0;
+    int height = 0;
+    std::string matrix;  // "a b c d e f" of the cm that draws it
+    int channels = 3;
+    bool isJpeg = false;
+    bool isFlat = false;  // one colour: Flate stores it in a few bytes
+    std::string extraEntries;
+    double tint[3] = {1, 1, 1};
+};
+
+int addImage(PdfBuilder& b, const ImageSpec& spec)
+{
+    PixelImage pixels = photo(spec.width, spec.height, spec.channels, spec.tint);
+    if (spec.isFlat)
+        std::fill(pixels.pixels.begin(), pixels.pixels.end(), uint8_t(90));
+    const std::string dict = "/Type /XObject /Subtype /Image /Width " + std::to_string(spec.width) + " /Height " +
+                             std::to_string(spec.height) + " /ColorSpace " +
+                             (spec.channels == 1 ? "/DeviceGray" : "/DeviceRGB") + " /BitsPerComponent 8 " +
+                             spec.extraEntries;
+    if (spec.isJpeg)
+        return b.addStream(dict + " /Filter /DCTDecode", asString(*encodeJpeg(pixels, 0.9)));
+    return b.addFlateStream(dict, asString(pixels.pixels));
+}
+
+// One page per entry, each drawing its images (and a line of text) in order.
+std::vector<uint8_t> imagePages(const std::vector<std::vector<ImageSpec>>& pages)
+{
+    PdfBuilder b;
+    std::vector<test::PageSpec> specs;
+    for (const auto& images : pages) {
+        std::string xobjects, content = "BT /F1 12 Tf 72 40 Td 3 Tw (Caption under the picture) Tj ET\n";
+        for (size_t k = 0; k < images.size(); ++k) {
+            const std::string name = "/Im" + std::to_string(k);
+            xobjects += name + " " + test::ref(addImage(b, images[k])) + " ";
+            content += "q " + images[k].matrix + " cm " + name + " Do Q\n";
+        }
+        specs.push_back({content, 612, 792,
+                         "<< /Font << /F1 << /Type /Font /Subtype /Type1 /BaseFont /Helvetica >> >> /XObject << " +
+                             xobjects + ">> >>",
+                         {}});
+    }
+    return test::makePdf(b, specs);
+}
+
+// What a saved page's first image is now: pixel size, filter, matrix, stored length, components.
+struct ImageState {
+    unsigned width = 0, height = 0;
+    bool isJpeg = false;
+    FS_MATRIX matrix{};
+    unsigned long stored = 0;
+    unsigned bitsPerPixel = 0;
+};
+
+ImageState imageState(const std::vector<uint8_t>& pdf, int pageIndex = 0, int imageIndex = 0)
+{
+    const auto doc = EngineDocument::open(pdf);
+    const auto page = doc->page(pageIndex);
+    EngineLock lock;
+    int seen = 0;
+    for (int i = 0; i < FPDFPage_CountObjects(page->handle()); ++i) {
+        FPDF_PAGEOBJECT o = FPDFPage_GetObject(page->handle(), i);
+        if (FPDFPageObj_GetType(o) != FPDF_PAGEOBJ_IMAGE || seen++ != imageIndex)
+            continue;
+        ImageState s;
+        FPDFImageObj_GetImagePixelSize(o, &s.width, &s.height);
+        char name[32] = {};
+        for (int f = 0; f < FPDFImageObj_GetImageFilterCount(o); ++f) {
+            FPDFImageObj_GetImageFilter(o, f, name, sizeof name);
+            s.isJpeg = s.isJpeg || std::string(name) == "DCTDecode";
+        }
+        FPDFPageObj_GetMatrix(o, &s.matrix);
+        s.stored = FPDFImageObj_GetImageDataRaw(o, nullptr, 0);
+        FPDF_IMAGEOBJ_METADATA meta{};
+        FPDFImageObj_GetImageMetadata(o, page->handle(), &meta);
+        s.bitsPerPixel = meta.bits_per_pixel;
+        return s;
+    }
+    ADD_FAILURE() << "no image " << imageIndex << " on page " << pageIndex;
+    return {};
+}
+
+struct Compressed {
+    CompressionReport report;
+    std::vector<uint8_t> saved;
+};
+
+Compressed compress(const std::vector<uint8_t>& pdf, const CompressionSettings& settings = CompressionSettings::balanced)
+{
+    const auto doc = EngineDocument::open(pdf);
+    Compressed run;
+    run.report = compressImages(*doc, settings);
+    run.saved = doc->data();
+    return run;
+}
+
+TEST(PixelImage, AreaAveragingTakesTheMeanOfTheCoveredArea)
+{
+    // 3 x 1 gray to 2 x 1: each target pixel covers one and a half source pixels.
+    const PixelImage row{3, 1, 1, {0, 90, 180}};
+    const PixelImage half = downscaleByArea(row, 2, 1);
+    ASSERT_TRUE(half.isValid());
+    EXPECT_EQ(half.pixels, (std::vector<uint8_t>{30, 150}));  // (0 + 45) / 1.5, (45 + 180) / 1.5
+
+    // 2 x 2 RGB to 1 x 1: the mean of each component.
+    const PixelImage square{2, 2, 3, {255, 0, 0, 255, 0, 0, 0, 0, 255, 0, 0, 255}};
+    const PixelImage one = downscaleByArea(square, 1, 1);
+    EXPECT_EQ(one.pixels, (std::vector<uint8_t>{128, 0, 128}));
+
+    EXPECT_FALSE(downscaleByArea(row, 4, 1).isValid());  // never larger
+    EXPECT_FALSE(downscaleByArea(row, 0, 1).isValid());
+}
+
+TEST(ImageRecompression, PresetsAndShownSizeAlongTheImagesOwnAxes)
+{
+    EXPECT_EQ(CompressionSettings::highQuality, (CompressionSettings{220, 0.85}));
+    EXPECT_EQ(CompressionSettings::balanced, (CompressionSettings{150, 0.72}));
+    EXPECT_EQ(CompressionSettings::smallest, (CompressionSettings{96, 0.55}));
+    // Turned a quarter: still 300 wide and 200 high in its own axes.
+    const Size shown = ImageRecompression::shownSize({0, 300, -200, 0, 400, 100});
+    EXPECT_DOUBLE_EQ(shown.width, 300);
+    EXPECT_DOUBLE_EQ(shown.height, 200);
+}
+
+TEST(ImageRecompression, DecisionTable)
+{
+    using ImageRecompression::targetPixelSize;
+    const CompressionSettings balanced = CompressionSettings::balanced;
+    struct Case {
+        const char* what;
+        int width, height;
+        Size shown;
+        bool isJpeg;
+        std::optional<std::pair<int, int>> expected;
+    } cases[] = {
+        {"200 x 200 is small whatever its resolution", 200, 200, {10, 10}, false, std::nullopt},
+        {"201 x 200 at 1447 dpi is scaled", 201, 200, {10, 10}, false, std::pair{21, 21}},
+        {"160 dpi is within the slack", 1000, 500, {450, 225}, false, std::nullopt},
+        {"170 dpi goes to 150", 1700, 850, {720, 360}, false, std::pair{1500, 750}},
+        {"a large Flate image at 72 dpi is re-encoded unscaled", 1200, 1000, {1200, 1000}, false, std::pair{1200, 1000}},
+        {"the same image as JPEG stays", 1200, 1000, {1200, 1000}, true, std::nullopt},
+        {"an oversized JPEG is scaled", 3000, 3000, {360, 360}, true, std::pair{750, 750}},
+        {"shown 1 point wide", 3000, 3000, {1, 300}, false, std::nullopt},
+        {"nothing shown", 3000, 3000, {0, 0}, false, std::nullopt},
+        {"sides never round to 0", 50000, 1, {2, 2}, false, std::pair{4, 1}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(targetPixelSize(c.width, c.height, c.shown, c.isJpeg, balanced), c.expected) << c.what;
+}
+
+TEST(ImageRecompression, OversizedImagesShrinkInPlaceAndTheFileWithThem)
+{
+    // 1700 x 850 shown 720 x 360 points: 170 dpi, above 1.1 x 150.
+    const auto pdf = imagePages({{{1700, 850, "720.37 0 0 360.41 -53.7 300.2"}}});
+    const auto before = EngineDocument::open(pdf)->page(0)->characterOrigins();
+    const Compressed run = compress(pdf);
+    EXPECT_EQ(run.report, (CompressionReport{1, 1, 0}));
+    EXPECT_LT(run.saved.size(), pdf.size() / 2);
+
+    const ImageState after = imageState(run.saved);
+    EXPECT_EQ(after.width, 1501u);  // 1700 x 150 / 169.9 dpi
+    EXPECT_EQ(after.height, 750u);
+    EXPECT_TRUE(after.isJpeg);
+    const FS_MATRIX expected{720.37f, 0, 0, 360.41f, -53.7f, 300.2f};
+    EXPECT_EQ(std::tie(after.matrix.a, after.matrix.b, after.matrix.c, after.matrix.d, after.matrix.e, after.matrix.f),
+              std::tie(expected.a, expected.b, expected.c, expected.d, expected.e, expected.f));
+    // The caption set with word spacing keeps every character where it was.
+    const OriginSnapshot origins = EngineDocument::open(run.saved)->page(0)->characterOrigins();
+    ASSERT_EQ(origins.size(), before.size());
+    ASSERT_EQ(origins[0].origins.size(), before[0].origins.size());
+    for (size_t k = 0; k < before[0].origins.size(); ++k) {
+        EXPECT_NEAR(origins[0].origins[k].x, before[0].origins[k].x, 0.02) << k;
+        EXPECT_NEAR(origins[0].origins[k].y, before[0].origins[k].y, 0.02) << k;
+    }
+    if (test::haveTool("qpdf")) {
+        test::TempDir dir;
+        test::writeFile(dir / "out.pdf", run.saved);
+        EXPECT_EQ(test::runProcess({"qpdf", "--check", (dir / "out.pdf").string()}).exitCode, 0);
+    }
+}
+
+TEST(ImageRecompression, WhatStaysAsItIs)
+{
+    struct Case {
+        const char* what;
+        ImageSpec image;
+        CompressionReport report;
+    } cases[] = {
+        {"200 x 200 pixels", {200, 200, "20 0 0 20 100 100"}, {1, 0, 0}},
+        {"160 dpi", {1000, 500, "450 0 0 225 80 300"}, {1, 0, 0}},
+        {"a large JPEG at 72 dpi", {1200, 1000, "1200 0 0 1000 0 0", 3, true}, {1, 0, 0}},
+        {"turned a quarter at 150 dpi in its own axes", {600, 400, "0 288 -192 0 400 200"}, {1, 0, 0}},
+        {"a JPEG that would not be smaller", {1200, 1000, "600 0 0 500 0 100", 3, false, true}, {1, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        const auto pdf = imagePages({{c.image}});
+        const ImageState before = imageState(pdf);
+        const Compressed run = compress(pdf);
+        EXPECT_EQ(run.report, c.report) << c.what;
+        const ImageState after = imageState(run.saved);
+        EXPECT_EQ(after.stored, before.stored) << c.what;
+        EXPECT_EQ(after.isJpeg, before.isJpeg) << c.what;
+    }
+}
+
+TEST(ImageRecompression, ALargeFlateImageBecomesJpegAtItsOwnSize)
+{
+    const auto pdf = imagePages({{{1200, 1000, "1200 0 0 1000 0 0"}}});
+    const Compressed run = compress(pdf);
+    EXPECT_EQ(run.report, (CompressionReport{1, 1, 0}));
+    const ImageState after = imageState(run.saved);
+    EXPECT_TRUE(after.isJpeg);
+    EXPECT_EQ(after.width, 1200u);
+    EXPECT_EQ(after.height, 1000u);
+}
+
+TEST(ImageRecompression, ATransparentImageIsSkipped)
+{
+    PdfBuilder b;
+    std::string alpha(400 * 300, '\xFF');
+    alpha[1234] = '\x80';
+    const int mask = b.addFlateStream("/Type /XObject /Subtype /Image /Width 400 /Height 300 /ColorSpace /DeviceGray"
+                                      " /BitsPerComponent 8",
+                                      alpha);
+    ImageSpec spec{400, 300, ""};
+    spec.extraEntries = "/SMask " + test::ref(mask);
+    const int image = addImage(b, spec);
+    const auto pdf = test::makePdf(
+        b, {{"q 40 0 0 30 100 100 cm /Im0 Do Q", 612, 792, "<< /XObject << /Im0 " + test::ref(image) + " >> >>", {}}});
+    const Compressed run = compress(pdf);
+    EXPECT_EQ(run.report, (CompressionReport{1, 0, 1}));
+    EXPECT_FALSE(imageState(run.saved).isJpeg);
+}
+
+TEST(ImageRecompression, AClippedImageIsRecompressedAndKeepsItsClip)
+{
+    PdfBuilder b;
+    const int image = addImage(b, {1700, 850, ""});
+    const auto pdf = test::makePdf(b, {{"q 100.3 100.6 300.2 150.1 re W n 720.5 0 0 360.2 -54 50 cm /Im0 Do Q", 612,
+                                        792, "<< /XObject << /Im0 " + test::ref(image) + " >> >>", {}}});
+    const Compressed run = compress(pdf);
+    EXPECT_EQ(run.report, (CompressionReport{1, 1, 0}));
+    // Outside the clip the page stays white.
+    const EngineImage after = *EngineDocument::open(run.saved)->page(0)->render(1);
+    EXPECT_EQ(after.pixel(50, 792 - 300), (RGBA{255, 255, 255, 255}));
+    EXPECT_NE(after.pixel(200, 792 - 150), (RGBA{255, 255, 255, 255}));
+}
+
+TEST(ImageRecompression, GrayStaysGrayAndRedStaysRed)
+{
+    ImageSpec gray{1700, 850, "720 0 0 360 -54 400", 1};
+    ImageSpec red{1700, 850, "720 0 0 360 -54 0"};
+    red.tint[0] = 1;
+    red.tint[1] = 0;
+    red.tint[2] = 0;
+    const auto pdf = imagePages({{gray, red}});
+    const Compressed run = compress(pdf);
+    EXPECT_EQ(run.report, (CompressionReport{2, 2, 0}));
+    EXPECT_EQ(imageState(run.saved, 0, 0).bitsPerPixel, 8u);
+    EXPECT_EQ(imageState(run.saved, 0, 1).bitsPerPixel, 24u);
+
+    // The rendered pages agree: same places, same colours.
+    const auto renderOf = [](const std::vector<uint8_t>& bytes) {
+        return *EngineDocument::open(bytes)->page(0)->render(0.5);
+    };
+    const EngineImage a = renderOf(pdf), b = renderOf(run.saved);
+    ASSERT_EQ(a.width, b.width);
+    double difference = 0;
+    for (size_t i = 0; i < a.pixels.size(); ++i)
+        difference += std::abs(int(a.pixels[i]) - int(b.pixels[i]));
+    EXPECT_LT(difference / double(a.pixels.size()), 2.0);
+    const RGBA redPixel = b.pixel(b.width / 2, int(b.height * 0.85));
+    EXPECT_GT(redPixel.r, 2 * redPixel.g);
+    EXPECT_GT(redPixel.r, 2 * redPixel.b);
+}
+
+TEST(ImageRecompression, ProgressCountsPagesAndEndsWithTheTotal)
+{
+    const auto pdf = imagePages({{}, {{1700, 850, "720 0 0 360 -54 300"}}, {}});
+    const auto doc = EngineDocument::open(pdf);
+    std::vector<std::pair<int, int>> calls;
+    const CompressionReport report =
+        compressImages(*doc, CompressionSettings::balanced, [&](int done, int total) { calls.emplace_back(done, total); });
+    EXPECT_EQ(report, (CompressionReport{1, 1, 0}));
+    EXPECT_EQ(calls, (std::vector<std::pair<int, int>>{{0, 3}, {1, 3}, {2, 3}, {3, 3}}));
+
+    calls.clear();
+    const auto empty = EngineDocument::open(test::makePdf({}));
+    EXPECT_EQ(compressImages(*empty, CompressionSettings::balanced, [&](int d, int t) { calls.emplace_back(d, t); }),
+              CompressionReport{});
+    EXPECT_EQ(calls, (std::vector<std::pair<int, int>>{{0, 0}}));
+}
+
+TEST(ImageRecompression, APageThatDoesNotLoadFailsTheRunBeforeAnythingChanges)
+{
+    // The second page-tree entry is no page dictionary.
+    PdfBuilder b;
+    const int image = addImage(b, {1700, 850, ""});
+    const int pages = b.reserve();
+    const int good = b.add("<< /Type /Page /Parent " + test::ref(pages) +
+                           " /MediaBox [0 0 612 792] /Resources << /XObject << /Im0 " + test::ref(image) +
+                           " >> >> /Contents " + test::ref(b.addStream("", "q 720 0 0 360 -54 300 cm /Im0 Do Q")) +
+                           " >>");
+    const int bad = b.add("<< /Type /Annot >>");
+    b.set(pages, "<< /Type /Pages /Kids [" + test::ref(good) + " " + test::ref(bad) + "] /Count 2 >>");
+    const int catalog = b.add("<< /Type /Catalog /Pages " + test::ref(pages) + " >>");
+    const auto doc = EngineDocument::open(b.build(catalog));
+    if (doc->pageCount() != 2)
+        GTEST_SKIP() << "PDFium drops the entry itself";
+    EXPECT_THROW(compressImages(*doc, CompressionSettings::balanced), EngineError);
+    EngineLock lock;
+    unsigned w = 0, h = 0;
+    FPDFImageObj_GetImagePixelSize(FPDFPage_GetObject(doc->page(0)->handle(), 0), &w, &h);
+    EXPECT_EQ(w, 1700u);
+}
+
+}  // namespace
+}  // namespace tolva

@@ -1,0 +1,69 @@
+#include "support/ScanFixtures.h"
+
+#include <stdexcept>
+
+#include "engine/EngineDocument.h"
+#include "engine/JpegEncoding.h"
+#include "engine/RecognizedTextLayer.h"
+#include "support/PdfBuilder.h"
+
+namespace tolva::test {
+
+std::vector<uint8_t> scannedDocument(const std::vector<ScannedPageSpec>& pages)
+{
+    PdfBuilder builder;
+    std::vector<PageSpec> specs;
+    for (const ScannedPageSpec& spec : pages) {
+        std::string content = "BT /F2 " + pdfNumber(spec.fontSize) + " Tf " + pdfNumber(spec.fontSize * 1.5) +
+                              " TL 72 700 Td\n";
+        for (const std::string& line : spec.lines)
+            content += "(" + pdfLiteral(line) + ") Tj T*\n";
+        content += "ET";
+        const auto text = EngineDocument::open(makeOnePagePdf(content));
+        const std::optional<RecognitionImage> scan = renderForRecognition(*text->page(0), spec.dpi);
+        if (!scan)
+            throw std::runtime_error("the page could not be drawn");
+        const PixelImage& image = scan->image;
+        const std::string dict = "/Type /XObject /Subtype /Image /Width " + std::to_string(image.width) +
+                                 " /Height " + std::to_string(image.height) +
+                                 " /ColorSpace /DeviceGray /BitsPerComponent 8";
+        int number = 0;
+        if (spec.isJpeg) {
+            const auto jpeg = encodeJpeg(image, 0.8);
+            number = builder.addStream(dict + " /Filter /DCTDecode", std::string(jpeg->begin(), jpeg->end()));
+        } else {
+            number = builder.addFlateStream(dict, std::string(image.pixels.begin(), image.pixels.end()));
+        }
+        specs.push_back({"q 612 0 0 792 0 0 cm /Scan Do Q", 612, 792,
+                         "<< /XObject << /Scan " + ref(number) + " >> >>", spec.extraEntries});
+    }
+    return makePdf(builder, specs);
+}
+
+std::vector<std::string> proseLines(int count, unsigned seed)
+{
+    static const char* const words[] = {
+        "the",     "quarterly", "report",  "shows",   "that",    "our",      "river",   "valley",  "office",
+        "measured", "higher",   "water",   "levels",  "during",  "spring",   "while",   "costs",   "of",
+        "repair",  "remained",  "steady",  "and",     "every",   "bridge",   "passed",  "its",     "annual",
+        "check",   "before",    "summer",  "began",   "careful", "planning", "helped",  "teams",   "finish",
+        "work",    "early",     "under",   "budget",  "with",    "fewer",    "delays",  "than",    "last",
+        "year",    "thanks",    "to",      "better",  "weather", "forecasts", "members", "agreed", "plans",
+    };
+    const size_t n = sizeof words / sizeof *words;
+    std::vector<std::string> lines;
+    unsigned state = seed;
+    for (int i = 0; i < count; ++i) {
+        std::string line;
+        while (line.size() < 60) {
+            state = state * 1664525u + 1013904223u;
+            if (!line.empty())
+                line += ' ';
+            line += words[(state >> 16) % n];
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+}  // namespace tolva::test

@@ -1,0 +1,26 @@
+#pragma once
+
+// Scanned pages made in code: lines of text set in a standard font, drawn in gray at a scanner's
+// resolution and put back as the only thing on the page, an image, as a scanner would deliver them.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tolva::test {
+
+struct ScannedPageSpec {
+    std::vector<std::string> lines;  // set from the top left, one under the other
+    double fontSize = 14;
+    double dpi = 300;
+    std::string extraEntries;  // more page dictionary entries (/CropBox ...)
+    bool isJpeg = false;       // the scan stored as JPEG rather than Flate
+};
+
+// A document of image-only pages (612 x 792 points), one per spec.
+std::vector<uint8_t> scannedDocument(const std::vector<ScannedPageSpec>& pages);
+
+// Longer made-up prose for benchmarks: `count` lines of ordinary English words.
+std::vector<std::string> proseLines(int count, unsigned seed = 1);
+
+}  // namespace tolva::test
