@@ -17,7 +17,7 @@ std::vector<uint8_t> scannedDocument(const std::vector<ScannedPageSpec>& pages)
         std::string content = "BT /F2 " + pdfNumber(spec.fontSize) + " Tf " + pdfNumber(spec.fontSize * 1.5) +
                               " TL 72 700 Td\n";
         for (const std::string& line : spec.lines)
-            content += "(" + pdfLiteral(line) + ") Tj T*\n";
+            content += pdfLiteral(line) + " Tj T*\n";
         content += "ET";
         const auto text = EngineDocument::open(makeOnePagePdf(content));
         const std::optional<RecognitionImage> scan = renderForRecognition(*text->page(0), spec.dpi);
