@@ -26,7 +26,7 @@ std::optional<std::vector<uint8_t>> encodeJpeg(const PixelImage& image, double q
     unsigned long size = 0;
     const int failed = tjCompress2(handle, image.pixels.data(), image.width, image.bytesPerRow(), image.height,
                                    isGray ? TJPF_GRAY : TJPF_RGB, &buffer, &size, isGray ? TJSAMP_GRAY : TJSAMP_420,
-                                   jpegQuality(quality), TJFLAG_ACCURATEDCT);
+                                   jpegQuality(quality), TJFLAG_ACCURATEDCT | TJFLAG_PROGRESSIVE);
     std::optional<std::vector<uint8_t>> result;
     if (!failed && buffer && size > 0)
         result.emplace(buffer, buffer + size);

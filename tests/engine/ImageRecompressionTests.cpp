@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -14,33 +15,13 @@
 #include "engine/PixelImage.h"
 #include "pdfium/EngineLock.h"
 #include "support/PdfBuilder.h"
+#include "support/ScanFixtures.h"
 #include "support/TestFiles.h"
 
 namespace tolva {
 namespace {
 
 using test::PdfBuilder;
-
-// A photo-like picture: smooth waves with a little deterministic noise, so that Flate stores it
-// badly and JPEG well. `tint` weights red, green and blue.
-PixelImage photo(int width, int height, int channels, const double (&tint)[3] = {1, 1, 1})
-{
-    PixelImage image{width, height, channels, std::vector<uint8_t>(size_t(width) * height * channels)};
-    uint32_t seed = 12345;
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            seed = seed * 1664525u + 1013904223u;
-            const double noise = double(seed >> 28) - 8;
-            const double v = 128 + 70 * std::sin(x / 17.0) * std::cos(y / 23.0) + noise;
-            for (int c = 0; c < channels; ++c) {
-                const double t = channels == 1 ? 1 : tint[c];
-                image.pixels[(size_t(y) * width + x) * channels + c] =
-                    uint8_t(std::clamp(t * v + (1 - t) * 10, 0.0, 255.0));
-            }
-        }
-    }
-    return image;
-}
 
 std::string asString(const std::vector<uint8_t>& bytes)
 {
@@ -55,12 +36,12 @@ struct ImageSpec {
     bool isJpeg = false;
     bool isFlat = false;  // one colour: Flate stores it in a few bytes
     std::string extraEntries;
-    double tint[3] = {1, 1, 1};
+    std::array<double, 3> tint = {1, 1, 1};
 };
 
 int addImage(PdfBuilder& b, const ImageSpec& spec)
 {
-    PixelImage pixels = photo(spec.width, spec.height, spec.channels, spec.tint);
+    PixelImage pixels = test::photoPixels(spec.width, spec.height, spec.channels, spec.tint);
     if (spec.isFlat)
         std::fill(pixels.pixels.begin(), pixels.pixels.end(), uint8_t(90));
     const std::string dict = "/Type /XObject /Subtype /Image /Width " + std::to_string(spec.width) + " /Height " +

@@ -1,5 +1,7 @@
 #include "support/ScanFixtures.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/EngineDocument.h"
@@ -38,6 +40,25 @@ std::vector<uint8_t> scannedDocument(const std::vector<ScannedPageSpec>& pages)
                          "<< /XObject << /Scan " + ref(number) + " >> >>", spec.extraEntries});
     }
     return makePdf(builder, specs);
+}
+
+PixelImage photoPixels(int width, int height, int channels, const std::array<double, 3>& tint)
+{
+    PixelImage image{width, height, channels, std::vector<uint8_t>(size_t(width) * height * channels)};
+    uint32_t seed = 12345;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            const double noise = double(seed >> 28) - 8;
+            const double v = 128 + 70 * std::sin(x / 17.0) * std::cos(y / 23.0) + noise;
+            for (int c = 0; c < channels; ++c) {
+                const double t = channels == 1 ? 1 : tint[size_t(c)];
+                image.pixels[(size_t(y) * width + x) * channels + c] =
+                    uint8_t(std::clamp(t * v + (1 - t) * 10, 0.0, 255.0));
+            }
+        }
+    }
+    return image;
 }
 
 std::vector<std::string> proseLines(int count, unsigned seed)

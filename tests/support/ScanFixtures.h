@@ -3,9 +3,12 @@
 // Scanned pages made in code: lines of text set in a standard font, drawn in gray at a scanner's
 // resolution and put back as the only thing on the page, an image, as a scanner would deliver them.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "engine/PixelImage.h"
 
 namespace tolva::test {
 
@@ -19,6 +22,10 @@ struct ScannedPageSpec {
 
 // A document of image-only pages (612 x 792 points), one per spec.
 std::vector<uint8_t> scannedDocument(const std::vector<ScannedPageSpec>& pages);
+
+// A photo-like picture: smooth waves with a little deterministic noise, so that Flate stores it
+// badly and JPEG well. `tint` weights red, green and blue.
+PixelImage photoPixels(int width, int height, int channels, const std::array<double, 3>& tint = {1, 1, 1});
 
 // Longer made-up prose for benchmarks: `count` lines of ordinary English words.
 std::vector<std::string> proseLines(int count, unsigned seed = 1);
