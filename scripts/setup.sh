@@ -7,6 +7,7 @@
 #   TOLVA_BUILD_DIR        the build folder (default: build)
 #   TOLVA_CMAKE_ARGS       extra arguments for CMake's configure step (when given, an existing build
 #                          folder is configured again with them)
+#   TOLVA_EXTRA_PACKAGES   more Debian packages to install with the others (scripts/setup-benchmarks.sh)
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -29,6 +30,8 @@ packages=(
   fontconfig fonts-liberation2 fonts-crosextra-carlito fonts-crosextra-caladea fonts-dejavu-core
   fonts-urw-base35 fonts-droid-fallback
 )
+# shellcheck disable=SC2206
+packages+=(${TOLVA_EXTRA_PACKAGES:-})
 
 sudo_cmd=()
 if [ "$(id -u)" -ne 0 ]; then

@@ -151,19 +151,19 @@ void BM_MakeSearchableAgainstOcrmypdf(benchmark::State& state)
         return;
     }
     // A three-page 300 dpi scan of prose: one document for OCRmyPDF, one-page copies for us.
-    std::vector<test::ScannedPageSpec> specs;
+    std::vector<test::ScannedPage> pageList;
     std::vector<std::string> truth;
     std::vector<std::vector<uint8_t>> onePage;
     for (int p = 0; p < 3; ++p) {
         const auto lines = test::proseLines(30, unsigned(10 + p));
-        specs.push_back({lines, 11});
-        onePage.push_back(test::scannedDocument({specs.back()}));
+        pageList.push_back({lines, 11});
+        onePage.push_back(test::scannedDocument({pageList.back()}));
         for (const std::string& line : lines)
             for (const std::string& w : wordsOf(line))
                 truth.push_back(w);
     }
     test::TempDir dir;
-    test::writeFile(dir / "scan.pdf", test::scannedDocument(specs));
+    test::writeFile(dir / "scan.pdf", test::scannedDocument(pageList));
 
     double ours = 0, theirs = 0, ourAccuracy = 0, theirAccuracy = 0;
     for (auto _ : state) {

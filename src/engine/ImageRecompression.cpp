@@ -1,6 +1,8 @@
 #include "engine/ImageRecompression.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -48,7 +50,39 @@ std::optional<std::pair<int, int>> targetPixelSize(int width, int height, Size s
 
 namespace {
 
-enum class Outcome { recompressed, unchanged, skippedTransparent };
+enum class Outcome { recompressed, unchanged, skippedTransparent, alreadyRecompressed };
+
+// The JPEGs this run stored, by length and hash. PDFium shares one image between the pages that
+// draw it: once one page's copy was replaced, the others show the new data too, but their content
+// still names the old image, which would then stay in the file beside the new one.
+class StoredJpegs {
+public:
+    void add(const std::vector<uint8_t>& jpeg) { stored_.emplace(jpeg.size(), hash(jpeg)); }
+    bool contains(FPDF_PAGEOBJECT image) const
+    {
+        if (stored_.empty())
+            return false;
+        const unsigned long length = FPDFImageObj_GetImageDataRaw(image, nullptr, 0);
+        const auto range = stored_.equal_range(length);
+        if (range.first == range.second)
+            return false;
+        std::vector<uint8_t> data(length);
+        if (FPDFImageObj_GetImageDataRaw(image, data.data(), length) != length)
+            return false;
+        const uint64_t h = hash(data);
+        return std::any_of(range.first, range.second, [h](const auto& entry) { return entry.second == h; });
+    }
+
+private:
+    static uint64_t hash(const std::vector<uint8_t>& bytes)
+    {
+        uint64_t h = 1469598103934665603ull;  // FNV-1a
+        for (uint8_t b : bytes)
+            h = (h ^ b) * 1099511628211ull;
+        return h;
+    }
+    std::multimap<size_t, uint64_t> stored_;
+};
 
 // PDFium's block reader over a JPEG held in memory.
 struct JpegSource {
@@ -153,7 +187,7 @@ std::optional<std::vector<uint8_t>> jpegFor(FPDF_PAGEOBJECT image, std::pair<int
 }
 
 Outcome recompressImage(EngineDocument& document, FPDF_PAGE page, FPDF_PAGEOBJECT image,
-                        const CompressionSettings& settings)
+                        const CompressionSettings& settings, StoredJpegs& stored)
 {
     unsigned int width = 0, height = 0;
     if (!FPDFImageObj_GetImagePixelSize(image, &width, &height) || width == 0 || height == 0 ||
@@ -168,16 +202,24 @@ Outcome recompressImage(EngineDocument& document, FPDF_PAGE page, FPDF_PAGEOBJEC
         isJpeg = isJpeg || name == "DCTDecode";
     // Decided from the pixel size, the matrix and the filters alone, without decoding anything.
     const auto target = ImageRecompression::targetPixelSize(int(width), int(height), shown, isJpeg, settings);
-    if (!target)
+    if (!target) {
+        if (isJpeg && stored.contains(image)) {
+            // Turned by the identity the object counts as changed (setting its own matrix again
+            // would not), so the page's content is written anew and names the image's new data.
+            const FS_MATRIX identity{1, 0, 0, 1, 0, 0};
+            FPDFPageObj_TransformF(image, &identity);
+            return Outcome::alreadyRecompressed;
+        }
         return Outcome::unchanged;
+    }
     if (document.imageHasTransparency(image))
         return Outcome::skippedTransparent;
 
     const std::optional<std::vector<uint8_t>> jpeg = jpegFor(image, *target, settings.quality);
     if (!jpeg || jpeg->empty())
         return Outcome::unchanged;
-    const unsigned long stored = FPDFImageObj_GetImageDataRaw(image, nullptr, 0);
-    if (stored > 0 && jpeg->size() >= stored)
+    const unsigned long storedLength = FPDFImageObj_GetImageDataRaw(image, nullptr, 0);
+    if (storedLength > 0 && jpeg->size() >= storedLength)
         return Outcome::unchanged;
 
     JpegSource source{*jpeg};
@@ -190,6 +232,7 @@ Outcome recompressImage(EngineDocument& document, FPDF_PAGE page, FPDF_PAGEOBJEC
         return Outcome::unchanged;
     // The new image fills the unit square like the old one: the same matrix keeps its place and size.
     FPDFPageObj_SetMatrix(image, &m);
+    stored.add(*jpeg);
     return Outcome::recompressed;
 }
 
@@ -206,6 +249,7 @@ CompressionReport compressImages(EngineDocument& document, const CompressionSett
     for (int p = 0; p < count; ++p)
         document.page(p);
 
+    StoredJpegs stored;
     for (int p = 0; p < count; ++p) {
         if (progress)
             progress(p, count);
@@ -218,11 +262,12 @@ CompressionReport compressImages(EngineDocument& document, const CompressionSett
             if (!object || FPDFPageObj_GetType(object) != FPDF_PAGEOBJ_IMAGE)
                 continue;
             ++report.imagesSeen;
-            switch (recompressImage(document, page->handle(), object, settings)) {
+            switch (recompressImage(document, page->handle(), object, settings, stored)) {
             case Outcome::recompressed:
                 ++report.imagesRecompressed;
                 isChanged = true;
                 break;
+            case Outcome::alreadyRecompressed: isChanged = true; break;
             case Outcome::skippedTransparent: ++report.imagesSkippedTransparent; break;
             case Outcome::unchanged: break;
             }

@@ -28,7 +28,7 @@ std::string asString(const std::vector<uint8_t>& bytes)
     return std::string(bytes.begin(), bytes.end());
 }
 
-struct ImageSpec {
+struct ImageFixture {
     int width = 0;
     int height = 0;
     std::string matrix;  // "a b c d e f" of the cm that draws it
@@ -39,25 +39,25 @@ struct ImageSpec {
     std::array<double, 3> tint = {1, 1, 1};
 };
 
-int addImage(PdfBuilder& b, const ImageSpec& spec)
+int addImage(PdfBuilder& b, const ImageFixture& fixture)
 {
-    PixelImage pixels = test::photoPixels(spec.width, spec.height, spec.channels, spec.tint);
-    if (spec.isFlat)
+    PixelImage pixels = test::photoPixels(fixture.width, fixture.height, fixture.channels, fixture.tint);
+    if (fixture.isFlat)
         std::fill(pixels.pixels.begin(), pixels.pixels.end(), uint8_t(90));
-    const std::string dict = "/Type /XObject /Subtype /Image /Width " + std::to_string(spec.width) + " /Height " +
-                             std::to_string(spec.height) + " /ColorSpace " +
-                             (spec.channels == 1 ? "/DeviceGray" : "/DeviceRGB") + " /BitsPerComponent 8 " +
-                             spec.extraEntries;
-    if (spec.isJpeg)
+    const std::string dict = "/Type /XObject /Subtype /Image /Width " + std::to_string(fixture.width) + " /Height " +
+                             std::to_string(fixture.height) + " /ColorSpace " +
+                             (fixture.channels == 1 ? "/DeviceGray" : "/DeviceRGB") + " /BitsPerComponent 8 " +
+                             fixture.extraEntries;
+    if (fixture.isJpeg)
         return b.addStream(dict + " /Filter /DCTDecode", asString(*encodeJpeg(pixels, 0.9)));
     return b.addFlateStream(dict, asString(pixels.pixels));
 }
 
 // One page per entry, each drawing its images (and a line of text) in order.
-std::vector<uint8_t> imagePages(const std::vector<std::vector<ImageSpec>>& pages)
+std::vector<uint8_t> imagePages(const std::vector<std::vector<ImageFixture>>& pages)
 {
     PdfBuilder b;
-    std::vector<test::PageSpec> specs;
+    std::vector<test::PageSpec> pageList;
     for (const auto& images : pages) {
         std::string xobjects, content = "BT /F1 12 Tf 72 40 Td 3 Tw (Caption under the picture) Tj ET\n";
         for (size_t k = 0; k < images.size(); ++k) {
@@ -65,12 +65,12 @@ std::vector<uint8_t> imagePages(const std::vector<std::vector<ImageSpec>>& pages
             xobjects += name + " " + test::ref(addImage(b, images[k])) + " ";
             content += "q " + images[k].matrix + " cm " + name + " Do Q\n";
         }
-        specs.push_back({content, 612, 792,
+        pageList.push_back({content, 612, 792,
                          "<< /Font << /F1 << /Type /Font /Subtype /Type1 /BaseFont /Helvetica >> >> /XObject << " +
                              xobjects + ">> >>",
                          {}});
     }
-    return test::makePdf(b, specs);
+    return test::makePdf(b, pageList);
 }
 
 // What a saved page's first image is now: pixel size, filter, matrix, stored length, components.
@@ -213,7 +213,7 @@ TEST(ImageRecompression, WhatStaysAsItIs)
 {
     struct Case {
         const char* what;
-        ImageSpec image;
+        ImageFixture image;
         CompressionReport report;
     } cases[] = {
         {"200 x 200 pixels", {200, 200, "20 0 0 20 100 100"}, {1, 0, 0}},
@@ -244,6 +244,23 @@ TEST(ImageRecompression, ALargeFlateImageBecomesJpegAtItsOwnSize)
     EXPECT_EQ(after.height, 1000u);
 }
 
+TEST(ImageRecompression, AnImageSharedByPagesIsStoredOnceAndSmaller)
+{
+    PdfBuilder b;
+    const int image = addImage(b, {1700, 850, ""});
+    const test::PageSpec page{"q 720 0 0 360 -54 300 cm /Im0 Do Q", 612, 792,
+                              "<< /XObject << /Im0 " + test::ref(image) + " >> >>", {}};
+    const auto pdf = test::makePdf(b, {page, page, page});
+    const Compressed run = compress(pdf);
+    EXPECT_EQ(run.report, (CompressionReport{3, 1, 0}));
+    EXPECT_LT(run.saved.size(), pdf.size() / 4);
+    for (int p = 0; p < 3; ++p) {
+        const ImageState state = imageState(run.saved, p);
+        EXPECT_TRUE(state.isJpeg) << p;
+        EXPECT_EQ(state.width, 1500u) << p;
+    }
+}
+
 TEST(ImageRecompression, ATransparentImageIsSkipped)
 {
     PdfBuilder b;
@@ -252,9 +269,9 @@ TEST(ImageRecompression, ATransparentImageIsSkipped)
     const int mask = b.addFlateStream("/Type /XObject /Subtype /Image /Width 400 /Height 300 /ColorSpace /DeviceGray"
                                       " /BitsPerComponent 8",
                                       alpha);
-    ImageSpec spec{400, 300, ""};
-    spec.extraEntries = "/SMask " + test::ref(mask);
-    const int image = addImage(b, spec);
+    ImageFixture masked{400, 300, ""};
+    masked.extraEntries = "/SMask " + test::ref(mask);
+    const int image = addImage(b, masked);
     const auto pdf = test::makePdf(
         b, {{"q 40 0 0 30 100 100 cm /Im0 Do Q", 612, 792, "<< /XObject << /Im0 " + test::ref(image) + " >> >>", {}}});
     const Compressed run = compress(pdf);
@@ -278,8 +295,8 @@ TEST(ImageRecompression, AClippedImageIsRecompressedAndKeepsItsClip)
 
 TEST(ImageRecompression, GrayStaysGrayAndRedStaysRed)
 {
-    ImageSpec gray{1700, 850, "720 0 0 360 -54 400", 1};
-    ImageSpec red{1700, 850, "720 0 0 360 -54 0"};
+    ImageFixture gray{1700, 850, "720 0 0 360 -54 400", 1};
+    ImageFixture red{1700, 850, "720 0 0 360 -54 0"};
     red.tint[0] = 1;
     red.tint[1] = 0;
     red.tint[2] = 0;
@@ -346,3 +363,4 @@ TEST(ImageRecompression, APageThatDoesNotLoadFailsTheRunBeforeAnythingChanges)
 
 }  // namespace
 }  // namespace tolva
+

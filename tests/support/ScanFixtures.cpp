@@ -11,18 +11,18 @@
 
 namespace tolva::test {
 
-std::vector<uint8_t> scannedDocument(const std::vector<ScannedPageSpec>& pages)
+std::vector<uint8_t> scannedDocument(const std::vector<ScannedPage>& pages)
 {
     PdfBuilder builder;
-    std::vector<PageSpec> specs;
-    for (const ScannedPageSpec& spec : pages) {
-        std::string content = "BT /F2 " + pdfNumber(spec.fontSize) + " Tf " + pdfNumber(spec.fontSize * 1.5) +
+    std::vector<PageSpec> pageList;
+    for (const ScannedPage& page : pages) {
+        std::string content = "BT /F2 " + pdfNumber(page.fontSize) + " Tf " + pdfNumber(page.fontSize * 1.5) +
                               " TL 72 700 Td\n";
-        for (const std::string& line : spec.lines)
+        for (const std::string& line : page.lines)
             content += pdfLiteral(line) + " Tj T*\n";
         content += "ET";
         const auto text = EngineDocument::open(makeOnePagePdf(content));
-        const std::optional<RecognitionImage> scan = renderForRecognition(*text->page(0), spec.dpi);
+        const std::optional<RecognitionImage> scan = renderForRecognition(*text->page(0), page.dpi);
         if (!scan)
             throw std::runtime_error("the page could not be drawn");
         const PixelImage& image = scan->image;
@@ -30,16 +30,16 @@ std::vector<uint8_t> scannedDocument(const std::vector<ScannedPageSpec>& pages)
                                  " /Height " + std::to_string(image.height) +
                                  " /ColorSpace /DeviceGray /BitsPerComponent 8";
         int number = 0;
-        if (spec.isJpeg) {
+        if (page.isJpeg) {
             const auto jpeg = encodeJpeg(image, 0.8);
             number = builder.addStream(dict + " /Filter /DCTDecode", std::string(jpeg->begin(), jpeg->end()));
         } else {
             number = builder.addFlateStream(dict, std::string(image.pixels.begin(), image.pixels.end()));
         }
-        specs.push_back({"q 612 0 0 792 0 0 cm /Scan Do Q", 612, 792,
-                         "<< /XObject << /Scan " + ref(number) + " >> >>", spec.extraEntries});
+        pageList.push_back({"q 612 0 0 792 0 0 cm /Scan Do Q", 612, 792,
+                         "<< /XObject << /Scan " + ref(number) + " >> >>", page.extraEntries});
     }
-    return makePdf(builder, specs);
+    return makePdf(builder, pageList);
 }
 
 PixelImage photoPixels(int width, int height, int channels, const std::array<double, 3>& tint)

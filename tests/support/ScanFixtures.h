@@ -12,7 +12,7 @@
 
 namespace tolva::test {
 
-struct ScannedPageSpec {
+struct ScannedPage {
     std::vector<std::string> lines;  // set from the top left, one under the other
     double fontSize = 14;
     double dpi = 300;
@@ -20,8 +20,8 @@ struct ScannedPageSpec {
     bool isJpeg = false;       // the scan stored as JPEG rather than Flate
 };
 
-// A document of image-only pages (612 x 792 points), one per spec.
-std::vector<uint8_t> scannedDocument(const std::vector<ScannedPageSpec>& pages);
+// A document of image-only pages (612 x 792 points), one per page.
+std::vector<uint8_t> scannedDocument(const std::vector<ScannedPage>& pages);
 
 // A photo-like picture: smooth waves with a little deterministic noise, so that Flate stores it
 // badly and JPEG well. `tint` weights red, green and blue.
