@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+
+#include <sys/types.h>
+
+#include <QByteArray>
+#include <QString>
+
+namespace tolva {
+
+// Writes `bytes` to `path` so that the file is either the old one or the complete new one, never
+// half of each: the bytes go to a temporary file in the same folder, are flushed to the disk, and
+// the temporary file is renamed over the target only then. A failure leaves the old file as it was
+// and no temporary file behind.
+//
+// The new file keeps the permissions (and, where allowed, the owner) of the file it replaces; a
+// new file gets `mode` when given, else the usual permissions under the process's umask. A path
+// that is a symbolic link writes the file that the link points to.
+//
+// Returns 0, or the errno of the step that failed.
+int writeFileAtomically(const QString& path, const QByteArray& bytes, std::optional<mode_t> mode = std::nullopt);
+
+}  // namespace tolva

@@ -1,0 +1,53 @@
+#include "session/DocumentFileError.h"
+
+#include <QCoreApplication>
+
+namespace tolva {
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("DocumentFileError", text);
+}
+
+QString messageFor(DocumentFileError::Kind kind, const QString& file, const QString& folder, const QString& detail)
+{
+    using Kind = DocumentFileError::Kind;
+    switch (kind) {
+    case Kind::noSuchFile:
+        return tr("The file “%1” couldn’t be opened because there is no such file.").arg(file);
+    case Kind::readPermission:
+        return tr("The file “%1” couldn’t be opened because you don’t have permission to view it.").arg(file);
+    case Kind::notPDF:
+        return tr("The file “%1” couldn’t be opened because it isn’t in the correct format.").arg(file);
+    case Kind::damaged:
+        return tr("This PDF is damaged and can't be opened.");
+    case Kind::locked:
+        return tr("This PDF is locked with a password.");
+    case Kind::unserializable:
+        return file.isEmpty() ? tr("The document couldn’t be saved because it couldn’t be written as a PDF.")
+                              : tr("The document “%1” couldn’t be saved because it couldn’t be written as a PDF.")
+                                    .arg(file);
+    case Kind::writePermission:
+        return tr("You don’t have permission to save the file “%1” in the folder “%2”.").arg(file, folder);
+    case Kind::readOnlyVolume:
+        return tr("The file “%1” couldn’t be saved because the volume is read only.").arg(file);
+    case Kind::noSpace:
+        return tr("The file “%1” couldn’t be saved because there isn’t enough space.").arg(file);
+    case Kind::noSuchFolder:
+        return tr("The file “%1” couldn’t be saved because the folder “%2” doesn’t exist.").arg(file, folder);
+    case Kind::writeFailed:
+        return detail.isEmpty() ? tr("The file “%1” couldn’t be saved.").arg(file)
+                                : tr("The file “%1” couldn’t be saved (%2).").arg(file, detail);
+    }
+    return {};
+}
+
+}  // namespace
+
+DocumentFileError::DocumentFileError(Kind kind, QString fileName, QString folderName, QString detail)
+    : kind_(kind), message_(messageFor(kind, fileName, folderName, detail)), utf8_(message_.toStdString())
+{
+}
+
+}  // namespace tolva

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <exception>
+#include <string>
+
+#include <QString>
+
+namespace tolva {
+
+// Why a document file could not be read or written, with the sentence the user sees.
+class DocumentFileError : public std::exception {
+public:
+    enum class Kind {
+        // Reading
+        noSuchFile,
+        readPermission,
+        notPDF,  // also a folder or anything else that is no regular file
+        damaged,
+        locked,
+        // Writing
+        unserializable,
+        writePermission,
+        readOnlyVolume,
+        noSpace,
+        noSuchFolder,
+        writeFailed,
+    };
+
+    // `fileName` is the file's name as shown (no folder); `folderName` that of its folder.
+    DocumentFileError(Kind kind, QString fileName, QString folderName = {}, QString detail = {});
+
+    Kind kind() const { return kind_; }
+    // A whole sentence in the user's language, the file's name in typographic quotes.
+    const QString& message() const { return message_; }
+    const char* what() const noexcept override { return utf8_.c_str(); }
+
+private:
+    Kind kind_;
+    QString message_;
+    std::string utf8_;
+};
+
+}  // namespace tolva

@@ -1,0 +1,118 @@
+#include "session/PDFFileDocument.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "engine/Geometry.h"
+#include "pdf/PDFPage.h"
+#include "session/AtomicFile.h"
+#include "session/DocumentFileError.h"
+
+namespace tolva {
+namespace {
+
+using Kind = DocumentFileError::Kind;
+
+// A PDF's header may stand anywhere in its first 1024 bytes, as readers allow.
+bool startsLikeAPDF(const QByteArray& bytes)
+{
+    return bytes.left(1024).contains("%PDF-");
+}
+
+DocumentFileError writeError(int error, const QString& path)
+{
+    const QFileInfo info(path);
+    const QString file = info.fileName();
+    const QString folder = QFileInfo(info.absolutePath()).fileName();
+    switch (error) {
+    case EACCES:
+    case EPERM:
+        return {Kind::writePermission, file, folder};
+    case EROFS:
+        return {Kind::readOnlyVolume, file, folder};
+    case ENOSPC:
+    case EDQUOT:
+        return {Kind::noSpace, file, folder};
+    case ENOENT:
+    case ENOTDIR:
+        return {Kind::noSuchFolder, file, folder};
+    default:
+        return {Kind::writeFailed, file, folder, QString::fromLocal8Bit(std::strerror(error))};
+    }
+}
+
+}  // namespace
+
+PDFFileDocument::PDFFileDocument(std::shared_ptr<PDFDocument> pdf, QString filePath)
+    : pdf_(std::move(pdf)), filePath_(std::move(filePath))
+{
+}
+
+PDFFileDocument::PDFFileDocument() : pdf_(PDFDocument::create())
+{
+    pdf_->insertPage(PDFPage::blank(Rect{0, 0, 612, 792}), 0);
+}
+
+PDFFileDocument::PDFFileDocument(std::shared_ptr<PDFDocument> pdf) : pdf_(std::move(pdf)) {}
+
+std::shared_ptr<PDFFileDocument> PDFFileDocument::read(const QString& path, const Opener& opener)
+{
+    const QFileInfo info(path);
+    const QString name = info.fileName();
+    if (!info.exists())
+        throw DocumentFileError(Kind::noSuchFile, name);
+    // A folder (or a device, a pipe) has no regular contents to read.
+    if (!info.isFile())
+        throw DocumentFileError(Kind::notPDF, name);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw DocumentFileError(file.error() == QFileDevice::PermissionsError ? Kind::readPermission : Kind::notPDF,
+                                name);
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw DocumentFileError(Kind::notPDF, name);
+
+    const auto result = opener ? opener(bytes) : PDFDocument::open(bytes);
+    if (result.document)
+        return std::shared_ptr<PDFFileDocument>(new PDFFileDocument(result.document, info.absoluteFilePath()));
+    switch (result.failure.value_or(PDFDocument::OpenFailure::notPDF)) {
+    case PDFDocument::OpenFailure::passwordRequired:
+    case PDFDocument::OpenFailure::badPassword:
+        throw DocumentFileError(Kind::locked, name);
+    case PDFDocument::OpenFailure::notPDF:
+        break;
+    }
+    throw DocumentFileError(startsLikeAPDF(bytes) ? Kind::damaged : Kind::notPDF, name);
+}
+
+QByteArray PDFFileDocument::snapshot(const QString&) const
+{
+    const QString name = filePath_.isEmpty() ? QString() : QFileInfo(filePath_).fileName();
+    const auto bytes = pdf_->data();
+    if (!bytes || bytes->isEmpty())
+        throw DocumentFileError(Kind::unserializable, name);
+    // Bytes that do not open again, or open with pages missing, would replace a good file with a
+    // broken one.
+    const auto reopened = PDFDocument::fromData(*bytes);
+    if (!reopened || reopened->pageCount() != pdf_->pageCount())
+        throw DocumentFileError(Kind::unserializable, name);
+    return *bytes;
+}
+
+void PDFFileDocument::write(const QByteArray& snapshot, const QString& path)
+{
+    if (const int error = writeFileAtomically(path, snapshot))
+        throw writeError(error, path);
+}
+
+void PDFFileDocument::save(const QString& path) const
+{
+    write(snapshot(), path);
+}
+
+}  // namespace tolva

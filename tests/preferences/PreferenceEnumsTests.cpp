@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include "preferences/AppAppearance.h"
+#include "preferences/DefaultZoom.h"
+#include "preferences/PageLayout.h"
+#include "preferences/Settings.h"
+#include "support/GuiApplication.h"
+#include "support/TestFiles.h"
+
+namespace tolva {
+namespace {
+
+// Each enum's cases in order with their stored text and English title; parsing takes exactly the
+// stored text.
+template <class E>
+void expectCases(const std::vector<std::tuple<E, QString, QString>>& expected, const QStringList& rejected)
+{
+    ASSERT_EQ(allCases<E>().size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        const auto& [value, raw, englishTitle] = expected[i];
+        SCOPED_TRACE(raw.toStdString());
+        EXPECT_EQ(allCases<E>()[i], value);
+        EXPECT_EQ(rawValue(value), raw);
+        EXPECT_EQ(title(value), englishTitle);
+        EXPECT_EQ(fromRawValue<E>(raw), value);
+    }
+    for (const auto& text : rejected) {
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_EQ(fromRawValue<E>(text), std::nullopt);
+    }
+}
+
+TEST(PreferenceEnums, TextValuesTitlesAndStrictParsing)
+{
+    expectCases<AppAppearance>({{AppAppearance::system, "system", "Match System"},
+                                {AppAppearance::light, "light", "Light"},
+                                {AppAppearance::dark, "dark", "Dark"}},
+                               {"Dark", "", " dark", "darkness"});
+    expectCases<PageLayout>({{PageLayout::continuous, "continuous", "Continuous scroll"},
+                             {PageLayout::twoUp, "twoUp", "Two pages side by side"},
+                             {PageLayout::single, "single", "One page at a time"}},
+                            {"twoup", "TwoUp", "single "});
+    expectCases<DefaultZoom>({{DefaultZoom::comfortable, "comfortable", "Fit width, up to 125%"},
+                              {DefaultZoom::fitWidth, "fitWidth", "Fit width"},
+                              {DefaultZoom::fitPage, "fitPage", "Whole page"},
+                              {DefaultZoom::actual, "actual", "Actual size"}},
+                             {"fitpage", "FitPage", "Actual"});
+}
+
+TEST(AppAppearance, StoredAppearanceSetsTheApplicationPalette)
+{
+    test::guiApplication();
+    const QPalette desktop = QGuiApplication::palette();
+    test::TempDir dir;
+    Settings settings(QString::fromStdString((dir / "settings.ini").string()));
+
+    const auto windowColor = [] { return QGuiApplication::palette().color(QPalette::Window); };
+    const struct {
+        std::optional<QString> stored;
+        std::optional<AppAppearance> given;
+        QColor window;
+    } cases[] = {
+        {"dark", std::nullopt, darkPalette().color(QPalette::Window)},
+        {"light", std::nullopt, lightPalette().color(QPalette::Window)},
+        {"Dark", std::nullopt, desktop.color(QPalette::Window)},  // parsing is case-sensitive
+        {std::nullopt, std::nullopt, desktop.color(QPalette::Window)},
+        {"light", AppAppearance::dark, darkPalette().color(QPalette::Window)},  // the given case wins
+        {"dark", AppAppearance::system, desktop.color(QPalette::Window)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored.value_or("(absent)").toStdString());
+        if (c.stored)
+            settings.setText(Settings::appearanceKey, *c.stored);
+        else
+            settings.remove(Settings::appearanceKey);
+        applyAppearance(AppAppearance::dark, settings);  // something to clear first
+        applyAppearance(c.given, settings);
+        EXPECT_EQ(windowColor(), c.window);
+    }
+    // Back to the desktop's own palette, every role of it.
+    applyAppearance(AppAppearance::system, settings);
+    EXPECT_EQ(QGuiApplication::palette(), desktop);
+    EXPECT_LT(darkPalette().color(QPalette::Window).lightness(), 80);
+    EXPECT_GT(darkPalette().color(QPalette::WindowText).lightness(), 180);
+}
+
+}  // namespace
+}  // namespace tolva
