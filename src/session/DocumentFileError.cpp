@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "pdf/PDFDocument.h"
+
 namespace tolva {
 namespace {
 
@@ -21,9 +23,9 @@ QString messageFor(DocumentFileError::Kind kind, const QString& file, const QStr
     case Kind::notPDF:
         return tr("The file “%1” couldn’t be opened because it isn’t in the correct format.").arg(file);
     case Kind::damaged:
-        return tr("This PDF is damaged and can't be opened.");
+        return PDFDocument::failureMessage(PDFDocument::OpenFailure::damaged);
     case Kind::locked:
-        return tr("This PDF is locked with a password.");
+        return PDFDocument::failureMessage(PDFDocument::OpenFailure::passwordRequired);
     case Kind::unserializable:
         return file.isEmpty() ? tr("The document couldn’t be saved because it couldn’t be written as a PDF.")
                               : tr("The document “%1” couldn’t be saved because it couldn’t be written as a PDF.")

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include "engine/Geometry.h"
+#include "pdf/PDFOpenProbe.h"
 #include "pdf/PDFPage.h"
 #include "session/AtomicFile.h"
 #include "session/DocumentFileError.h"
@@ -16,12 +17,6 @@ namespace tolva {
 namespace {
 
 using Kind = DocumentFileError::Kind;
-
-// A PDF's header may stand anywhere in its first 1024 bytes, as readers allow.
-bool startsLikeAPDF(const QByteArray& bytes)
-{
-    return bytes.left(1024).contains("%PDF-");
-}
 
 DocumentFileError writeError(int error, const QString& path)
 {
@@ -77,17 +72,19 @@ std::shared_ptr<PDFFileDocument> PDFFileDocument::read(const QString& path, cons
     if (file.error() != QFileDevice::NoError)
         throw DocumentFileError(Kind::notPDF, name);
 
-    const auto result = opener ? opener(bytes) : PDFDocument::open(bytes);
+    const auto result = opener ? opener(bytes) : PDFOpenProbe().open(bytes);
     if (result.document)
         return std::shared_ptr<PDFFileDocument>(new PDFFileDocument(result.document, info.absoluteFilePath()));
     switch (result.failure.value_or(PDFDocument::OpenFailure::notPDF)) {
     case PDFDocument::OpenFailure::passwordRequired:
     case PDFDocument::OpenFailure::badPassword:
         throw DocumentFileError(Kind::locked, name);
+    case PDFDocument::OpenFailure::damaged:
+        throw DocumentFileError(Kind::damaged, name);
     case PDFDocument::OpenFailure::notPDF:
         break;
     }
-    throw DocumentFileError(startsLikeAPDF(bytes) ? Kind::damaged : Kind::notPDF, name);
+    throw DocumentFileError(Kind::notPDF, name);
 }
 
 QByteArray PDFFileDocument::snapshot(const QString&) const

@@ -23,9 +23,9 @@ namespace tolva {
 // reading and writing may run anywhere, the snapshot is taken on the main thread.
 class PDFFileDocument {
 public:
-    // Opens a file's bytes: the framework's open, or one that first tries them in a process of its
-    // own so that a file which crashes the parser fails as damaged instead of taking the application
-    // down.
+    // Opens a file's bytes. Reading uses PDFOpenProbe unless told otherwise: the bytes are tried in
+    // a process of their own first, so that a file which crashes the parser fails as damaged
+    // instead of taking every window's work down with the application.
     using Opener = std::function<PDFDocument::OpenResult(const QByteArray& bytes)>;
 
     // The only content type read and written.
@@ -37,8 +37,9 @@ public:
     // A window around a document made elsewhere (extracted pages, say); untitled.
     explicit PDFFileDocument(std::shared_ptr<PDFDocument> pdf);
 
-    // Reads the file at `path`. Throws DocumentFileError: noSuchFile, readPermission, notPDF (also a
-    // folder, or a text file named .pdf), damaged, locked.
+    // Reads the file at `path`, through `opener` (none: PDFOpenProbe with the probe beside the
+    // program). Throws DocumentFileError: noSuchFile, readPermission, notPDF (also a folder, or a
+    // text file named .pdf), damaged, locked.
     static std::shared_ptr<PDFFileDocument> read(const QString& path, const Opener& opener = {});
 
     const std::shared_ptr<PDFDocument>& pdf() const { return pdf_; }

@@ -5,6 +5,7 @@
 
 #include <QFile>
 
+#include "pdf/PDFOpenProbe.h"
 #include "pdf/PDFPage.h"
 #include "session/DocumentFileError.h"
 #include "session/PDFFileDocument.h"
@@ -28,11 +29,18 @@ std::vector<uint8_t> onePage(const std::string& word)
     return test::makeOnePagePdf("BT /F1 24 Tf 72 700 Td (" + word + ") Tj ET");
 }
 
+// Reads through the probe the application uses; `crashing` through one that crashes on a marker.
+std::shared_ptr<PDFFileDocument> read(const QString& path, bool crashing = false)
+{
+    const PDFOpenProbe probe(crashing ? QStringLiteral(TOLVA_PROBE_WITH_MARKERS) : QStringLiteral(TOLVA_PROBE_PROGRAM));
+    return PDFFileDocument::read(path, [&](const QByteArray& bytes) { return probe.open(bytes); });
+}
+
 // The failure a read gives, or none.
-std::optional<DocumentFileError> readFailure(const QString& path)
+std::optional<DocumentFileError> readFailure(const QString& path, bool crashing = false)
 {
     try {
-        PDFFileDocument::read(path);
+        read(path, crashing);
     } catch (const DocumentFileError& error) {
         return error;
     }
@@ -43,7 +51,7 @@ TEST(PDFFileDocument, ReadsAFileIntoADocumentThatOwnsItsBytes)
 {
     test::TempDir dir;
     test::writeFile(dir / "Report.pdf", onePage("Hello"));
-    const auto file = PDFFileDocument::read(qpath(dir / "Report.pdf"));
+    const auto file = read(qpath(dir / "Report.pdf"));
     // The file can go away: the document never reads it again.
     std::filesystem::remove(dir / "Report.pdf");
     EXPECT_EQ(file->pdf()->pageCount(), 1);
@@ -64,12 +72,14 @@ TEST(PDFFileDocument, FilesThatCannotBeReadSayWhy)
     truncated.resize(60);
     test::writeFile(dir / "truncated.pdf", truncated);
     std::filesystem::create_directory(dir / "folder.pdf");
+    test::writeFile(dir / "crashes.pdf", test::bytesOf(std::string(TOLVA_PROBE_TEST_MARKERS "crash\n%PDF-1.7\n")));
 
     const struct {
         const char* name;
         Kind kind;
         QString message;
     } cases[] = {
+        {"crashes.pdf", Kind::damaged, "This PDF is damaged and can't be opened."},
         {"notes.pdf", Kind::notPDF, "The file “notes.pdf” couldn’t be opened because it isn’t in the correct format."},
         {"locked.pdf", Kind::locked, "This PDF is locked with a password."},
         {"truncated.pdf", Kind::damaged, "This PDF is damaged and can't be opened."},
@@ -78,7 +88,7 @@ TEST(PDFFileDocument, FilesThatCannotBeReadSayWhy)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto failure = readFailure(qpath(dir / c.name));
+        const auto failure = readFailure(qpath(dir / c.name), true);
         ASSERT_TRUE(failure);
         EXPECT_EQ(failure->kind(), c.kind);
         EXPECT_EQ(failure->message(), c.message);
@@ -99,7 +109,7 @@ TEST(PDFFileDocument, SavingWritesExactlyTheSnapshotAndKeepsThePermissions)
     const auto target = dir / "Report.pdf";
     test::writeFile(target, onePage("Old"));
     ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
-    const auto file = PDFFileDocument::read(qpath(target));
+    const auto file = read(qpath(target));
     file->pdf()->page(0)->setRotation(90);
 
     // The PDF's bytes, whatever type is asked for, written as they are.
@@ -143,7 +153,7 @@ TEST(PDFFileDocument, ASaveIntoAReadOnlyFolderFailsAndLeavesTheOldFile)
     ASSERT_EQ(::chmod(target.c_str(), 0666), 0);
     ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
 
-    const auto file = PDFFileDocument::read(qpath(target));
+    const auto file = read(qpath(target));
     file->pdf()->page(0)->setRotation(180);
     std::optional<DocumentFileError> failure;
     asOrdinaryUser([&] {
@@ -180,7 +190,7 @@ TEST(PDFFileDocument, ASaveThroughALinkReplacesTheLinkedFile)
     test::TempDir dir;
     test::writeFile(dir / "real.pdf", onePage("Real"));
     std::filesystem::create_symlink(dir / "real.pdf", dir / "link.pdf");
-    const auto file = PDFFileDocument::read(qpath(dir / "link.pdf"));
+    const auto file = read(qpath(dir / "link.pdf"));
     file->pdf()->page(0)->setRotation(270);
     file->save(qpath(dir / "link.pdf"));
     EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.pdf"));
