@@ -103,7 +103,7 @@ QPalette darkPalette()
     });
 }
 
-void applyAppearance(std::optional<AppAppearance> appearance, const Settings& settings)
+void applyAppearance(std::optional<AppAppearance> appearance, const Settings& settings, DesktopColorScheme desktop)
 {
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return;
@@ -114,11 +114,36 @@ void applyAppearance(std::optional<AppAppearance> appearance, const Settings& se
     case AppAppearance::dark:
         QGuiApplication::setPalette(darkPalette());
         break;
-    case AppAppearance::system:
+    case AppAppearance::system: {
         // A palette that sets no role resolves every role from the platform's own palette.
         QGuiApplication::setPalette(QPalette());
+        const bool isDark = QGuiApplication::palette().color(QPalette::Window).lightness() < 128;
+        if (desktop == DesktopColorScheme::dark && !isDark)
+            QGuiApplication::setPalette(darkPalette());
+        else if (desktop == DesktopColorScheme::light && isDark)
+            QGuiApplication::setPalette(lightPalette());
         break;
     }
+    }
+}
+
+void applyAppearance(std::optional<AppAppearance> appearance, const Settings& settings)
+{
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return;
+    // The first time the appearance is applied, start following the desktop's changes: they
+    // matter while the stored appearance is system.
+    static const bool isWatching = [] {
+        watchDesktopColorScheme([] {
+            if (Settings::shared().appearance() == AppAppearance::system)
+                applyAppearance(AppAppearance::system, Settings::shared(), desktopColorScheme());
+        });
+        return true;
+    }();
+    (void)isWatching;
+    const AppAppearance chosen = appearance.value_or(settings.appearance());
+    applyAppearance(chosen, settings,
+                    chosen == AppAppearance::system ? desktopColorScheme() : DesktopColorScheme::noPreference);
 }
 
 void applyAppearance(std::optional<AppAppearance> appearance)

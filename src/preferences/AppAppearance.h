@@ -4,6 +4,7 @@
 
 #include <QPalette>
 
+#include "preferences/DesktopColorScheme.h"
 #include "preferences/TextEnum.h"
 
 namespace tolva {
@@ -24,12 +25,16 @@ struct TextEnumTraits<AppAppearance> {
 };
 
 // Sets the application-wide palette, so every window, open or opened later, takes it at once:
-// light and dark are our own palettes (Qt 6.4 has no way to force a colour scheme), system puts back
-// the desktop's own. With no value, the stored "appearance" decides ("light", "dark"; anything
-// else, or nothing, is system). Needs a QGuiApplication; without one it does nothing. A style set
-// later replaces the palette, so the application sets its style first.
-void applyAppearance(std::optional<AppAppearance> appearance, const Settings& settings);
+// light and dark are our own palettes (Qt 6.4 has no way to force a colour scheme). System follows
+// the desktop: its own palette, or ours when the desktop asks for dark or light and its palette is
+// the other (and again whenever the desktop changes its mind, while the setting is system). With no
+// value, the stored "appearance" decides ("light", "dark"; anything else, or nothing, is system).
+// Needs a QGuiApplication; without one it does nothing. A style set later replaces the palette, so
+// the application sets its style first.
 void applyAppearance(std::optional<AppAppearance> appearance = std::nullopt);
+void applyAppearance(std::optional<AppAppearance> appearance, const Settings& settings);
+// With the desktop's scheme given instead of asked for.
+void applyAppearance(std::optional<AppAppearance> appearance, const Settings& settings, DesktopColorScheme desktop);
 
 // The palettes behind light and dark.
 QPalette lightPalette();

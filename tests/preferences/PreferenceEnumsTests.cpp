@@ -51,21 +51,26 @@ TEST(AppAppearance, StoredAppearanceSetsTheApplicationPalette)
 {
     test::guiApplication();
     const QPalette desktop = QGuiApplication::palette();
+    ASSERT_GT(desktop.color(QPalette::Window).lightness(), 128);  // the offscreen platform's is light
     test::TempDir dir;
     Settings settings(QString::fromStdString((dir / "settings.ini").string()));
 
-    const auto windowColor = [] { return QGuiApplication::palette().color(QPalette::Window); };
+    using Scheme = DesktopColorScheme;
     const struct {
         std::optional<QString> stored;
         std::optional<AppAppearance> given;
+        Scheme scheme;
         QColor window;
     } cases[] = {
-        {"dark", std::nullopt, darkPalette().color(QPalette::Window)},
-        {"light", std::nullopt, lightPalette().color(QPalette::Window)},
-        {"Dark", std::nullopt, desktop.color(QPalette::Window)},  // parsing is case-sensitive
-        {std::nullopt, std::nullopt, desktop.color(QPalette::Window)},
-        {"light", AppAppearance::dark, darkPalette().color(QPalette::Window)},  // the given case wins
-        {"dark", AppAppearance::system, desktop.color(QPalette::Window)},
+        {"dark", std::nullopt, Scheme::noPreference, darkPalette().color(QPalette::Window)},
+        {"light", std::nullopt, Scheme::dark, lightPalette().color(QPalette::Window)},
+        {"Dark", std::nullopt, Scheme::noPreference, desktop.color(QPalette::Window)},  // case-sensitive
+        {std::nullopt, std::nullopt, Scheme::noPreference, desktop.color(QPalette::Window)},
+        {"light", AppAppearance::dark, Scheme::noPreference, darkPalette().color(QPalette::Window)},  // given wins
+        {"dark", AppAppearance::system, Scheme::noPreference, desktop.color(QPalette::Window)},
+        // Following a desktop that asks for dark while its palette is light.
+        {"system", std::nullopt, Scheme::dark, darkPalette().color(QPalette::Window)},
+        {"system", std::nullopt, Scheme::light, desktop.color(QPalette::Window)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored.value_or("(absent)").toStdString());
@@ -73,12 +78,12 @@ TEST(AppAppearance, StoredAppearanceSetsTheApplicationPalette)
             settings.setText(Settings::appearanceKey, *c.stored);
         else
             settings.remove(Settings::appearanceKey);
-        applyAppearance(AppAppearance::dark, settings);  // something to clear first
-        applyAppearance(c.given, settings);
-        EXPECT_EQ(windowColor(), c.window);
+        applyAppearance(AppAppearance::dark, settings, Scheme::noPreference);  // something to clear first
+        applyAppearance(c.given, settings, c.scheme);
+        EXPECT_EQ(QGuiApplication::palette().color(QPalette::Window), c.window);
     }
     // Back to the desktop's own palette, every role of it.
-    applyAppearance(AppAppearance::system, settings);
+    applyAppearance(AppAppearance::system, settings, Scheme::noPreference);
     EXPECT_EQ(QGuiApplication::palette(), desktop);
     EXPECT_LT(darkPalette().color(QPalette::Window).lightness(), 80);
     EXPECT_GT(darkPalette().color(QPalette::WindowText).lightness(), 180);
