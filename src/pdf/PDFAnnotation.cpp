@@ -438,6 +438,8 @@ void PDFAnnotation::change(Write&& write)
         return;
     write(doc);
     didChange();
+    if (const auto page = page_.lock())
+        page->appearanceDidChange();
 }
 
 void PDFAnnotation::didChange()
@@ -470,6 +472,8 @@ void PDFAnnotation::setBounds(const Rect& bounds)
     const Rect r = bounds.standardized();
     shiftGeometry(r.minX() - old.minX(), r.minY() - old.minY());
     writeNumbers(doc, objectNumber_, "Rect", {float(r.minX()), float(r.minY()), float(r.maxX()), float(r.maxY())});
+    if (const auto page = page_.lock())
+        page->appearanceDidChange();
     // The appearance is drawn relative to the bounds and mapped onto them by every reader: a move
     // alone leaves it right (and a drag does not copy a stamp's picture at every step).
     const bool moveOnly = std::abs(r.width() - old.width()) < 1e-4 && std::abs(r.height() - old.height()) < 1e-4;
@@ -822,6 +826,8 @@ void PDFAnnotation::refreshAppearance()
     FPDFTolva_SetAnnotAppearance(doc, objectNumber_, float(b.width()), float(b.height()), objects.data(),
                                  objects.size());
     isAppearanceStale_ = false;
+    if (const auto page = page_.lock())
+        page->appearanceDidChange();
 }
 
 void PDFAnnotation::drawAppearance(PDFAppearance& appearance) const

@@ -11,6 +11,7 @@
 #include <fpdf_tolva_doc.h>
 
 #include "pdf/FoldedText.h"
+#include "pdf/PDFActionReader.h"
 #include "pdf/PDFDate.h"
 #include "pdf/PDFForm.h"
 #include "pdf/PDFiumDocument.h"
@@ -125,6 +126,7 @@ bool PDFDocument::attach(const std::shared_ptr<PDFPage>& page, int index)
         return false;
     pages_.insert(pages_.begin() + index, page);
     page->document_ = shared_from_this();
+    revision_.fetch_add(1, std::memory_order_acq_rel);
     return true;
 }
 
@@ -135,6 +137,7 @@ void PDFDocument::forget(const PDFPage& page)
         return;
     FPDFTolva_DetachPage(store_->handle(), index);
     pages_.erase(pages_.begin() + index);
+    revision_.fetch_add(1, std::memory_order_acq_rel);
 }
 
 bool PDFDocument::insertPage(const std::shared_ptr<PDFPage>& page, int index)
@@ -159,6 +162,7 @@ bool PDFDocument::insertPage(const std::shared_ptr<PDFPage>& page, int index)
     page->rebind(store_, number);
     pages_.insert(pages_.begin() + index, page);
     page->document_ = shared_from_this();
+    revision_.fetch_add(1, std::memory_order_acq_rel);
     return true;
 }
 
@@ -172,6 +176,7 @@ std::shared_ptr<PDFPage> PDFDocument::removePage(int index)
         return nullptr;
     pages_.erase(pages_.begin() + index);
     removed->document_.reset();
+    revision_.fetch_add(1, std::memory_order_acq_rel);
     return removed;
 }
 
@@ -329,64 +334,16 @@ std::shared_ptr<PDFOutline> PDFDocument::outlineRoot() const
     FPDF_BOOKMARK first = FPDFBookmark_GetFirstChild(doc, nullptr);
     if (!first)
         return nullptr;
-    const std::weak_ptr<const PDFDocument> self = weak_from_this();
-
-    auto destinationOf = [&](FPDF_DEST dest) -> std::optional<PDFDestination> {
-        if (!dest)
-            return std::nullopt;
-        uint32_t number = FPDFTolva_GetDestPageObjectNumber(doc, dest);
-        if (!number) {
-            const int index = FPDFDest_GetDestPageIndex(doc, dest);
-            if (index >= 0)
-                number = FPDFTolva_GetPageObjectNumber(doc, index);
-        }
-        PDFDestination destination(self, number);
-        FPDF_BOOL hasX = false, hasY = false, hasZoom = false;
-        FS_FLOAT x = 0, y = 0, zoom = 0;
-        if (FPDFDest_GetLocationInPage(dest, &hasX, &hasY, &hasZoom, &x, &y, &zoom)) {
-            if (hasX)
-                destination.x = x;
-            if (hasY)
-                destination.y = y;
-            if (hasZoom)
-                destination.zoom = zoom;
-        }
-        return destination;
-    };
+    const PDFActionReader reader(weak_from_this(), doc);
 
     auto makeNode = [&](FPDF_BOOKMARK bookmark) {
         auto node = std::make_shared<PDFOutline>();
         node->label_ = PDFiumString::utf16(
             [&](auto buffer, unsigned long length) { return FPDFBookmark_GetTitle(bookmark, buffer, length); });
         node->isOpen_ = FPDFBookmark_GetCount(bookmark) > 0;
-        node->destination_ = destinationOf(FPDFBookmark_GetDest(doc, bookmark));
-        if (FPDF_ACTION action = FPDFBookmark_GetAction(bookmark)) {
-            PDFAction a;
-            switch (FPDFAction_GetType(action)) {
-            case PDFACTION_GOTO:
-                a.kind = PDFAction::Kind::goTo;
-                a.destination = destinationOf(FPDFAction_GetDest(doc, action));
-                break;
-            case PDFACTION_REMOTEGOTO:
-                a.kind = PDFAction::Kind::remoteGoTo;
-                break;
-            case PDFACTION_URI: {
-                a.kind = PDFAction::Kind::uri;
-                const QByteArray uri = PDFiumString::bytes(
-                    [&](auto buffer, unsigned long length) { return FPDFAction_GetURIPath(doc, action, buffer, length); });
-                if (!uri.isEmpty())
-                    a.uri = QString::fromUtf8(uri);
-                break;
-            }
-            case PDFACTION_LAUNCH:
-                a.kind = PDFAction::Kind::launch;
-                break;
-            default:
-                a.kind = PDFAction::Kind::other;
-                break;
-            }
-            node->action_ = a;
-        }
+        node->destination_ = reader.destination(FPDFBookmark_GetDest(doc, bookmark));
+        if (FPDF_ACTION action = FPDFBookmark_GetAction(bookmark))
+            node->action_ = reader.action(action);
         return node;
     };
 
@@ -445,6 +402,37 @@ std::vector<PDFSelection> PDFDocument::find(const QString& text, FindOptions opt
         }
     }
     return results;
+}
+
+std::optional<PDFSelection> PDFDocument::selection(const std::shared_ptr<PDFPage>& fromPage, const Point& from,
+                                                   const std::shared_ptr<PDFPage>& toPage, const Point& to) const
+{
+    if (!fromPage || !toPage)
+        return std::nullopt;
+    EngineLock lock;
+    int first = indexOf(*fromPage), last = indexOf(*toPage);
+    if (first == notFound || last == notFound)
+        return std::nullopt;
+    if (first == last)
+        return fromPage->selection(from, to);
+    Point start = from, end = to;
+    if (first > last) {
+        std::swap(first, last);
+        std::swap(start, end);
+    }
+    PDFSelection result;
+    for (int i = first; i <= last; ++i) {
+        const auto p = page(i);
+        if (!p)
+            continue;
+        const auto layout = p->textLayout();
+        const int begin = i == first ? layout->caretPlace(start) : 0;
+        const int stop = i == last ? layout->caretPlace(end) : layout->characterCount();
+        result.add(PDFSelection(p, begin, stop - begin));
+    }
+    if (result.isEmpty())
+        return std::nullopt;
+    return result;
 }
 
 std::optional<QByteArray> PDFDocument::data() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -87,6 +88,9 @@ public:
     std::shared_ptr<PDFPage> removePage(int index);
     // Moves the page at `from` so that it ends up at `to`.
     bool movePage(int from, int to);
+    // Grows whenever pages are inserted, removed, moved or replaced. Any thread may read it without
+    // the engine lock, so that a view can tell that its layout is out of date.
+    uint64_t revision() const { return revision_.load(std::memory_order_acquire); }
     // Puts `replacement` at the place of `old`; destinations that led to `old` lead to the
     // replacement while `old` is out of the document. False when `old` is not in the document or the
     // replacement cannot go in (the document is then unchanged).
@@ -111,6 +115,13 @@ public:
     // or line breaks in the text. Matches do not span pages.
     std::vector<PDFSelection> find(const QString& text, FindOptions options) const;
     std::vector<PDFSelection> find(const QString& text) const { return find(text, FindOptions{}); }
+
+    // The text between the caret places nearest to a point on one page and a point on another (or
+    // the same), in document order, as a pointer dragged from one to the other selects it: the rest
+    // of the first page, every page between, the start of the last. None when it is empty or a page
+    // is not in this document.
+    std::optional<PDFSelection> selection(const std::shared_ptr<PDFPage>& fromPage, const Point& from,
+                                          const std::shared_ptr<PDFPage>& toPage, const Point& to) const;
 
     // The whole document as PDF bytes, clean as described above; none when PDFium cannot write it.
     // A form field being edited is committed first.
@@ -143,6 +154,7 @@ private:
     mutable std::vector<std::shared_ptr<PDFPage>> pages_;
     // A replaced page's object number -> its replacement's.
     std::map<uint32_t, uint32_t> replacedBy_;
+    std::atomic<uint64_t> revision_{0};
     mutable std::shared_ptr<PDFOutline> outline_;
     mutable bool outlineRead_ = false;
     // Last, so that the form environment ends before anything else of the document.

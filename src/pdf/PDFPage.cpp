@@ -5,13 +5,18 @@
 
 #include <QPainter>
 
+#include <fpdf_doc.h>
 #include <fpdf_edit.h>
 #include <fpdf_text.h>
 #include <fpdf_tolva_doc.h>
 #include <fpdf_transformpage.h>
 
 #include "engine/EnginePage.h"
+#include "pdf/PDFActionReader.h"
+#include "pdf/PDFAnnotation.h"
 #include "pdf/PDFDocument.h"
+#include "pdf/PDFForm.h"
+#include "pdf/PDFPageAnnotations.h"
 #include "pdf/PDFiumDocument.h"
 #include "pdfium/EngineLock.h"
 
@@ -35,10 +40,10 @@ const char* boxKey(PDFPage::Box box)
     return "MediaBox";
 }
 
-std::optional<Rect> pageBox(FPDF_PAGE page, PDFPage::Box box)
+std::optional<Rect> pageBox(FPDF_DOCUMENT document, uint32_t objectNumber, PDFPage::Box box)
 {
     FS_RECTF r{};
-    if (!FPDFTolva_GetPageBox(page, boxKey(box), &r))
+    if (!FPDFTolva_GetPageObjectBox(document, objectNumber, boxKey(box), &r))
         return std::nullopt;
     const Rect rect = Rect::fromEdges(r.left, r.bottom, r.right, r.top);
     if (rect.isEmpty() || !rect.isFinite())
@@ -176,16 +181,14 @@ void PDFPage::rebind(std::shared_ptr<PDFiumDocument> store, uint32_t objectNumbe
     handle_ = to;
     store_ = std::move(store);
     objectNumber_ = objectNumber;
-    text_.reset();
-    boxes_.reset();
+    contentDidChange();
 }
 
 int PDFPage::rotation() const
 {
     EngineLock lock;
-    FPDF_PAGE page = handle();
-    const int quarter = page ? FPDFPage_GetRotation(page) : 0;
-    return ((quarter % 4 + 4) % 4) * 90;
+    const int quarter = FPDFTolva_GetPageObjectRotation(store_->handle(), objectNumber_);
+    return quarter < 0 ? 0 : (quarter % 4) * 90;
 }
 
 bool PDFPage::setRotation(int degrees)
@@ -208,10 +211,11 @@ bool PDFPage::setRotation(int degrees)
 Rect PDFPage::bounds(Box box) const
 {
     EngineLock lock;
-    FPDF_PAGE page = handle();
-    if (!page)
-        return Rect::null();
-    const Rect media = pageBox(page, Box::media).value_or(Rect(0, 0, 612, 792));
+    FPDF_DOCUMENT document = store_->handle();
+    if (FPDFTolva_GetPageObjectRotation(document, objectNumber_) < 0)
+        return Rect::null();  // no page dictionary any more
+    auto boxOf = [&](Box which) { return pageBox(document, objectNumber_, which); };
+    const Rect media = boxOf(Box::media).value_or(Rect(0, 0, 612, 792));
     if (box == Box::media)
         return media;
     auto cropped = [&](std::optional<Rect> r) {
@@ -220,10 +224,16 @@ Rect PDFPage::bounds(Box box) const
         const Rect clipped = r->intersection(media);
         return clipped.isEmpty() ? std::optional<Rect>() : std::optional<Rect>(clipped);
     };
-    const Rect crop = cropped(pageBox(page, Box::crop)).value_or(media);
+    const Rect crop = cropped(boxOf(Box::crop)).value_or(media);
     if (box == Box::crop)
         return crop;
-    return cropped(pageBox(page, box)).value_or(crop);
+    return cropped(boxOf(box)).value_or(crop);
+}
+
+PDFPageGeometry PDFPage::geometry(Box box) const
+{
+    EngineLock lock;
+    return {bounds(box), rotation()};
 }
 
 bool PDFPage::setBounds(Box box, const Rect& rect)
@@ -324,92 +334,219 @@ std::optional<PDFSelection> PDFPage::selection(int location, int length) const
 
 Rect PDFPage::characterBounds(int character) const
 {
+    return textLayout()->characterBounds(character);
+}
+
+std::shared_ptr<const PDFTextLayout> PDFPage::textLayout() const
+{
     EngineLock lock;
-    if (!boxes_) {
-        const auto text = this->text();
-        auto boxes = std::make_shared<std::vector<Rect>>(size_t(text->characterCount()), Rect::null());
-        withHandle([&](FPDF_PAGE page) {
-            FPDF_TEXTPAGE textPage = FPDFText_LoadPage(page);
-            if (!textPage)
-                return;
-            const int count = std::min(FPDFText_CountChars(textPage), text->characterCount());
-            for (int i = 0; i < count; ++i) {
-                const QChar first = text->string.at(text->unitOfCharacter[size_t(i)]);
-                if (isLineBreak(first))
-                    continue;
-                FS_RECTF r{};
-                if (!FPDFText_GetLooseCharBox(textPage, i, &r))
-                    continue;
-                const Rect box = Rect::fromEdges(r.left, r.bottom, r.right, r.top);
-                if (FPDFText_IsGenerated(textPage, i) == 1 && box.isEmpty())
-                    continue;
-                if (std::isfinite(box.origin.x) && std::isfinite(box.origin.y))
-                    (*boxes)[size_t(i)] = box;
+    if (layout_)
+        return layout_;
+    const auto text = this->text();
+    std::vector<Rect> boxes(size_t(text->characterCount()), Rect::null());
+    withHandle([&](FPDF_PAGE page) {
+        FPDF_TEXTPAGE textPage = FPDFText_LoadPage(page);
+        if (!textPage)
+            return;
+        const int count = std::min(FPDFText_CountChars(textPage), text->characterCount());
+        for (int i = 0; i < count; ++i) {
+            const QChar first = text->string.at(text->unitOfCharacter[size_t(i)]);
+            if (isLineBreak(first))
+                continue;
+            FS_RECTF r{};
+            if (!FPDFText_GetLooseCharBox(textPage, i, &r))
+                continue;
+            const Rect box = Rect::fromEdges(r.left, r.bottom, r.right, r.top);
+            if (FPDFText_IsGenerated(textPage, i) == 1 && box.isEmpty())
+                continue;
+            if (box.isFinite())
+                boxes[size_t(i)] = box;
+        }
+        FPDFText_ClosePage(textPage);
+    });
+    layout_ = std::make_shared<PDFTextLayout>(text->string, text->unitOfCharacter, std::move(boxes));
+    return layout_;
+}
+
+std::optional<PDFSelection> PDFPage::selectionForWord(const Point& point) const
+{
+    const auto range = textLayout()->wordAt(point);
+    if (!range || range->count <= 0)
+        return std::nullopt;
+    return PDFSelection(std::const_pointer_cast<PDFPage>(shared_from_this()), range->first, range->count);
+}
+
+std::optional<PDFSelection> PDFPage::selectionForLine(const Point& point) const
+{
+    const auto range = textLayout()->lineAt(point);
+    if (!range || range->count <= 0)
+        return std::nullopt;
+    return PDFSelection(std::const_pointer_cast<PDFPage>(shared_from_this()), range->first, range->count);
+}
+
+std::optional<PDFSelection> PDFPage::selection(const Point& from, const Point& to) const
+{
+    const auto range = textLayout()->range(from, to);
+    if (range.count <= 0)
+        return std::nullopt;
+    return PDFSelection(std::const_pointer_cast<PDFPage>(shared_from_this()), range.first, range.count);
+}
+
+std::vector<PDFLink> PDFPage::links() const
+{
+    EngineLock lock;
+    std::vector<PDFLink> result;
+    FPDF_DOCUMENT document = store_->handle();
+    const PDFActionReader reader(document_, document);
+    withHandle([&](FPDF_PAGE page) {
+        int position = 0;
+        FPDF_LINK link = nullptr;
+        while (FPDFLink_Enumerate(page, &position, &link)) {
+            FS_RECTF r{};
+            if (!link || !FPDFLink_GetAnnotRect(link, &r))
+                continue;
+            PDFLink found;
+            found.bounds = Rect::fromEdges(r.left, r.bottom, r.right, r.top);
+            if (!found.bounds.isFinite())
+                continue;
+            // The action first: PDFium would also hand out a remote go-to's destination as if it
+            // were one in this document.
+            if (FPDF_ACTION action = FPDFLink_GetAction(link)) {
+                found.action = reader.action(action);
+            } else if (FPDF_DEST dest = FPDFLink_GetDest(document, link)) {
+                found.action.kind = PDFAction::Kind::goTo;
+                found.action.destination = reader.destination(dest);
+            } else {
+                continue;
             }
-            FPDFText_ClosePage(textPage);
-        });
-        boxes_ = boxes;
-    }
-    if (character < 0 || size_t(character) >= boxes_->size())
-        return Rect::null();
-    return (*boxes_)[size_t(character)];
+            result.push_back(std::move(found));
+        }
+    });
+    return result;
 }
 
 void PDFPage::contentDidChange()
 {
     EngineLock lock;
     text_.reset();
-    boxes_.reset();
+    layout_.reset();
+    appearanceDidChange();
 }
 
-QImage PDFPage::render(Box box, int width, int height) const
+void PDFPage::appearanceDidChange()
 {
-    FPDF_PAGE page = handle();
-    if (!page || width <= 0 || height <= 0 || width > kMaxRenderSide || height > kMaxRenderSide ||
-        (long long)width * height > kMaxRenderPixels)
-        return {};
-    const Rect b = bounds(box);
-    if (b.isNull() || b.isEmpty())
-        return {};
-    const int quarter = rotation() / 90;
-    const bool sideways = quarter % 2 == 1;
-    const double sx = width / (sideways ? b.height() : b.width());
-    const double sy = height / (sideways ? b.width() : b.height());
+    revision_.fetch_add(1, std::memory_order_acq_rel);
+}
 
-    // Page space to pixels, the box rotated clockwise by the page's rotation.
-    Matrix target;
-    switch (quarter) {
-    case 0:
-        target = {sx, 0, 0, -sy, -b.minX() * sx, b.maxY() * sy};
-        break;
-    case 1:
-        target = {0, sy, sx, 0, -b.minY() * sx, -b.minX() * sy};
-        break;
-    case 2:
-        target = {-sx, 0, 0, sy, b.maxX() * sx, -b.minY() * sy};
-        break;
-    default:
-        target = {0, -sy, -sx, 0, b.maxY() * sx, b.maxX() * sy};
-        break;
+QSize PDFPage::pixelSize(double scale, Box box) const
+{
+    const Size size = geometry(box).displaySize();
+    const double w = std::round(size.width * scale);
+    const double h = std::round(size.height * scale);
+    // A hostile page box or scale must not overflow what follows: the size is checked in double.
+    if (!std::isfinite(w) || !std::isfinite(h) || w < 1 || h < 1 || w > double(kMaxRenderExtent) ||
+        h > double(kMaxRenderExtent))
+        return {};
+    return QSize(int(w), int(h));
+}
+
+QImage PDFPage::render(const ImageRequest& request, Box box) const
+{
+    QImage result;
+    render({request}, [&](size_t, QImage image) {
+        result = std::move(image);
+        return false;
+    }, box);
+    return result;
+}
+
+void PDFPage::render(const std::vector<ImageRequest>& requests, const std::function<bool(size_t, QImage)>& deliver,
+                     Box box) const
+{
+    EngineLock lock;
+    const PDFPageGeometry geometry = this->geometry(box);
+    const Size size = geometry.displaySize();
+    std::vector<Drawing> drawings;
+    drawings.reserve(requests.size());
+    for (const ImageRequest& request : requests) {
+        const QSize pixels = pixelSize(request.scale, box);
+        Drawing drawing;
+        if (!pixels.isEmpty()) {
+            drawing.sx = pixels.width() / size.width;
+            drawing.sy = pixels.height() / size.height;
+            drawing.area = request.area.isEmpty() ? QRect(QPoint(0, 0), pixels) : request.area & QRect(QPoint(0, 0), pixels);
+        }
+        drawings.push_back(drawing);
     }
+    draw(geometry, drawings, deliver);
+}
+
+void PDFPage::draw(const PDFPageGeometry& geometry, const std::vector<Drawing>& drawings,
+                   const std::function<bool(size_t, QImage)>& deliver) const
+{
+    if (geometry.box.isNull() || geometry.box.isEmpty())
+        return;
+    // A page that was never loaded is read for these images only: scrolling through a long document
+    // must not keep every page's content in memory.
+    FPDF_PAGE page = handle_;
+    const bool isTemporary = !page;
+    if (isTemporary)
+        page = FPDFTolva_LoadPageByObjectNumber(store_->handle(), objectNumber_);
+    if (!page)
+        return;
+    // Annotations without an appearance get ours first: PDFium would draw one of its own and change
+    // the annotation's dictionary as it does so.
+    bool hasFields = false;
+    for (const auto& annotation : PDFPageAnnotations::of(*this).annotations(*this, page))
+        hasFields = hasFields || annotation->type() == QLatin1String(PDFAnnotation::widgetType);
+    // Form fields are drawn by the form environment, which keeps the pages it was shown.
+    std::shared_ptr<PDFForm> form;
+    if (hasFields) {
+        const auto document = document_.lock();
+        form = document ? document->form() : nullptr;
+    }
+    if (form && isTemporary) {
+        FPDF_ClosePage(page);
+        page = handle();
+        if (!page)
+            return;
+    }
+    for (size_t i = 0; i < drawings.size(); ++i) {
+        if (!deliver(i, draw(page, geometry, drawings[i], form)))
+            break;
+    }
+    if (isTemporary && !form)
+        FPDF_ClosePage(page);
+}
+
+QImage PDFPage::draw(FPDF_PAGE page, const PDFPageGeometry& geometry, const Drawing& drawing,
+                     const std::shared_ptr<PDFForm>& form) const
+{
+    const QRect& area = drawing.area;
+    if (area.isEmpty() || area.width() > kMaxRenderSide || area.height() > kMaxRenderSide ||
+        (long long)area.width() * area.height() > kMaxRenderPixels)
+        return {};
+    // Page space to the image's pixels: the box turned by the page's rotation, this area of it.
+    const Matrix target =
+        geometry.toDisplay(drawing.sx, drawing.sy).concatenated(Matrix::translation(-area.x(), -area.y()));
     // PDFium applies its own display transform (crop box, rotation, y flipped) before the matrix
     // that it is given; undo it first.
     FS_RECTF bb{};
     FPDF_GetPageBoundingBox(page, &bb);
     const double l = bb.left, bt = bb.bottom, r = bb.right, t = bb.top;
     Matrix pageMatrix;
-    switch (quarter) {
-    case 0:
-        pageMatrix = {1, 0, 0, 1, -l, -bt};
-        break;
-    case 1:
+    switch (geometry.rotation) {
+    case 90:
         pageMatrix = {0, -1, 1, 0, -bt, r};
         break;
-    case 2:
+    case 180:
         pageMatrix = {-1, 0, 0, -1, r, t};
         break;
-    default:
+    case 270:
         pageMatrix = {0, 1, -1, 0, t, -l};
+        break;
+    default:
+        pageMatrix = {1, 0, 0, 1, -l, -bt};
         break;
     }
     const Matrix display = pageMatrix.concatenated({1, 0, 0, -1, 0, FPDF_GetPageHeightF(page)});
@@ -417,20 +554,25 @@ QImage PDFPage::render(Box box, int width, int height) const
         return {};
     const Matrix m = display.inverted().concatenated(target);
 
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return {};
     image.fill(Qt::white);
-    FPDF_BITMAP bitmap = FPDFBitmap_CreateEx(width, height, FPDFBitmap_BGRA, image.bits(), int(image.bytesPerLine()));
+    FPDF_BITMAP bitmap = FPDFBitmap_CreateEx(image.width(), image.height(), FPDFBitmap_BGRA, image.bits(),
+                                             int(image.bytesPerLine()));
     if (!bitmap)
         return {};
     const FS_MATRIX fm{float(m.a), float(m.b), float(m.c), float(m.d), float(m.e), float(m.f)};
-    const FS_RECTF clip{0, 0, float(width), float(height)};
-    // Annotations without an appearance get ours first: PDFium would draw one of its own and change
-    // the annotation's dictionary as it does so.
-    annotations();
+    const FS_RECTF clip{0, 0, float(image.width()), float(image.height())};
     FPDF_RenderPageBitmapWithMatrix(bitmap, page, &fm, &clip, FPDF_ANNOT);
     FPDFBitmap_Destroy(bitmap);
+    if (form) {
+        // The form environment draws into the rectangle that PDFium's own page box takes.
+        const Rect shown = target.apply(Rect::fromEdges(l, bt, r, t));
+        const QRect device(int(std::lround(shown.minX())), int(std::lround(shown.minY())),
+                           int(std::lround(shown.width())), int(std::lround(shown.height())));
+        form->drawFields(*this, image, device);
+    }
     return image;
 }
 
@@ -439,27 +581,29 @@ QImage PDFPage::thumbnail(const QSize& size, Box box) const
     if (size.width() <= 0 || size.height() <= 0)
         return {};
     EngineLock lock;
-    const Rect b = bounds(box);
-    if (b.isNull() || b.isEmpty())
+    const PDFPageGeometry geometry = this->geometry(box);
+    if (geometry.box.isNull() || geometry.box.isEmpty())
         return {};
-    const bool sideways = (rotation() / 90) % 2 == 1;
-    const double w = sideways ? b.height() : b.width();
-    const double h = sideways ? b.width() : b.height();
-    const double scale = std::min(size.width() / w, size.height() / h);
-    const int pw = std::max(1, int(std::lround(w * scale)));
-    const int ph = std::max(1, int(std::lround(h * scale)));
-    return render(box, std::min(pw, size.width()), std::min(ph, size.height()));
+    const Size shown = geometry.displaySize();
+    const double scale = std::min(size.width() / shown.width, size.height() / shown.height);
+    const int pw = std::min(std::max(1, int(std::lround(shown.width * scale))), size.width());
+    const int ph = std::min(std::max(1, int(std::lround(shown.height * scale))), size.height());
+    QImage result;
+    draw(geometry, {Drawing{pw / shown.width, ph / shown.height, QRect(0, 0, pw, ph)}}, [&](size_t, QImage image) {
+        result = std::move(image);
+        return false;
+    });
+    return result;
 }
 
 void PDFPage::draw(QPainter& painter, Box box) const
 {
     EngineLock lock;
-    const Rect b = bounds(box);
-    if (b.isNull() || b.isEmpty())
+    const PDFPageGeometry geometry = this->geometry(box);
+    if (geometry.box.isNull() || geometry.box.isEmpty())
         return;
-    const bool sideways = (rotation() / 90) % 2 == 1;
-    const double w = sideways ? b.height() : b.width();
-    const double h = sideways ? b.width() : b.height();
+    const Size shown = geometry.displaySize();
+    const double w = shown.width, h = shown.height;
     const QTransform t = painter.deviceTransform();
     const double scale = std::max({std::hypot(t.m11(), t.m12()), std::hypot(t.m21(), t.m22()), 1e-3});
     // Stay within the render budget: a huge zoom draws a coarser image rather than nothing.
@@ -468,7 +612,11 @@ void PDFPage::draw(QPainter& painter, Box box) const
     s = std::min({s, maxSide / w, maxSide / h, std::sqrt(double(kMaxRenderPixels) / (w * h))});
     const int pw = std::max(1, int(std::ceil(w * s)));
     const int ph = std::max(1, int(std::ceil(h * s)));
-    const QImage image = render(box, pw, ph);
+    QImage image;
+    draw(geometry, {Drawing{pw / w, ph / h, QRect(0, 0, pw, ph)}}, [&](size_t, QImage drawn) {
+        image = std::move(drawn);
+        return false;
+    });
     if (image.isNull())
         return;
     painter.save();

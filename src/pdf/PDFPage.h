@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -13,7 +14,10 @@
 #include <fpdfview.h>
 
 #include "engine/Geometry.h"
+#include "pdf/PDFLink.h"
+#include "pdf/PDFPageGeometry.h"
 #include "pdf/PDFSelection.h"
+#include "pdf/PDFTextLayout.h"
 
 class QPainter;
 
@@ -21,6 +25,7 @@ namespace tolva {
 
 class PDFAnnotation;
 class PDFDocument;
+class PDFForm;
 class PDFiumDocument;
 
 // One page. A page is the same object for its whole life: a document hands out the same PDFPage for
@@ -86,8 +91,11 @@ public:
     bool setRotation(int degrees);
 
     // The box in page space. The crop box defaults to the media box and is clipped to it; bleed,
-    // trim and art boxes default to the crop box.
+    // trim and art boxes default to the crop box. Neither the boxes nor the rotation need the page's
+    // content: asking for them is quick even for a page that was never drawn.
     Rect bounds(Box box) const;
+    // The box with the page's rotation, as it is shown.
+    PDFPageGeometry geometry(Box box = Box::crop) const;
     // Sets the media or crop box (other boxes are kept only as given); false for an empty box.
     bool setBounds(Box box, const Rect& rect);
 
@@ -101,9 +109,39 @@ public:
     // The loose box of character i in page space; the null rectangle for inserted line breaks and
     // characters without a box.
     Rect characterBounds(int character) const;
+    // Where the characters of the text are (computed once).
+    std::shared_ptr<const PDFTextLayout> textLayout() const;
+    // The word or the line under a point (page space); none where there is no text.
+    std::optional<PDFSelection> selectionForWord(const Point& point) const;
+    std::optional<PDFSelection> selectionForLine(const Point& point) const;
+    // The text between the caret places nearest to two points, as a pointer dragged from one to the
+    // other selects it; none when it is empty.
+    std::optional<PDFSelection> selection(const Point& from, const Point& to) const;
 
-    // The page drawn into an image that fits `size` (aspect kept, rotation applied), on white,
-    // annotations included; a null image for an empty size or one over the pixel budget.
+    // The page's links, in the order of its annotations.
+    std::vector<PDFLink> links() const;
+
+    // One image of the page shown at `scale` pixels per point (rotation applied, the box's top-left
+    // corner at pixel (0, 0)): the part `area` of it, in those pixels; the whole box when `area` is
+    // empty.
+    struct ImageRequest {
+        double scale = 1;
+        QRect area;
+    };
+    // The size in pixels of the whole box shown at `scale`; empty when that is no usable size.
+    QSize pixelSize(double scale, Box box = Box::crop) const;
+    // The image on white, with the annotations drawn with their appearances and the form fields on
+    // top; a null image for an area outside the page, a scale without a usable size, or an image over
+    // the pixel budget.
+    QImage render(const ImageRequest& request, Box box = Box::crop) const;
+    // Several images of the page, its content read once: each goes to `deliver` with the index of its
+    // request as soon as it is drawn (on the calling thread, with the engine lock held, so `deliver`
+    // must wait for no other thread). `deliver` answers false to stop before the next one.
+    void render(const std::vector<ImageRequest>& requests, const std::function<bool(size_t, QImage)>& deliver,
+                Box box = Box::crop) const;
+
+    // The page drawn into an image that fits `size` (aspect kept, rotation applied), as `render`
+    // draws it; a null image for an empty size or one over the pixel budget.
     QImage thumbnail(const QSize& size, Box box = Box::crop) const;
     // Draws the box (rotation applied) into the painter with its top-left corner at the painter's
     // origin, one painter unit per point, at the resolution of the painter's device.
@@ -134,10 +172,17 @@ public:
 
     // Drops the cached text after the page's content changed in place.
     void contentDidChange();
+    // Tells that the page looks different (its annotations call it when they change).
+    void appearanceDidChange();
+    // Grows whenever the page may look different: content, boxes, rotation, annotations. Any thread
+    // may read it without the engine lock, so that a view can tell that its picture is out of date.
+    uint64_t revision() const { return revision_.load(std::memory_order_acquire); }
 
-    // The pixel budget of rendering: at most this many pixels a side and in all.
+    // The pixel budget of rendering: at most this many pixels a side and in all for one image, and
+    // at most kMaxRenderExtent pixels a side for the whole page that an image is a part of.
     static constexpr long long kMaxRenderSide = 16384;
     static constexpr long long kMaxRenderPixels = 1LL << 26;
+    static constexpr long long kMaxRenderExtent = 1LL << 22;
 
 private:
     friend class PDFDocument;
@@ -147,10 +192,22 @@ public:
     PDFPage(Private, std::shared_ptr<PDFiumDocument> store, uint32_t objectNumber, FPDF_PAGE handle = nullptr);
 
 private:
+    // One image to draw: the part `area` of the box shown at `sx` pixels per point across and `sy`
+    // down (rotation applied).
+    struct Drawing {
+        double sx = 1;
+        double sy = 1;
+        QRect area;
+    };
+
     // Runs `body` with a handle: the loaded one, or one loaded for the call only. Lock held.
     void withHandle(const std::function<void(FPDF_PAGE)>& body) const;
-    // Renders `box` into a new image of the given pixel size. Lock held.
-    QImage render(Box box, int width, int height) const;
+    // Draws each drawing with the content read once, handing the images to `deliver`. Lock held.
+    void draw(const PDFPageGeometry& geometry, const std::vector<Drawing>& drawings,
+              const std::function<bool(size_t, QImage)>& deliver) const;
+    // Draws one image with `page` loaded; form fields too when `form` is given. Lock held.
+    QImage draw(FPDF_PAGE page, const PDFPageGeometry& geometry, const Drawing& drawing,
+                const std::shared_ptr<PDFForm>& form) const;
     // Moves the page's backing into `store` as the page dictionary `objectNumber` (after a copy).
     void rebind(std::shared_ptr<PDFiumDocument> store, uint32_t objectNumber);
 
@@ -159,8 +216,9 @@ private:
     mutable FPDF_PAGE handle_;
     std::weak_ptr<PDFDocument> document_;
     mutable std::shared_ptr<const Text> text_;
-    mutable std::shared_ptr<const std::vector<Rect>> boxes_;
+    mutable std::shared_ptr<const PDFTextLayout> layout_;
     std::shared_ptr<Companion> companion_;
+    std::atomic<uint64_t> revision_{0};
 };
 
 }  // namespace tolva

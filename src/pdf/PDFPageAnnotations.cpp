@@ -30,9 +30,8 @@ std::vector<uint32_t> PDFPageAnnotations::objectNumbers(FPDF_PAGE page)
     return numbers;
 }
 
-std::vector<std::shared_ptr<PDFAnnotation>> PDFPageAnnotations::annotations(const PDFPage& page)
+std::vector<std::shared_ptr<PDFAnnotation>> PDFPageAnnotations::annotations(const PDFPage& page, FPDF_PAGE handle)
 {
-    FPDF_PAGE handle = page.handle();
     if (!handle)
         return {};
     const auto self = std::const_pointer_cast<PDFPage>(page.shared_from_this());
@@ -94,6 +93,7 @@ bool PDFPageAnnotations::add(PDFPage& page, const std::shared_ptr<PDFAnnotation>
     byNumber_[number] = annotation;
     if (annotation->isAppearanceStale_)
         annotation->refreshAppearance();
+    page.appearanceDidChange();
     return true;
 }
 
@@ -106,6 +106,7 @@ bool PDFPageAnnotations::remove(PDFPage& page, const std::shared_ptr<PDFAnnotati
     annotation->store_ = page.store();
     annotation->page_.reset();
     byNumber_.erase(annotation->objectNumber_);
+    page.appearanceDidChange();
     return true;
 }
 
@@ -138,7 +139,7 @@ void PDFPageAnnotations::pageMoved(PDFPage& page, FPDF_PAGE from, FPDF_PAGE to,
 std::vector<std::shared_ptr<PDFAnnotation>> PDFPage::annotations() const
 {
     EngineLock lock;
-    return PDFPageAnnotations::of(*this).annotations(*this);
+    return PDFPageAnnotations::of(*this).annotations(*this, handle());
 }
 
 bool PDFPage::addAnnotation(const std::shared_ptr<PDFAnnotation>& annotation)

@@ -22,7 +22,8 @@ public:
     // The companion of `page`, made on first use.
     static PDFPageAnnotations& of(const PDFPage& page);
 
-    std::vector<std::shared_ptr<PDFAnnotation>> annotations(const PDFPage& page);
+    // The annotations of `page`, whose content `handle` holds (loaded or not for good).
+    std::vector<std::shared_ptr<PDFAnnotation>> annotations(const PDFPage& page, FPDF_PAGE handle);
     bool add(PDFPage& page, const std::shared_ptr<PDFAnnotation>& annotation);
     bool remove(PDFPage& page, const std::shared_ptr<PDFAnnotation>& annotation);
 

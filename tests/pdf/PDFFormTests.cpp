@@ -8,6 +8,7 @@
 #include "pdf/PDFDocument.h"
 #include "pdf/PDFForm.h"
 #include "pdf/PDFPage.h"
+#include "support/PageFixtures.h"
 #include "support/PdfBuilder.h"
 #include "support/PdfTestHelpers.h"
 #include "support/TestFiles.h"
@@ -15,31 +16,10 @@
 namespace tolva {
 namespace {
 
-using test::ref;
-
-// One page with one text field "name" at (100, 600)-(400, 630).
-std::vector<uint8_t> formWithTextField()
-{
-    test::PdfBuilder b;
-    const int catalog = b.reserve();
-    const int pages = b.reserve();
-    const int page = b.reserve();
-    const int field = b.reserve();
-    const int font = b.add("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>");
-    const int content = b.addStream("", "");
-    b.set(catalog, "<< /Type /Catalog /Pages " + ref(pages) + " /AcroForm << /Fields [" + ref(field) +
-                       "] /DR << /Font << /Helv " + ref(font) + " >> >> /DA (/Helv 12 Tf 0 g) >> >>");
-    b.set(pages, "<< /Type /Pages /Kids [" + ref(page) + "] /Count 1 >>");
-    b.set(page, "<< /Type /Page /Parent " + ref(pages) + " /MediaBox [0 0 612 792] /Contents " + ref(content) +
-                    " /Annots [" + ref(field) + "] >>");
-    b.set(field, "<< /Type /Annot /Subtype /Widget /FT /Tx /T (name) /Rect [100 600 400 630] /F 4 /P " +
-                     ref(page) + " /DA (/Helv 12 Tf 0 g) >>");
-    return b.build(catalog);
-}
 
 TEST(PDFForm, FilledTextFieldIsInTheBytesAndReported)
 {
-    auto doc = test::openDocument(formWithTextField());
+    auto doc = test::openDocument(test::textFieldPdf());
     ASSERT_TRUE(doc);
     auto form = doc->form();
     ASSERT_TRUE(form);
@@ -91,7 +71,7 @@ TEST(PDFForm, FilledTextFieldIsInTheBytesAndReported)
 
 TEST(PDFForm, AnnotationsAddedBesideFieldsLeaveTheFormWorking)
 {
-    auto doc = test::openDocument(formWithTextField());
+    auto doc = test::openDocument(test::textFieldPdf());
     ASSERT_TRUE(doc);
     auto form = doc->form();
     auto page = doc->page(0);
@@ -114,7 +94,7 @@ TEST(PDFForm, AnnotationsAddedBesideFieldsLeaveTheFormWorking)
 // (and crash at the next click): the operation ends first, then its caller gets the exception.
 TEST(PDFForm, AnExceptionFromASlotReachesTheCallerAndLeavesTheFormWorking)
 {
-    auto doc = test::openDocument(formWithTextField());
+    auto doc = test::openDocument(test::textFieldPdf());
     ASSERT_TRUE(doc);
     auto form = doc->form();
     auto page = doc->page(0);
@@ -143,7 +123,7 @@ TEST(PDFForm, AnExceptionFromASlotReachesTheCallerAndLeavesTheFormWorking)
 // Listeners may be half-destroyed themselves when the form goes (a window releasing its document).
 TEST(PDFForm, AFormThatGoesAwayTellsNoOne)
 {
-    auto doc = test::openDocument(formWithTextField());
+    auto doc = test::openDocument(test::textFieldPdf());
     ASSERT_TRUE(doc);
     auto form = doc->form();
     auto page = doc->page(0);

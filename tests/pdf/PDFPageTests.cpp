@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+
 #include <QPainter>
 
 #include <fpdf_annot.h>
 
+#include "pdf/PDFAnnotation.h"
 #include "pdf/PDFDocument.h"
 #include "pdf/PDFPage.h"
 #include "pdfium/EngineLock.h"
@@ -83,6 +87,100 @@ TEST(PDFPageDrawing, DrawsABoxAtThePaintersOriginAndResolution)
     EXPECT_EQ(target.pixel(185, 185), QColor(Qt::red).rgb());
     EXPECT_TRUE(isDark(target.pixel(60, 140)));
     EXPECT_EQ(target.pixel(140, 60), QColor(Qt::white).rgb());
+}
+
+// Parts of a page drawn one by one put together exactly the page drawn whole, at every rotation.
+TEST(PDFPageDrawing, PartsOfAPageMatchThePageDrawnWhole)
+{
+    for (int rotation : {0, 90, 180, 270}) {
+        SCOPED_TRACE(rotation);
+        const auto page = squareDocument(rotation)->page(0);
+        const double scale = 1.37;
+        const QSize size = page->pixelSize(scale);
+        EXPECT_EQ(size, QSize(137, 137));
+        const QImage whole = page->render({scale, {}});
+        ASSERT_EQ(whole.size(), size);
+        const std::vector<PDFPage::ImageRequest> parts{
+            {scale, QRect(0, 0, 64, 64)}, {scale, QRect(64, 0, 64, 64)}, {scale, QRect(0, 64, 64, 64)},
+            {scale, QRect(64, 64, 100, 100)}};  // the last reaches beyond the page and is cut to it
+        std::vector<QImage> images(parts.size());
+        page->render(parts, [&](size_t i, QImage image) {
+            images[i] = std::move(image);
+            return true;
+        });
+        ASSERT_EQ(images[3].size(), QSize(73, 73));
+        int differing = 0;
+        for (size_t i = 0; i < parts.size(); ++i) {
+            const QRect area = parts[i].area & QRect(QPoint(0, 0), size);
+            for (int y = 0; y < area.height(); ++y)
+                for (int x = 0; x < area.width(); ++x)
+                    differing += whole.pixel(area.x() + x, area.y() + y) != images[i].pixel(x, y);
+        }
+        EXPECT_EQ(differing, 0);
+    }
+    const auto page = squareDocument(0)->page(0);
+    EXPECT_TRUE(page->render({1, QRect(500, 500, 10, 10)}).isNull());  // outside the page
+    EXPECT_TRUE(page->pixelSize(1e30).isEmpty());
+    EXPECT_TRUE(page->render({std::nan(""), {}}).isNull());
+    // Stopping early delivers nothing more.
+    int delivered = 0;
+    page->render({{1, {}}, {1, {}}}, [&](size_t, QImage) { return ++delivered < 1; });
+    EXPECT_EQ(delivered, 1);
+}
+
+// Form fields are drawn by the form environment, on top of the page and its other annotations; a
+// drawing without it (a thumbnail, say) would leave filled fields blank.
+TEST(PDFPageDrawing, FormFieldsAreDrawnOnThePage)
+{
+    test::PdfBuilder b;
+    const int catalog = b.reserve();
+    const int pages = b.reserve();
+    const int page = b.reserve();
+    const int field = b.reserve();
+    const int appearance = b.addStream("/Type /XObject /Subtype /Form /BBox [0 0 300 30]", "0 0 0 rg 0 0 300 30 re f");
+    b.set(catalog, "<< /Type /Catalog /Pages " + ref(pages) + " /AcroForm << /Fields [" + ref(field) + "] >> >>");
+    b.set(pages, "<< /Type /Pages /Kids [" + ref(page) + "] /Count 1 >>");
+    b.set(page, "<< /Type /Page /Parent " + ref(pages) + " /MediaBox [0 0 612 792] /Annots [" + ref(field) + "] >>");
+    b.set(field, "<< /Type /Annot /Subtype /Widget /FT /Tx /T (name) /V (x) /Rect [100 600 400 630] /F 4 /P " +
+                     ref(page) + " /AP << /N " + ref(appearance) + " >> >>");
+    const auto doc = test::openDocument(b.build(catalog));
+    // The field's appearance is black; the form tints fillable fields light blue on top of it.
+    auto shade = [](const QImage& image) { return qGray(image.pixel(120, 396 - 307)); };
+    const QImage image = doc->page(0)->render({0.5, {}});
+    ASSERT_EQ(image.size(), QSize(306, 396));
+    EXPECT_LT(shade(image), 128);
+    EXPECT_EQ(qGray(image.pixel(40, 396 - 307)), 255);
+    EXPECT_LT(shade(doc->page(0)->thumbnail(QSize(306, 396))), 128);
+}
+
+TEST(PDFPageDrawing, ChangesThatShowRaiseTheRevision)
+{
+    const auto doc = squareDocument(0);
+    const auto page = doc->page(0);
+    auto note = PDFAnnotation::create(Rect(110, 110, 20, 20), PDFAnnotation::squareType);
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+    } steps[] = {
+        {"rotation", [&] { page->setRotation(90); }},
+        {"box", [&] { page->setBounds(PDFPage::Box::crop, Rect(100, 100, 150, 100)); }},
+        {"annotation added", [&] { page->addAnnotation(note); }},
+        {"annotation coloured", [&] { note->setColor(Qt::red); }},
+        {"annotation moved", [&] { note->setBounds(Rect(120, 120, 20, 20)); }},
+        {"annotation removed", [&] { page->removeAnnotation(note); }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        const uint64_t before = page->revision();
+        step.change();
+        EXPECT_GT(page->revision(), before);
+    }
+    const uint64_t before = doc->revision();
+    auto removed = doc->removePage(0);
+    EXPECT_GT(doc->revision(), before);
+    const uint64_t afterRemoval = doc->revision();
+    doc->insertPage(removed, 0);
+    EXPECT_GT(doc->revision(), afterRemoval);
 }
 
 // A page tree whose nodes pass down different boxes and rotations.

@@ -33,6 +33,20 @@ FPDF_EXPORT FPDF_BOOL FPDF_CALLCONV FPDFTolva_GetPageBox(FPDF_PAGE page,
                                                         FPDF_BYTESTRING key,
                                                         FS_RECTF* rect);
 
+// The box |key| ("MediaBox", "CropBox", ...) of the page dictionary with object number
+// |object_number|, its own or inherited, normalised, as FPDFTolva_GetPageBox() gives it for a loaded
+// page, but without loading the page's content. Returns false when there is no such page or box.
+FPDF_EXPORT FPDF_BOOL FPDF_CALLCONV FPDFTolva_GetPageObjectBox(FPDF_DOCUMENT document,
+                                                              unsigned int object_number,
+                                                              FPDF_BYTESTRING key,
+                                                              FS_RECTF* rect);
+
+// The rotation of the page dictionary with object number |object_number| in quarter turns (0 to 3),
+// its own or inherited, as FPDFPage_GetRotation() gives it for a loaded page, but without loading
+// the page's content. Returns -1 when the object is no page dictionary.
+FPDF_EXPORT int FPDF_CALLCONV FPDFTolva_GetPageObjectRotation(FPDF_DOCUMENT document,
+                                                             unsigned int object_number);
+
 // Loads the page whose dictionary has object number |object_number|, whether or not it is in the
 // page tree. Close it with FPDF_ClosePage(). NULL when the object is no page dictionary.
 FPDF_EXPORT FPDF_PAGE FPDF_CALLCONV

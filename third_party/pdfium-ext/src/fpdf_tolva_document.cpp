@@ -56,6 +56,20 @@ RetainPtr<const CPDF_Object> InheritedValue(const CPDF_Dictionary* page, ByteStr
   return nullptr;
 }
 
+// The page's box |key|, its own or inherited, normalised; false when it has none.
+bool ReadPageBox(const CPDF_Dictionary* page, ByteStringView key, FS_RECTF* rect) {
+  RetainPtr<const CPDF_Object> value = page->GetObjectFor(key);
+  if (!value)
+    value = InheritedValue(page, key);
+  RetainPtr<const CPDF_Array> array = ToArray(value ? value->GetDirect() : nullptr);
+  if (!array)
+    return false;
+  CFX_FloatRect box = array->GetRect();
+  box.Normalize();
+  *rect = FSRectFFromCFXFloatRect(box);
+  return true;
+}
+
 // Copies inherited attributes into the page itself, so that it looks the same wherever it goes.
 void PinInheritedAttributes(CPDF_Dictionary* page) {
   for (const char* key : kInheritable) {
@@ -489,17 +503,45 @@ FPDF_EXPORT FPDF_BOOL FPDF_CALLCONV FPDFTolva_GetPageBox(FPDF_PAGE page,
   CPDF_Page* pdf_page = CPDFPageFromFPDFPage(page);
   if (!pdf_page || !pdf_page->GetDict() || !key || !rect)
     return false;
-  const CPDF_Dictionary* dict = pdf_page->GetDict().Get();
-  RetainPtr<const CPDF_Object> value = dict->GetObjectFor(key);
-  if (!value)
-    value = InheritedValue(dict, key);
-  RetainPtr<const CPDF_Array> array = ToArray(value ? value->GetDirect() : nullptr);
-  if (!array)
+  return ReadPageBox(pdf_page->GetDict().Get(), key, rect);
+}
+
+namespace {
+
+// The page dictionary with |object_number|, or null when that object is none.
+RetainPtr<const CPDF_Dictionary> PageDictionary(FPDF_DOCUMENT document, unsigned int object_number) {
+  CPDF_Document* doc = CPDFDocumentFromFPDFDocument(document);
+  if (!doc || !object_number)
+    return nullptr;
+  RetainPtr<const CPDF_Dictionary> dict = ToDictionary(doc->GetOrParseIndirectObject(object_number));
+  if (!dict || !CPDF_Page::IsValidPageDictLoose(dict.Get()))
+    return nullptr;
+  return dict;
+}
+
+}  // namespace
+
+FPDF_EXPORT FPDF_BOOL FPDF_CALLCONV FPDFTolva_GetPageObjectBox(FPDF_DOCUMENT document,
+                                                              unsigned int object_number,
+                                                              FPDF_BYTESTRING key,
+                                                              FS_RECTF* rect) {
+  RetainPtr<const CPDF_Dictionary> dict = PageDictionary(document, object_number);
+  if (!dict || !key || !rect)
     return false;
-  CFX_FloatRect box = array->GetRect();
-  box.Normalize();
-  *rect = FSRectFFromCFXFloatRect(box);
-  return true;
+  return ReadPageBox(dict.Get(), key, rect);
+}
+
+FPDF_EXPORT int FPDF_CALLCONV FPDFTolva_GetPageObjectRotation(FPDF_DOCUMENT document,
+                                                             unsigned int object_number) {
+  RetainPtr<const CPDF_Dictionary> dict = PageDictionary(document, object_number);
+  if (!dict)
+    return -1;
+  RetainPtr<const CPDF_Object> value = dict->GetObjectFor("Rotate");
+  if (!value)
+    value = InheritedValue(dict.Get(), "Rotate");
+  // As CPDF_Page::GetPageRotation() reads it.
+  const int quarter = value ? (value->GetInteger() / 90) % 4 : 0;
+  return quarter < 0 ? quarter + 4 : quarter;
 }
 
 FPDF_EXPORT FPDF_PAGE FPDF_CALLCONV
