@@ -99,11 +99,12 @@ std::string EnginePage::fontBaseName(FPDF_FONT font)
     return readName([font](char* b, size_t n) { return FPDFFont_GetBaseFontName(font, b, n); });
 }
 
-TextObject EnginePage::readTextObject(FPDF_PAGEOBJECT object, std::string text, int objectIndex)
+TextObject EnginePage::readTextObject(FPDF_PAGEOBJECT object, ObjectText text, int objectIndex)
 {
     TextObject t;
     t.objectIndex = objectIndex;
-    t.text = std::move(text);
+    t.text = std::move(text.text);
+    t.advanceEnd = text.advanceEnd;
     t.bounds = boundsOf(object);
 
     FS_MATRIX m{};
@@ -119,7 +120,7 @@ TextObject EnginePage::readTextObject(FPDF_PAGEOBJECT object, std::string text, 
         t.familyName = readName([font](char* b, size_t n) { return FPDFFont_GetFamilyName(font, b, n); });
         FPDFFont_GetItalicAngle(font, &angle);
         t.isEmbedded = FPDFFont_GetIsEmbedded(font) == 1;
-        t.weight = FPDFFont_GetWeight(font);
+        t.weight = TextObject::weightFromNameAndFlags(t.fontName, FPDFFont_GetFlags(font), FPDFFont_GetWeight(font));
     } else {
         t.weight = 400;
     }
@@ -142,7 +143,7 @@ std::vector<TextObject> EnginePage::textObjects() const
     FPDF_TEXTPAGE textPage = FPDFText_LoadPage(handle_);
     if (!textPage)
         return result;
-    std::unordered_map<FPDF_PAGEOBJECT, std::string> texts = objectTexts(textPage);
+    std::unordered_map<FPDF_PAGEOBJECT, ObjectText> texts = objectTexts(textPage);
     FPDFText_ClosePage(textPage);
     const int count = FPDFPage_CountObjects(handle_);
     for (int i = 0; i < count; ++i) {
@@ -150,7 +151,7 @@ std::vector<TextObject> EnginePage::textObjects() const
         if (!object || FPDFPageObj_GetType(object) != FPDF_PAGEOBJ_TEXT)
             continue;
         const auto text = texts.find(object);
-        result.push_back(readTextObject(object, text != texts.end() ? std::move(text->second) : std::string(), i));
+        result.push_back(readTextObject(object, text != texts.end() ? std::move(text->second) : ObjectText(), i));
     }
     return result;
 }

@@ -15,6 +15,7 @@
 #include "engine/EngineImage.h"
 #include "engine/Geometry.h"
 #include "engine/LayoutRepair.h"
+#include "engine/ObjectTexts.h"
 #include "engine/TextBlock.h"
 #include "engine/TextObject.h"
 
@@ -80,7 +81,7 @@ public:
     std::vector<FPDF_PAGEOBJECT> locateObjects(const std::vector<TextObject>& objects) const;
 
     // Reads one text object whose text (objectTexts) is known; lock held.
-    static TextObject readTextObject(FPDF_PAGEOBJECT object, std::string text, int objectIndex);
+    static TextObject readTextObject(FPDF_PAGEOBJECT object, ObjectText text, int objectIndex);
     // A font's base name as UTF-8, empty when unknown. Lock held by the caller.
     static std::string fontBaseName(FPDF_FONT font);
 

@@ -1,5 +1,6 @@
 #include "engine/ObjectTexts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -17,13 +18,14 @@ struct Reading {
     int lastChar = -1;         // the object's previous character, -1 before its first
     bool followsOwnChar = false;
     bool wantsLineFeed = false;
+    std::optional<double> advanceEnd;
 };
 
 }  // namespace
 
-std::unordered_map<FPDF_PAGEOBJECT, std::string> objectTexts(FPDF_TEXTPAGE textPage)
+std::unordered_map<FPDF_PAGEOBJECT, ObjectText> objectTexts(FPDF_TEXTPAGE textPage)
 {
-    std::unordered_map<FPDF_PAGEOBJECT, std::string> result;
+    std::unordered_map<FPDF_PAGEOBJECT, ObjectText> result;
     const int count = textPage ? FPDFText_CountChars(textPage) : 0;
     if (count <= 0)
         return result;
@@ -79,10 +81,14 @@ std::unordered_map<FPDF_PAGEOBJECT, std::string> objectTexts(FPDF_TEXTPAGE textP
         if (char32_t u = unicodeOf[size_t(c)])
             r.text += u == EnginePage::kLineEndHyphen ? U'-' : u;
         r.lastChar = c;
+        // A space has no box of its own: only characters with ink tell where the text ends.
+        FS_RECTF box{};
+        if (FPDFText_GetLooseCharBox(textPage, c, &box) && box.right > box.left)
+            r.advanceEnd = std::max(r.advanceEnd.value_or(box.right), double(box.right));
     }
     for (auto& [object, r] : readings) {
         passOthers(r, r.lastChar + 1, count);
-        result.emplace(object, utf8FromUtf32(r.text));
+        result.emplace(object, ObjectText{utf8FromUtf32(r.text), r.advanceEnd});
     }
     return result;
 }

@@ -4,6 +4,7 @@
 // own per-object reader (FPDFTextObj_GetText) walks every character of the page for each object,
 // which makes reading a dense page quadratic in its size; this gives the same texts in linear time.
 
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -12,9 +13,16 @@
 
 namespace tolva {
 
-// Text object -> its text (UTF-8), for every object that has characters on the text page; the
-// line-end hyphen PDFium reports as U+0002 reads as the "-" it is in the file. Lock held by the
-// caller.
-std::unordered_map<FPDF_PAGEOBJECT, std::string> objectTexts(FPDF_TEXTPAGE textPage);
+// What the text page tells of one text object.
+struct ObjectText {
+    std::string text;  // UTF-8; the line-end hyphen PDFium reports as U+0002 reads as the "-" it is
+    // The largest right edge of the object's characters' advance boxes (the loose boxes, as wide as
+    // each glyph's advance), in page space; none when no character has one.
+    std::optional<double> advanceEnd;
+};
+
+// Text object -> what the text page tells of it, for every object that has characters on the text
+// page. Lock held by the caller.
+std::unordered_map<FPDF_PAGEOBJECT, ObjectText> objectTexts(FPDF_TEXTPAGE textPage);
 
 }  // namespace tolva

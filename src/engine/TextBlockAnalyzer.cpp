@@ -1,6 +1,7 @@
 #include "engine/TextBlockAnalyzer.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "engine/Unicode.h"
@@ -11,6 +12,12 @@ namespace {
 double ty(const TextObject& o) { return o.matrix.f; }
 double tx(const TextObject& o) { return o.matrix.e; }
 double sizeOf(const TextObject& o) { return o.effectiveSize(); }
+// Where the text of an object as set begins: its origin when that lies a little left of its ink (a
+// glyph's side bearing), else its ink; an origin far out (a leading offset) does not count.
+double setLeft(const TextObject& o)
+{
+    return o.bounds.minX() - std::clamp(o.bounds.minX() - tx(o), 0.0, 0.25 * sizeOf(o));
+}
 
 // Higher first; within 0.01 of each other, left first. Not transitive across chained baselines.
 bool objectBefore(const TextObject& o, const TextObject& p)
@@ -28,6 +35,11 @@ bool lineBefore(const TextLine& l, const TextLine& m)
     return l.frame.minX() < m.frame.minX();
 }
 
+// A gap between two objects on one baseline wider than this many sizes separates them into lines.
+constexpr double kColumnGap = 1.0;
+// After a list item's bullet or number, the gap to the item's text may be this many sizes wide.
+constexpr double kLabelGap = 1.6;
+
 bool isHyphen(char32_t scalar) { return scalar == 0x0002 || scalar == 0x002D || scalar == 0x00AD; }
 
 bool isSentenceEnd(std::string_view character)
@@ -39,6 +51,18 @@ bool isBullet(std::string_view character)
 {
     return character == "\u2022" || character == "\u2023" || character == "\u25E6" || character == "\u25AA" ||
            character == "\u2013" || character == "-";
+}
+
+// A list item's label: a bullet, or a short number or letter followed by "." or ")".
+bool isListLabel(std::string_view text)
+{
+    const std::string_view label = Unicode::trimmingSpacesAndTabs(text);
+    if (Unicode::graphemeCount(label) == 1)
+        return isBullet(label);
+    if (label.size() < 2 || label.size() > 4 || (label.back() != '.' && label.back() != ')'))
+        return false;
+    return std::ranges::all_of(label.substr(0, label.size() - 1),
+                               [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
 }
 
 // The object of a run whose text has the most characters; the first of equals.
@@ -64,11 +88,14 @@ bool needsWordSpace(std::string_view before, std::string_view next, const TextOb
         return false;
     if (!next.empty() && Unicode::startsWithWhiteSpace(next))
         return false;
-    const double gap = o.bounds.minX() - p.bounds.maxX();
+    // Between where the text of P as set ends and where that of O begins: glyphs' side bearings
+    // (quotes, a hyphen set as an object of its own) are no gap.
+    const double gap = setLeft(o) - p.setRight();
     return gap > 0.15 * std::min(sizeOf(p), sizeOf(o));
 }
 
-bool endsEarlyGivenText(const TextLine& a, const TextLine& b, std::string_view textOfB)
+bool endsEarlyGivenText(const TextLine& a, const TextLine& b, std::string_view textOfB,
+                        std::optional<double> ownEdge = std::nullopt)
 {
     if (b.objects.empty())
         return false;
@@ -83,7 +110,10 @@ bool endsEarlyGivenText(const TextLine& a, const TextLine& b, std::string_view t
     const size_t wordLength = wordEnd > wordStart ? wordEnd - wordStart : characters.size();
     const double wordWidth =
         double(wordLength) * b.frame.width() / double(std::max<size_t>(characters.size(), 1));
-    const double room = std::max(a.columnRight, b.columnRight) - a.frame.maxX() - 0.5 * a.size;
+    // A paragraph whose lines reach a common right edge of their own is measured against it: a wider
+    // line elsewhere in the column (a heading, text beside a picture) says nothing about its lines.
+    const double edge = ownEdge.value_or(std::max(a.columnRight, b.columnRight));
+    const double room = edge - a.frame.maxX() - 0.5 * a.size;
     return room > 0.3 * a.size + wordWidth;
 }
 
@@ -100,9 +130,40 @@ struct LineFacts {
     }
 };
 
-// The continuation test with the block's horizontal extent (left, right) and the lines' facts given.
+// The right edge that the given lines share: the largest, when at least two of them reach it
+// within the alignment tolerance.
+std::optional<double> sharedRightEdge(const std::vector<const TextLine*>& lines)
+{
+    if (lines.size() < 2)
+        return std::nullopt;
+    const double tolerance = std::max(0.15 * lines.front()->size, 1.5);
+    double edge = lines.front()->frame.maxX();
+    for (const TextLine* line : lines)
+        edge = std::max(edge, line->frame.maxX());
+    const auto reaching = std::ranges::count_if(lines, [&](const TextLine* l) { return edge - l->frame.maxX() <= tolerance; });
+    return reaching >= 2 ? std::optional<double>(edge) : std::nullopt;
+}
+
+// Whether two lines are set differently: far apart on the left, and neither centred on one axis
+// nor ending at one right edge like the lines of a right-aligned paragraph (a full-width line
+// after short right-aligned ones ends at the same edge, but is far wider than they are).
+bool alignedDifferently(const TextLine& a, const TextLine& b)
+{
+    if (std::abs(a.frame.minX() - b.frame.minX()) <= 4 * a.size)
+        return false;
+    const double tolerance = std::max(0.15 * a.size, 1.5);
+    if (std::abs(a.frame.midX() - b.frame.midX()) <= tolerance)
+        return false;
+    const double narrow = std::max(std::min(a.frame.width(), b.frame.width()), 1.0);
+    const double wide = std::max(a.frame.width(), b.frame.width());
+    return !(std::abs(a.frame.maxX() - b.frame.maxX()) <= tolerance && wide < 2.5 * narrow);
+}
+
+// The continuation test with the block's horizontal extent (left, right), its shared right edge
+// (if any), whether `a` is its only line, and the lines' facts given.
 bool continuesGiven(const TextLine& a, const TextLine& b, std::optional<double> reference, double left,
-                    double right, LineFacts& factsOfA, LineFacts& factsOfB)
+                    double right, std::optional<double> ownEdge, bool isFirstLine, LineFacts& factsOfA,
+                    LineFacts& factsOfB)
 {
     if (std::abs(b.size - a.size) > 0.15 * a.size)
         return false;
@@ -113,7 +174,16 @@ bool continuesGiven(const TextLine& a, const TextLine& b, std::optional<double> 
         return false;
     if (!(b.frame.minX() < right - a.size && b.frame.maxX() > left + a.size))
         return false;
-    if (endsEarlyGivenText(a, b, factsOfB.text)) {
+    if (alignedDifferently(a, b))
+        return false;
+    if (isFirstLine) {
+        // A heading does not take in the first line of the paragraph under it.
+        const TextStyle& styleOfA = factsOfA.dominantStyle(a);
+        const TextStyle& styleOfB = factsOfB.dominantStyle(b);
+        if ((styleOfA.isBold() && !styleOfB.isBold()) || styleOfA.size > 1.05 * styleOfB.size)
+            return false;
+    }
+    if (endsEarlyGivenText(a, b, factsOfB.text, ownEdge)) {
         if (isSentenceEnd(Unicode::lastGrapheme(Unicode::trimmingSpacesAndTabs(factsOfA.text))))
             return false;
         if (!(factsOfA.dominantStyle(a) == factsOfB.dominantStyle(b)))
@@ -133,6 +203,12 @@ double spread(const std::vector<TextLine>& lines, size_t count, double (*edge)(c
         high = std::max(high, edge(lines[i]));
     }
     return high - low;
+}
+
+// `text` without the spaces at its end.
+std::string_view trimmingTrailingSpaces(std::string_view text)
+{
+    return text.substr(0, text.find_last_not_of(' ') + 1);
 }
 
 // Removes the last grapheme cluster of `text`.
@@ -186,8 +262,12 @@ std::vector<TextLine> splitAtGaps(std::vector<TextObject> group)
         if (!segment.empty()) {
             const TextObject& previous = segment.back();
             // From the previous object's origin when that lies beyond its right edge.
-            const double gap = object.bounds.minX() - std::max(previous.bounds.maxX(), tx(previous));
-            if (gap > 1.6 * std::max(sizeOf(previous), sizeOf(object))) {
+            const double gap = setLeft(object) - std::max(previous.setRight(), tx(previous));
+            // A gap of more than a size is no word space, even one stretched by justification,
+            // but the way to the next cell of a table or the next column; only a list item's
+            // bullet or number goes further to its text (a tab).
+            const bool isLabel = segment.size() == 1 && isListLabel(previous.text);
+            if (gap > (isLabel ? kLabelGap : kColumnGap) * std::max(sizeOf(previous), sizeOf(object))) {
                 result.push_back(makeLine(std::move(segment)));
                 segment.clear();
             }
@@ -292,6 +372,25 @@ std::vector<TextBlock> paragraphs(const std::vector<TextLine>& sortedLines)
     for (size_t i = 0; i < sortedLines.size(); ++i)
         facts[i].text = lineText(sortedLines[i]);
 
+    // The lines that share a line's baseline: the other cells of a table row, the other columns.
+    // Two lines do not join when one of them crosses such a neighbour of the other, as the text
+    // under a table crosses the cells beside its last number.
+    std::vector<std::vector<size_t>> neighbours(sortedLines.size());
+    for (size_t i = 0; i < sortedLines.size(); ++i) {
+        for (size_t j = i + 1; j < sortedLines.size() && std::abs(sortedLines[j].baseline - sortedLines[i].baseline) <= 0.5; ++j) {
+            neighbours[i].push_back(j);
+            neighbours[j].push_back(i);
+        }
+    }
+    const auto crossesNeighbourOf = [&](size_t line, size_t other) {
+        const Rect& frame = sortedLines[other].frame;
+        const double margin = sortedLines[line].size;
+        return std::ranges::any_of(neighbours[line], [&](size_t n) {
+            const Rect& cell = sortedLines[n].frame;
+            return frame.minX() < cell.maxX() - margin && frame.maxX() > cell.minX() + margin;
+        });
+    };
+
     std::vector<size_t> remaining(sortedLines.size());
     for (size_t i = 0; i < remaining.size(); ++i)
         remaining[i] = i;
@@ -306,9 +405,14 @@ std::vector<TextBlock> paragraphs(const std::vector<TextLine>& sortedLines)
         for (;;) {
             const size_t last = members.back();
             const TextLine& a = sortedLines[last];
+            std::vector<const TextLine*> memberLines;
+            for (size_t index : members)
+                memberLines.push_back(&sortedLines[index]);
+            const std::optional<double> ownEdge = sharedRightEdge(memberLines);
             auto next = std::find_if(remaining.begin(), remaining.end(), [&](size_t candidate) {
-                return continuesGiven(a, sortedLines[candidate], reference, left, right, facts[last],
-                                      facts[candidate]);
+                return continuesGiven(a, sortedLines[candidate], reference, left, right, ownEdge,
+                                      members.size() == 1, facts[last], facts[candidate]) &&
+                       !crossesNeighbourOf(last, candidate) && !crossesNeighbourOf(candidate, last);
             });
             if (next == remaining.end())
                 break;
@@ -337,9 +441,15 @@ bool continues(const TextLine& a, const TextLine& b, std::optional<double> refer
         left = std::min(left, line.frame.minX());
         right = std::max(right, line.frame.maxX());
     }
+    std::vector<const TextLine*> lines;
+    for (const TextLine& line : blockLines)
+        lines.push_back(&line);
+    if (blockLines.empty() || !(blockLines.back() == a))
+        lines.push_back(&a);
     LineFacts factsOfA{lineText(a), std::nullopt};
     LineFacts factsOfB{lineText(b), std::nullopt};
-    return continuesGiven(a, b, referenceAdvance, left, right, factsOfA, factsOfB);
+    return continuesGiven(a, b, referenceAdvance, left, right, sharedRightEdge(lines), lines.size() <= 1,
+                          factsOfA, factsOfB);
 }
 
 TextAlignment alignment(const std::vector<TextLine>& lines)
@@ -371,20 +481,43 @@ TextBlock makeBlock(std::vector<TextLine> lines, int id)
         return runs.empty() ? std::string_view() : std::string_view(runs.back().text);
     };
 
+    // The right edge the paragraph's lines (all but the last) share, when they do.
+    std::vector<const TextLine*> bodyLines;
+    for (size_t li = 0; li + 1 < lines.size(); ++li)
+        bodyLines.push_back(&lines[li]);
+    const std::optional<double> ownEdge = sharedRightEdge(bodyLines);
+
     for (size_t li = 0; li < lines.size(); ++li) {
         const TextLine& line = lines[li];
         const bool hasNext = li + 1 < lines.size();
-        const bool early = hasNext && endsEarly(line, lines[li + 1]);
+        const bool early = hasNext && endsEarlyGivenText(line, lines[li + 1], lineText(lines[li + 1]), ownEdge);
         // A word broken by a hyphen at the end of this line goes on in the next line, joined with
         // nothing. Not when the line ends early: the lines are then joined with "\n", and the hyphen
-        // stays so that no character of the text is lost.
+        // stays so that no character of the text is lost. Office suites write the hyphen as an object
+        // of its own, right after the word's first half.
         bool joinsHyphenated = false;
+        bool joinsLoneHyphen = false;  // the hyphen is an object of its own
         if (hasNext && !early && !line.objects.empty() && !lines[li + 1].objects.empty()) {
-            const std::string& own = line.objects.back().text;
+            const std::vector<TextObject>& objects = line.objects;
+            std::string own = objects.back().text;
+            if (objects.size() >= 2 && Unicode::graphemeCount(Unicode::trimmingSpacesAndTabs(own)) == 1) {
+                // The text page may have put a space between the word and its hyphen; only a real
+                // gap would make one.
+                const TextObject& word = objects[objects.size() - 2];
+                const TextObject& hyphen = objects.back();
+                if (setLeft(hyphen) - word.setRight() <= 0.15 * std::min(sizeOf(word), sizeOf(hyphen))) {
+                    own = std::string(trimmingTrailingSpaces(word.text)) + std::string(Unicode::trimmingSpacesAndTabs(own));
+                    joinsLoneHyphen = true;
+                }
+            }
+            std::string_view beforeHyphen(own);
+            beforeHyphen.remove_suffix(Unicode::lastGrapheme(own).size());
             const std::string_view nextFirst = Unicode::firstGrapheme(lines[li + 1].objects.front().text);
             joinsHyphenated = Unicode::graphemeCount(own) >= 2 && isHyphen(Unicode::lastScalar(own)) &&
-                              !nextFirst.empty() && Unicode::isLowercase(nextFirst);
+                              !Unicode::endsWithWhiteSpace(beforeHyphen) && !nextFirst.empty() &&
+                              Unicode::isLowercase(nextFirst);
         }
+        joinsLoneHyphen = joinsLoneHyphen && joinsHyphenated;
 
         for (size_t oi = 0; oi < line.objects.size(); ++oi) {
             const TextObject& object = line.objects[oi];
@@ -394,8 +527,12 @@ TextBlock makeBlock(std::vector<TextLine> lines, int id)
                 text.insert(0, " ");
             if (runs.empty() || lastRunEndsWithWhiteSpace)
                 text.erase(0, text.find_first_not_of(' '));
-            if (joinsHyphenated && oi + 1 == line.objects.size() && Unicode::graphemeCount(text) >= 2 &&
-                isHyphen(Unicode::lastScalar(text)))
+            if (joinsLoneHyphen && oi + 2 == line.objects.size())
+                text.resize(trimmingTrailingSpaces(text).size());
+            if (joinsLoneHyphen && oi + 1 == line.objects.size())
+                text.clear();
+            else if (joinsHyphenated && oi + 1 == line.objects.size() && !text.empty() &&
+                     isHyphen(Unicode::lastScalar(text)))
                 dropLastCharacter(text);
             appendRun(text, TextStyle(object), styles, runs);
         }

@@ -1,6 +1,32 @@
 #include "engine/TextObject.h"
 
+#include <algorithm>
+#include <cctype>
+#include <initializer_list>
+
 namespace tolva {
+namespace {
+
+bool containsAny(const std::string& lowered, std::initializer_list<const char*> words)
+{
+    return std::ranges::any_of(words, [&](const char* w) { return lowered.find(w) != std::string::npos; });
+}
+
+}  // namespace
+
+int TextObject::weightFromNameAndFlags(const std::string& fontName, int flags, int reportedWeight)
+{
+    std::string name = removingSubsetPrefix(fontName);
+    std::ranges::transform(name, name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    if (containsAny(name, {"bold", "black", "heavy", "demi", "fett"}))
+        return std::max(reportedWeight, 700);
+    if (containsAny(name, {"regular", "-regu", "roman", "book", "light", "thin", "medium", "normal", "plain"}))
+        return std::min(reportedWeight, 400);
+    constexpr int kForceBold = 1 << 18;
+    if (flags > 0 && (flags & kForceBold) != 0)
+        return std::max(reportedWeight, 700);
+    return reportedWeight;
+}
 
 std::string TextObject::removingSubsetPrefix(const std::string& name)
 {
@@ -40,5 +66,6 @@ size_t std::hash<tolva::TextObject>::operator()(const tolva::TextObject& t) cons
     mix(t.isItalic);
     mix(std::hash<tolva::RGBA>{}(t.fillColor));
     mix(std::hash<int>{}(t.renderMode));
+    mixDouble(t.advanceEnd.value_or(0));
     return h;
 }

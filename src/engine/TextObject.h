@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "engine/Geometry.h"
@@ -24,6 +25,9 @@ struct TextObject {
     bool isItalic = false;
     RGBA fillColor = RGBA::black();
     int renderMode = 0;
+    // Where the advance of the object's last visible character ends (page space x): the right edge
+    // of the text as it was set, which the glyphs' ink may stop short of. None when unknown.
+    std::optional<double> advanceEnd;
 
     // The visible text size in points.
     double effectiveSize() const { return std::hypot(matrix.c, matrix.d) * fontSize; }
@@ -34,6 +38,15 @@ struct TextObject {
     }
     std::string cleanFontName() const { return removingSubsetPrefix(fontName); }
     bool hasSubsetPrefix() const { return cleanFontName() != fontName; }
+    // Where the text as set ends on the right: its advance end when known, else its right edge.
+    double setRight() const { return advanceEnd.value_or(bounds.maxX()); }
+
+    // The weight of a font as its name and descriptor flags tell it, the weight PDFium reports only
+    // when they say nothing: that is derived from the stem width, and regular fonts come out heavy
+    // (a regular Times subset at 792). A name with a heavy word (Bold, Black, Heavy, Demi) is at
+    // least 700; one with a regular word (Regular, Roman, Book, Light, Medium...) at most 400; the
+    // ForceBold flag makes a font that names no weight at least 700.
+    static int weightFromNameAndFlags(const std::string& fontName, int flags, int reportedWeight);
 
     // "ABCDEF+Name" -> "Name"; anything else comes back unchanged.
     static std::string removingSubsetPrefix(const std::string& name);

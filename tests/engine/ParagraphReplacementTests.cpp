@@ -345,7 +345,7 @@ TEST(ParagraphReplacement, StandInsOfOneFontAreListedOnceEach)
                               " /FontBBox [0 0 1000 1000] /ItalicAngle 0 /Ascent 900 /Descent -200"
                               " /CapHeight 700 /StemV 200 >> >>";
     const std::string plain = "<< /Type /Font /Subtype /TrueType /BaseFont /Foo /Encoding /WinAnsiEncoding >>";
-    const auto twoWeights = test::makePdf({{"BT /F1 12 Tf 72 700 Td (Heavy) Tj ET BT /F2 12 Tf 120 700 Td (plain) Tj ET",
+    const auto twoWeights = test::makePdf({{"BT /F1 12 Tf 72 700 Td (Heavy) Tj ET BT /F2 12 Tf 112 700 Td (plain) Tj ET",
                                             612, 792, "<< /Font << /F1 " + heavy + " /F2 " + plain + " >> >>", {}}});
     {
         auto doc = EngineDocument::open(twoWeights);

@@ -9,6 +9,7 @@
 #include "engine/TextBlockAnalyzer.h"
 #include "engine/Unicode.h"
 #include "support/PdfBuilder.h"
+#include "support/TestFiles.h"
 
 namespace tolva {
 
@@ -128,7 +129,7 @@ TEST(TextBlockAnalyzerLines, GroupingComparesWithTheGroupsFirstObject)
         SCOPED_TRACE(c.name);
         std::vector<TextObject> objects;
         for (size_t i = 0; i < c.baselines.size(); ++i)
-            objects.push_back(object(std::string(1, char('a' + i)), 72 + 20 * double(i), c.baselines[i], 12));
+            objects.push_back(object(std::string(1, char('a' + i)), 72 + 10 * double(i), c.baselines[i], 12));
         EXPECT_EQ(lineTexts(A::groupLines(objects)), c.lines);
     }
 }
@@ -158,10 +159,11 @@ TEST(TextBlockAnalyzerLines, SplittingAtGaps)
         double startOfSecond;
         size_t lineCount;
     } cases[] = {
-        {"gap 16 is not above 16", 90, 116, 1},
-        {"gap 16.5 splits", 90, 116.5, 2},
-        {"gap measured from an origin beyond the right edge", 105, 121, 1},
-        {"and splitting from there", 105, 121.5, 2},
+        // A gap of more than a size is no word space: table cells, columns.
+        {"gap 10 is not above 10", 90, 110, 1},
+        {"gap 10.5 splits", 90, 110.5, 2},
+        {"gap measured from an origin beyond the right edge", 105, 115, 1},
+        {"and splitting from there", 105, 115.5, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -170,6 +172,12 @@ TEST(TextBlockAnalyzerLines, SplittingAtGaps)
         const auto lines = A::splitAtGaps({first, spanning("second", c.startOfSecond, c.startOfSecond + 30, 700)});
         EXPECT_EQ(lines.size(), c.lineCount);
     }
+
+    // The gap runs from where the first text's advance ends, not its ink.
+    TextObject first = spanning("first", 90, 100, 700);
+    first.advanceEnd = 103;
+    EXPECT_EQ(A::splitAtGaps({first, spanning("second", 113, 140, 700)}).size(), 1u);
+    EXPECT_EQ(A::splitAtGaps({first, spanning("second", 113.5, 140, 700)}).size(), 2u);
 
     // A group comes out left to right, whatever order it came in.
     const auto lines = A::splitAtGaps({object("right", 300, 700), object("left", 72, 700), object("mid", 100, 700)});
@@ -507,7 +515,7 @@ TEST(TextBlockAnalyzerBlocks, ALoneDashObjectIsNotAWordBreak)
 {
     // A dash that is an object of its own after a word gap is no broken word: it stays.
     const auto blocks = A::blocks({spanning("The opening line reaches the edge", 72, 472, 712),
-                                   spanning("items", 72, 450, 700), spanning("-", 462, 472, 700),
+                                   spanning("items", 72, 456, 700), spanning("-", 462, 472, 700),
                                    spanning("more of them", 72, 300, 688)});
     ASSERT_EQ(blocks.size(), 1u);
     EXPECT_EQ(blocks[0].text(), "The opening line reaches the edge items - more of them");
@@ -720,6 +728,164 @@ TEST(TextBlockAnalyzerBlocks, TwoColumnPageReadFromAPdf)
             seen.insert(o.objectIndex);
     EXPECT_EQ(seen.size(), objects.size());
     EXPECT_EQ(std::set<int>(seen.begin(), seen.end()).size(), objects.size());
+}
+
+}  // namespace
+}  // namespace tolva
+
+namespace tolva {
+namespace {
+
+namespace A = TextBlockAnalyzer;
+
+TextObject placed(const std::string& text, double left, double right, double y, double size = 10)
+{
+    TextObject o;
+    o.text = text;
+    o.fontSize = size;
+    o.matrix = Matrix::translation(left, y);
+    o.bounds = Rect(left, y - 0.2 * size, right - left, size);
+    o.fontName = "Helvetica";
+    o.familyName = "Helvetica";
+    return o;
+}
+
+// Office suites write a line-end hyphen as an object of its own right after the word's first half,
+// and the text page may give that half a trailing space: the word is still one word.
+TEST(TextBlockAnalyzerFaults, AHyphenObjectAfterTheWordJoinsIt)
+{
+    const auto blocks = [](const std::string& half, double halfEnd, double hyphenAt, const std::string& next) {
+        TextObject word = placed("reaches the edge and is distri" + half, 72, halfEnd, 700);
+        word.advanceEnd = 466;
+        return A::blocks({placed("The opening line of the paragraph goes", 72, 472, 712), word,
+                          placed("-", hyphenAt, hyphenAt + 4, 700), placed(next, 72, 300, 688)});
+    };
+    const std::string start = "The opening line of the paragraph goes reaches the edge and is ";
+    EXPECT_EQ(blocks("", 465, 466, "buted")[0].text(), start + "distributed");
+    EXPECT_EQ(blocks(" ", 465, 466.5, "buted")[0].text(), start + "distributed");
+    // A capital after the break, or a real gap before the hyphen, is no broken word.
+    EXPECT_EQ(blocks("", 465, 466, "Buted")[0].text(), start + "distri- Buted");
+    EXPECT_EQ(blocks("", 460, 468, "buted")[0].text(), start + "distri - buted");
+}
+
+// Justified lines beside a picture end well before the column's edge, which a full-width line
+// elsewhere sets: they reach a common edge of their own and are no hard line breaks.
+TEST(TextBlockAnalyzerFaults, JustifiedLinesMeasureAgainstTheirOwnEdge)
+{
+    std::vector<TextObject> objects = {placed("A full-width line of text reaching the right margin.", 72, 540, 760),
+                                       placed("Beside the picture the lines of the", 72, 340, 700),
+                                       placed("paragraph end at a common edge far", 72, 340.5, 688),
+                                       placed("from the margin, all of them. And the", 72, 339.8, 676),
+                                       placed("last one is short.", 72, 160, 664)};
+    const auto blocks = A::blocks(objects);
+    ASSERT_EQ(blocks.size(), 2u);
+    EXPECT_EQ(blocks[1].alignment, TextAlignment::justified);
+    EXPECT_EQ(blocks[1].text(), "Beside the picture the lines of the paragraph end at a common edge far from the "
+                                "margin, all of them. And the last one is short.");
+}
+
+TEST(TextBlockAnalyzerFaults, LinesSetDifferentlyDoNotJoin)
+{
+    // Right-aligned header lines right above a full-width line.
+    const auto header = A::blocks({placed("Harbour Lane 12", 460, 540, 760), placed("4021 Eastbridge", 462, 540, 748),
+                                   placed("Telephone 0471 55 83 20", 420, 540, 736),
+                                   placed("Training opportunities for apprentices were extended to include", 72, 540, 724),
+                                   placed("electrical engineering and information technology.", 72, 400, 712)});
+    EXPECT_EQ(texts(header), (std::vector<std::string>{
+                                 "Harbour Lane 12 4021 Eastbridge Telephone 0471 55 83 20",
+                                 "Training opportunities for apprentices were extended to include electrical "
+                                 "engineering and information technology."}));
+
+    // A bold heading right above its paragraph, reaching as far as the paragraph's lines.
+    TextObject heading = placed("Maintenance and renewal of the pumping stations in the north", 72, 500, 760, 11);
+    heading.fontName = "Helvetica-Bold";
+    const auto headed = A::blocks({heading, placed("Maintenance expenditure remained within the approved", 72, 500, 747),
+                                   placed("budget of the year.", 72, 200, 735)});
+    ASSERT_EQ(headed.size(), 2u);
+    EXPECT_EQ(headed[1].text(), "Maintenance expenditure remained within the approved budget of the year.");
+
+    // A table's last row and the paragraph under it: the paragraph crosses the row's other cells.
+    const auto table = A::blocks({placed("3.4", 72, 86, 700), placed("Training and apprenticeships", 200, 330, 700),
+                                  placed("158,750", 380, 414, 700),
+                                  placed("Customer satisfaction, measured by the independent survey", 72, 540, 688),
+                                  placed("institute, reached its highest level.", 72, 300, 676)});
+    EXPECT_EQ(texts(table), (std::vector<std::string>{
+                                "3.4", "Training and apprenticeships", "158,750",
+                                "Customer satisfaction, measured by the independent survey institute, reached "
+                                "its highest level."}));
+}
+
+// A word space needs a real gap between where one text as set ends and the next begins: a quote in
+// another font right before a word is no word of its own, though the glyphs' ink is apart.
+TEST(TextBlockAnalyzerFaults, TouchingObjectsGetNoWordSpace)
+{
+    TextObject open = placed("\u201C", 72, 75, 700);
+    open.advanceEnd = 76.4;
+    TextObject word = placed("?1", 77, 86, 700);
+    word.matrix.e = 76.4;  // its origin, where the quote's advance ends; the ink starts later
+    word.advanceEnd = 88;
+    TextObject close = placed("\u201D", 88.6, 91, 700);
+    close.matrix.e = 88;
+    EXPECT_EQ(A::lineText(A::makeLine({open, word, close})), "\u201C?1\u201D");
+
+    // Two words set a space apart.
+    EXPECT_EQ(A::lineText(A::makeLine({placed("two", 72, 88, 700), placed("words", 91, 115, 700)})), "two words");
+}
+
+TEST(TextBlockAnalyzerFaults, ReportPageOfAnOfficeSuite)
+{
+    // LibreOffice's export of scripts/corpus/office_documents.py's fixture page.
+    const auto doc = EngineDocument::open(test::readFile(std::string(TOLVA_TEST_DATA_DIR) + "/office/report-page.pdf"));
+    EXPECT_EQ(texts(A::blocks(doc->page(0)->textObjects())),
+              (std::vector<std::string>{
+                  "Harbour Lane 12 4021 Eastbridge Telephone 0471 55 83 20",
+                  "Training opportunities for apprentices were extended to include electrical engineering and "
+                  "information technology. Eleven young professionals completed their qualification successfully, "
+                  "and nine of them accepted per",
+                  "Maintenance and renewal",
+                  "Maintenance expenditure remained within the approved budget, although unexpected corrosion in "
+                  "three pumping stations required extraordinary interventions. The supervisory board therefore "
+                  "recommends establishing a contingency reserve for infrastructure rehabilitation, financed through "
+                  "a moderate adjustment of the connection charges for commercial customers.",
+                  "Digitalisation of the metering infrastructure progressed more slowly than anticipated, because the "
+                  "manufacturer of the communication modules could not deliver the required quantities. Approximately "
+                  "fourteen thousand smart meters have been installed so far, representing roughly one third of the "
+                  "connections planned for the entire programme.",
+                  "Item\n1.1", "Description\nMaintenance of pumping stations", "Amount 1,240,000"}));
+}
+
+// PDFium reports the weight from the stem width; names and flags know better.
+TEST(TextObjectFaults, WeightFromTheNameAndFlagsFirst)
+{
+    const struct {
+        const char* name;
+        int flags;
+        int reported;
+        int weight;
+    } cases[] = {
+        {"ABCDEF+TimesNewRomanPSMT", 34, 792, 400},  // a regular Times subset reported heavy
+        {"NimbusRomNo9L-Regu", 34, 700, 400},
+        {"Arial,Bold", 32, 400, 700},
+        {"TimesNewRomanPS-BoldMT", 34, 400, 700},
+        {"CMBX10", 4, 700, 700},                    // says nothing: the reported weight
+        {"CMR10", 4, 345, 345},
+        {"Foo", 32 | (1 << 18), 400, 700},            // ForceBold
+        {"Foo", 32, 820, 820},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TextObject::weightFromNameAndFlags(c.name, c.flags, c.reported), c.weight) << c.name;
+
+    // Read from a page: a regular Times subset whose stem width makes PDFium report 792.
+    const std::string font = "<< /Type /Font /Subtype /TrueType /BaseFont /ABCDEF+TimesNewRomanPSMT /Encoding"
+                             " /WinAnsiEncoding /FontDescriptor << /Type /FontDescriptor /FontName"
+                             " /ABCDEF+TimesNewRomanPSMT /Flags 34 /FontBBox [0 -200 1000 900] /ItalicAngle 0"
+                             " /Ascent 891 /Descent -216 /CapHeight 662 /StemV 163 >> >>";
+    const auto doc = EngineDocument::open(
+        test::makePdf({{"BT /F1 12 Tf 72 700 Td (Regular text) Tj ET", 612, 792, "<< /Font << /F1 " + font + " >> >>", {}}}));
+    const auto objects = doc->page(0)->textObjects();
+    ASSERT_EQ(objects.size(), 1u);
+    EXPECT_EQ(objects[0].weight, 400);
+    EXPECT_FALSE(TextStyle(objects[0]).isBold());
 }
 
 }  // namespace
