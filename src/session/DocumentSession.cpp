@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QThread>
 
 #include "pdf/PDFAnnotation.h"
 #include "pdf/PDFDocument.h"
@@ -85,6 +86,7 @@ void DocumentSession::setCanvas(QObject* view)
 
 void DocumentSession::recordChange(const char* actionName, UndoStep undo)
 {
+    Q_ASSERT(QThread::currentThread() == thread());
     if (undoManager_) {
         undoManager_->registerUndo([session = QPointer<DocumentSession>(this), undo = std::move(undo)] {
             if (session)
