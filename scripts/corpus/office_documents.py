@@ -274,11 +274,12 @@ def titles():
 
 def fixture():
     """One page with what paragraph analysis got wrong on office exports: right-aligned lines right
-    above a full-width one, a bold heading right above its paragraph, justified text hyphenated
-    with the hyphens as objects of their own, beside a picture, and a table row."""
+    above a full-width one, a centred title, a bold heading right above its paragraph, justified
+    text hyphenated with the hyphens as objects of their own, beside a picture, and a table row."""
     sender = ["Harbour Lane 12", "4021 Eastbridge", "Telephone 0471 55 83 20"]
     body = "".join(p(t(x), "Right") for x in sender)
     body += p(t(ENGLISH[5][:215]), "JustifiedTight")
+    body += p(t("Annual Report of the Water Utility"), "Title")
     body += p(t("Maintenance and renewal"), "TightHeading")
     body += p(t(ENGLISH[1]), "JustifiedTight")
     box = ('<draw:rect draw:style-name="Box" text:anchor-type="paragraph" svg:x="0cm" svg:y="0cm" '

@@ -14,6 +14,7 @@
 #include "engine/EngineDocument.h"
 #include "engine/EnginePage.h"
 #include "engine/FontResolver.h"
+#include "engine/KeptLines.h"
 #include "engine/LayoutRepair.h"
 #include "engine/LineLayout.h"
 #include "engine/PageEdit.h"
@@ -133,9 +134,13 @@ EditOutcome EngineDocument::replaceParagraph(const TextBlock& block, int pageInd
 {
     EngineLock lock;
     const std::shared_ptr<EnginePage> page = this->page(pageIndex);
+    const KeptLines kept = keptLines(block, WrittenText::normalized(runs));
+    if (kept.isUnchanged)
+        return page->relayoutParagraph(block, runs, width, fontCharacters);  // checks the page, changes nothing
     const OriginSnapshot snapshot = page->characterOrigins();
     const EditOutcome outcome = page->relayoutParagraph(block, runs, width, fontCharacters);
-    restoreLayout(pageIndex, LayoutRepair::beforeList(snapshot, block.objectIndexes()));
+    // The kept lines are repaired like every other text the edit did not write.
+    restoreLayout(pageIndex, LayoutRepair::beforeList(snapshot, rewrittenObjectIndexes(block, kept)));
     return outcome;
 }
 
@@ -147,6 +152,13 @@ EditOutcome EnginePage::relayoutParagraph(const TextBlock& block, const std::vec
     const std::vector<FPDF_PAGEOBJECT> located = locateObjects(objects);
     if (objects.empty())
         throw EngineError::editFailed("Nothing to edit.");
+    const KeptLines kept = keptLines(block, WrittenText::normalized(runs));
+    if (kept.isUnchanged) {
+        EditOutcome unchanged;
+        unchanged.lineCount = static_cast<int>(block.lines.size());
+        unchanged.frame = block.frame;
+        return unchanged;
+    }
 
     // The block's own style of each located object, computed once.
     std::vector<TextStyle> objectStyles;
@@ -159,7 +171,7 @@ EditOutcome EnginePage::relayoutParagraph(const TextBlock& block, const std::vec
     std::map<std::string, std::vector<std::string>> standIns;  // clean font name -> stand-ins, in order
     std::vector<StyledText> newRuns;
     static const std::set<char32_t> kNoCoverage;
-    for (const StyledText& run : WrittenText::normalized(runs)) {
+    for (const StyledText& run : kept.rest) {
         if (run.style < 0 || static_cast<size_t>(run.style) >= block.styles.size())
             continue;
         const int i = run.style;
@@ -234,10 +246,12 @@ EditOutcome EnginePage::relayoutParagraph(const TextBlock& block, const std::vec
         }
     }
 
-    // Where the lines start and how far they may reach.
+    // Where the lines start and how far they may reach. After kept lines the new text starts as a
+    // continuation line, on the first line it takes over.
     const TextObject& first = block.lines.front().objects.front();
-    const double x0 = first.matrix.e;
-    const double x1 = block.lines.size() >= 2 ? block.lines[1].objects.front().matrix.e : x0;
+    const double x1 = block.lines.size() >= 2 ? block.lines[1].objects.front().matrix.e : first.matrix.e;
+    double x0 = kept.count > 0 ? x1 : first.matrix.e;
+    TextAlignment alignment = block.alignment;
     const bool isUpright = std::ranges::all_of(objects, [](const TextObject& o) { return o.isUpright(); });
     double right = 0;
     if (!isUpright) {
@@ -248,18 +262,33 @@ EditOutcome EnginePage::relayoutParagraph(const TextBlock& block, const std::vec
         for (const TextLine& line : block.lines)
             right = std::max(right, line.frame.maxX());
         if (block.lines.size() <= 1 && block.alignment == TextAlignment::left) {
-            // A one-line paragraph may grow until its right margin equals its left one.
             const Rect box = visibleBox();
-            right = std::max(right, box.maxX() - (x1 - box.minX()));
+            const TextLine& line = block.lines.front();
+            const double centre = line.frame.midX();
+            if (std::abs(centre - box.midX()) <= std::max(0.15 * line.size, 1.5) &&
+                line.frame.width() < 0.7 * box.width()) {
+                // A line centred on the page (a title) stays centred there, and may grow on both
+                // sides up to an inch or so from the page's edges.
+                const double half = std::max(0.5 * line.frame.width(),
+                                             std::min(centre - box.minX(), box.maxX() - centre) -
+                                                 std::min(72.0, 0.12 * box.width()));
+                alignment = TextAlignment::center;
+                x0 = centre - half;
+                right = centre + half;
+            } else {
+                // A one-line paragraph may grow until its right margin equals its left one.
+                right = std::max(right, box.maxX() - (x1 - box.minX()));
+            }
         }
     }
+    const double xRest = block.lines.size() >= 2 ? x1 : x0;
     LineLayout::Placement placement;
     placement.x0 = x0;
-    placement.x1 = x1;
+    placement.x1 = xRest;
     placement.right = right;
-    placement.alignment = block.alignment;
+    placement.alignment = alignment;
     placement.lineAdvance = block.lineAdvance;
-    placement.firstBaseline = block.firstBaseline();
+    placement.firstBaseline = kept.count > 0 ? block.lines[kept.count].baseline : block.firstBaseline();
     placement.isUpright = isUpright;
     if (!isUpright) {
         const Matrix& m = first.matrix;
@@ -271,7 +300,7 @@ EditOutcome EnginePage::relayoutParagraph(const TextBlock& block, const std::vec
     }
 
     const std::vector<LineLayout::LaidLine> lines = LineLayout::layOutLines(
-        newRuns, newStyles.styles, newStyles.fonts, newStyles.spaceless, right - x0, right - x1);
+        newRuns, newStyles.styles, newStyles.fonts, newStyles.spaceless, right - x0, right - xRest);
     const std::vector<std::vector<LineLayout::PlacedRun>> placed =
         LineLayout::placeLines(lines, placement, newStyles.spaceless);
 
@@ -301,21 +330,29 @@ EditOutcome EnginePage::relayoutParagraph(const TextBlock& block, const std::vec
         }
     }
 
-    // In the old objects' place in the drawing order, then the old objects go.
-    int insertAt = objects.front().objectIndex;
-    for (const TextObject& o : objects)
-        insertAt = std::min(insertAt, o.objectIndex);
+    // In the old objects' place in the drawing order, then the old objects go; those of kept lines
+    // stay.
+    const std::set<int> rewritten = rewrittenObjectIndexes(block, kept);
+    const int insertAt = *rewritten.begin();
     for (size_t k = 0; k < created.size(); ++k) {
         if (!edit.insert(created[k], insertAt + static_cast<int>(k)))
             throw EngineError::editFailed("Couldn't place the new text.");
     }
-    for (size_t k = 0; k < located.size(); ++k)
-        edit.remove(located[k], objects[k].objectIndex);
+    for (size_t k = 0; k < located.size(); ++k) {
+        if (rewritten.contains(objects[k].objectIndex))
+            edit.remove(located[k], objects[k].objectIndex);
+    }
     commit();
     edit.finish();
 
+    // A text cut back to its kept lines adds no empty line of its own.
+    const bool restIsBlank = std::ranges::all_of(
+        kept.rest, [](const StyledText& run) { return Unicode::trimmingWhitespacesAndNewlines(run.text).empty(); });
+    for (size_t line = 0; line < kept.count; ++line)
+        frame = frame.united(block.lines[line].frame);
+
     EditOutcome outcome;
-    outcome.lineCount = static_cast<int>(lines.size());
+    outcome.lineCount = static_cast<int>(kept.count) + (kept.count > 0 && restIsBlank ? 0 : static_cast<int>(lines.size()));
     outcome.heightChange = (std::max(outcome.lineCount - 1, 0) - (static_cast<int>(block.lines.size()) - 1)) *
                            block.lineAdvance;
     for (const auto& [name, fonts] : standIns) {

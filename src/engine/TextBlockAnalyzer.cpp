@@ -473,10 +473,21 @@ TextAlignment alignment(const std::vector<TextLine>& lines)
     return TextAlignment::left;
 }
 
-TextBlock makeBlock(std::vector<TextLine> lines, int id)
-{
+namespace {
+
+// A block's styled runs from its lines, and where in their text each line begins.
+struct Assembly {
     std::vector<TextStyle> styles;
     std::vector<StyledText> runs;
+    std::vector<size_t> lineStarts;
+};
+
+Assembly assemble(const std::vector<TextLine>& lines)
+{
+    Assembly assembly;
+    std::vector<TextStyle>& styles = assembly.styles;
+    std::vector<StyledText>& runs = assembly.runs;
+    size_t length = 0;  // of the runs' text so far, at the start of a line
     const auto lastRunText = [&runs]() -> std::string_view {
         return runs.empty() ? std::string_view() : std::string_view(runs.back().text);
     };
@@ -490,6 +501,10 @@ TextBlock makeBlock(std::vector<TextLine> lines, int id)
     for (size_t li = 0; li < lines.size(); ++li) {
         const TextLine& line = lines[li];
         const bool hasNext = li + 1 < lines.size();
+        length = 0;
+        for (const StyledText& run : runs)
+            length += run.text.size();
+        assembly.lineStarts.push_back(length);
         const bool early = hasNext && endsEarlyGivenText(line, lines[li + 1], lineText(lines[li + 1]), ownEdge);
         // A word broken by a hyphen at the end of this line goes on in the next line, joined with
         // nothing. Not when the line ends early: the lines are then joined with "\n", and the hyphen
@@ -554,6 +569,27 @@ TextBlock makeBlock(std::vector<TextLine> lines, int id)
         if (runs.back().text.empty())
             runs.pop_back();
     }
+    return assembly;
+}
+
+}  // namespace
+
+std::vector<size_t> lineStarts(const TextBlock& block)
+{
+    Assembly assembly = assemble(block.lines);
+    std::string text;
+    for (const StyledText& run : assembly.runs)
+        text += run.text;
+    if (text != block.text() || assembly.lineStarts.size() != block.lines.size())
+        return {0};
+    for (size_t& start : assembly.lineStarts)
+        start = std::min(start, text.size());
+    return assembly.lineStarts;
+}
+
+TextBlock makeBlock(std::vector<TextLine> lines, int id)
+{
+    Assembly assembly = assemble(lines);
 
     TextBlock block;
     block.id = id;
@@ -568,8 +604,8 @@ TextBlock makeBlock(std::vector<TextLine> lines, int id)
     }
     block.alignment = alignment(lines);
     block.lines = std::move(lines);
-    block.styles = std::move(styles);
-    block.runs = std::move(runs);
+    block.styles = std::move(assembly.styles);
+    block.runs = std::move(assembly.runs);
     return block;
 }
 

@@ -52,6 +52,9 @@ bool continues(const TextLine& a, const TextLine& b, std::optional<double> refer
 TextAlignment alignment(const std::vector<TextLine>& lines);
 // One block from its lines: styled runs, frame, line advance and alignment.
 TextBlock makeBlock(std::vector<TextLine> lines, int id);
+// Where in the block's text (TextBlock::text) each of its lines begins, line separators and joined
+// hyphens accounted for; just {0} for a block that the analysis would not have made of its lines.
+std::vector<size_t> lineStarts(const TextBlock& block);
 // Adds text in a style: the style is found or appended, and the text joins the last run when that
 // run has the same style (also for empty text).
 void appendRun(const std::string& text, const TextStyle& style, std::vector<TextStyle>& styles,

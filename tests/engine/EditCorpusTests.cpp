@@ -1,29 +1,43 @@
-// Every page of a folder of PDFs goes through the paragraph edits: the first paragraph of each page
-// is replaced by its own text plus a word, and deleted. The folder is TOLVA_CORPUS_DIR when set
-// (real documents), else a small folder generated here. Documents the engine rightly refuses
-// (locked, not a PDF, pages it cannot load) are listed, not failed.
+// Every paragraph of every page of a corpus of documents goes through the paragraph edits:
+// - replaced by its own runs, nothing visible changes: the same line count, every glyph within
+//   0.5 points of where it was, in the same font;
+// - with a sentence added, all text outside the paragraph keeps its glyph origins (0.02 points),
+//   the page text holds no hyphen-space remnant of a word that was whole before, and qpdf --check
+//   passes on the saved file;
+// - deleted, exactly its objects go.
+// The corpus: documents generated here, the office-suite exports in tests/data/office, and the
+// folder TOLVA_CORPUS_DIR when set (scripts/corpus/make-corpus.sh makes a larger one of real
+// documents). Documents the engine rightly refuses (locked, not a PDF, pages it cannot load) are
+// listed, not failed.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <map>
+#include <regex>
 #include <unistd.h>
+
+#include <fpdf_edit.h>
+#include <fpdf_text.h>
 
 #include "engine/EngineDocument.h"
 #include "engine/EnginePage.h"
 #include "engine/TextBlockAnalyzer.h"
 #include "engine/Utf.h"
+#include "pdfium/EngineLock.h"
 #include "support/EditFixtures.h"
 #include "support/TestFiles.h"
 
 namespace tolva {
 namespace {
 
-const std::string kNewWord = "Tolvaquix";
+const std::string kSentence = "Tolvaquix wrote this sentence.";
 
 // What the crash handler reports: the file and page being edited.
 char crashContext[1024] = "";
@@ -38,40 +52,199 @@ void reportCrash(int signal)
     std::raise(signal);
 }
 
-std::string withoutWhitespace(const std::string& text)
+// One drawn character of a page.
+struct Glyph {
+    char32_t unicode = 0;
+    Point origin;
+    std::string font;
+};
+
+std::vector<Glyph> glyphsOf(EnginePage& page)
+{
+    EngineLock lock;
+    std::vector<Glyph> glyphs;
+    FPDF_TEXTPAGE textPage = FPDFText_LoadPage(page.handle());
+    if (!textPage)
+        return glyphs;
+    std::map<FPDF_PAGEOBJECT, std::string> fontOf;
+    const int count = FPDFText_CountChars(textPage);
+    for (int c = 0; c < count; ++c) {
+        const char32_t u = FPDFText_GetUnicode(textPage, c);
+        FPDF_PAGEOBJECT object = FPDFText_GetTextObject(textPage, c);
+        if (FPDFText_IsGenerated(textPage, c) != 0 || !object || u == U' ' || u == 0xA0)
+            continue;
+        auto font = fontOf.find(object);
+        if (font == fontOf.end())
+            font = fontOf.emplace(object, EnginePage::fontBaseName(FPDFTextObj_GetFont(object))).first;
+        Glyph g;
+        g.unicode = u;
+        FPDFText_GetCharOrigin(textPage, c, &g.origin.x, &g.origin.y);
+        g.font = TextObject::removingSubsetPrefix(font->second);
+        glyphs.push_back(std::move(g));
+    }
+    FPDFText_ClosePage(textPage);
+    return glyphs;
+}
+
+// What of `before` has no glyph of the same character and font within `tolerance` in `after`, each
+// glyph of `after` used once; the first few, described.
+std::vector<std::string> unmatchedGlyphs(const std::vector<Glyph>& before, const std::vector<Glyph>& after,
+                                         double tolerance)
+{
+    std::vector<bool> used(after.size(), false);
+    std::vector<std::string> missing;
+    for (const Glyph& g : before) {
+        size_t best = after.size();
+        double bestDistance = tolerance;
+        for (size_t i = 0; i < after.size(); ++i) {
+            if (used[i] || after[i].unicode != g.unicode || after[i].font != g.font)
+                continue;
+            const double d = std::hypot(after[i].origin.x - g.origin.x, after[i].origin.y - g.origin.y);
+            if (d <= bestDistance) {
+                best = i;
+                bestDistance = d;
+            }
+        }
+        if (best < after.size()) {
+            used[best] = true;
+        } else if (missing.size() < 3) {
+            std::string character;
+            appendUtf8(character, g.unicode);
+            missing.push_back("'" + character + "' at (" + std::to_string(g.origin.x) + ", " +
+                              std::to_string(g.origin.y) + ") in " + g.font);
+        }
+    }
+    return missing;
+}
+
+std::string joined(const std::vector<std::string>& parts)
 {
     std::string out;
-    for (char32_t c : utf32FromUtf8(text)) {
-        if (c != ' ' && c != '\r' && c != '\n' && c != '\t' && c != 0xA0)
-            appendUtf8(out, c);
-    }
+    for (const std::string& p : parts)
+        out += (out.empty() ? "" : "; ") + p;
     return out;
 }
 
-size_t occurrences(const std::string& haystack, const std::string& needle)
+// The objects of `before` (the paragraph's left out) whose characters are not all within 0.02
+// points of an object of `after` with as many characters.
+int objectsMoved(const OriginSnapshot& before, const std::set<int>& leftOut, const OriginSnapshot& after)
 {
-    size_t n = 0;
-    for (size_t at = haystack.find(needle); !needle.empty() && at != std::string::npos;
-         at = haystack.find(needle, at + needle.size()))
-        ++n;
-    return n;
+    int moved = 0;
+    for (const ObjectOrigins& b : before) {
+        if (leftOut.contains(b.objectIndex) || b.origins.empty())
+            continue;
+        const bool found = std::ranges::any_of(after, [&](const ObjectOrigins& a) {
+            if (a.origins.size() != b.origins.size())
+                return false;
+            for (size_t k = 0; k < a.origins.size(); ++k) {
+                if (!(std::hypot(a.origins[k].x - b.origins[k].x, a.origins[k].y - b.origins[k].y) <= 0.02))
+                    return false;
+            }
+            return true;
+        });
+        moved += found ? 0 : 1;
+    }
+    return moved;
+}
+
+// Words broken by a hyphen followed by a space in the middle of a text ("distri- bution").
+std::multiset<std::string> hyphenSpaceRemnants(const std::string& text)
+{
+    static const std::regex broken(R"(([A-Za-z\xC0-\xFF]{2,})[-\xAD] ([a-z]{2,}))");
+    std::multiset<std::string> found;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), broken); it != std::sregex_iterator(); ++it)
+        found.insert((*it)[0]);
+    return found;
 }
 
 struct Report {
     std::vector<std::string> failures;
     std::vector<std::string> refused;
-    int editedPages = 0;
+    int pages = 0;
+    int paragraphs = 0;
     int pagesWithoutText = 0;
 };
 
-// Replaces and then deletes the first block of one page; what went wrong, if anything, goes into
-// the report.
-void editPage(const std::vector<uint8_t>& bytes, int pageIndex, const std::string& where, Report& report)
+void checkParagraph(const std::vector<uint8_t>& bytes, int pageIndex, const TextBlock& block,
+                    const std::string& where, const std::vector<Glyph>& glyphsBefore,
+                    const OriginSnapshot& originsBefore, const std::string& textBefore,
+                    const CharactersByFont& coverage, size_t objectCount, Report& report)
+{
+    const std::string what = where + " paragraph \"" + block.text().substr(0, 60) + "\"";
+    const auto fail = [&](const std::string& message) { report.failures.push_back(what + ": " + message); };
+
+    // Its own runs: nothing visible changes.
+    try {
+        auto doc = EngineDocument::open(bytes);
+        const EditOutcome outcome = doc->replaceParagraph(block, pageIndex, block.runs, std::nullopt, coverage);
+        if (outcome.lineCount != int(block.lines.size()))
+            fail("its own text came back in " + std::to_string(outcome.lineCount) + " lines, not " +
+                 std::to_string(block.lines.size()));
+        auto reopened = EngineDocument::open(doc->data());
+        const auto glyphsAfter = glyphsOf(*reopened->page(pageIndex));
+        const auto missing = unmatchedGlyphs(glyphsBefore, glyphsAfter, 0.5);
+        if (!missing.empty() || glyphsAfter.size() != glyphsBefore.size())
+            fail("its own text moved glyphs: " + joined(missing) + " (" + std::to_string(glyphsBefore.size()) +
+                 " glyphs before, " + std::to_string(glyphsAfter.size()) + " after)");
+    } catch (const EngineError& e) {
+        fail("replacing with its own text failed: " + e.errorDescription());
+    }
+
+    // A sentence more: nothing else moves, no word breaks open, the file stays valid.
+    try {
+        auto doc = EngineDocument::open(bytes);
+        std::vector<StyledText> runs = block.runs;
+        if (runs.empty())
+            runs.push_back({"", 0});
+        runs.back().text += " " + kSentence;
+        doc->replaceParagraph(block, pageIndex, runs, std::nullopt, coverage);
+        const std::vector<uint8_t> saved = doc->data();
+        auto reopened = EngineDocument::open(saved);
+        const auto page = reopened->page(pageIndex);
+        const int moved = objectsMoved(originsBefore, block.objectIndexes(), page->characterOrigins());
+        if (moved > 0)
+            fail(std::to_string(moved) + " objects outside the paragraph moved after adding a sentence");
+        const std::string text = page->text();
+        std::multiset<std::string> remnants = hyphenSpaceRemnants(text);
+        for (const std::string& old : hyphenSpaceRemnants(textBefore)) {
+            if (const auto it = remnants.find(old); it != remnants.end())
+                remnants.erase(it);
+        }
+        if (!remnants.empty())
+            fail("words broken open after adding a sentence: " + *remnants.begin());
+        if (test::haveTool("qpdf")) {
+            test::TempDir folder;
+            test::writeFile(folder / "edited.pdf", saved);
+            const auto check = test::runProcess({"qpdf", "--check", (folder / "edited.pdf").string()});
+            // qpdf says 3 for warnings it could work around; those come with many real files.
+            if (check.exitCode != 0 && check.exitCode != 3)
+                fail("qpdf --check fails after adding a sentence: " + check.output.substr(0, 300));
+        }
+    } catch (const EngineError& e) {
+        fail("adding a sentence failed: " + e.errorDescription());
+    }
+
+    // Deleting: exactly the paragraph's objects go.
+    try {
+        auto doc = EngineDocument::open(bytes);
+        doc->deleteParagraph(block, pageIndex);
+        const auto after = EngineDocument::open(doc->data())->page(pageIndex)->textObjects();
+        if (after.size() + block.objects().size() != objectCount)
+            fail("deleting left " + std::to_string(after.size()) + " of " + std::to_string(objectCount) +
+                 " text objects");
+    } catch (const EngineError& e) {
+        fail("deleting failed: " + e.errorDescription());
+    }
+}
+
+void checkPage(const std::vector<uint8_t>& bytes, int pageIndex, const std::string& where, Report& report)
 {
     std::vector<TextBlock> blocks;
-    std::vector<TextObject> objects;
-    std::string textBefore;
+    std::vector<Glyph> glyphs;
+    OriginSnapshot origins;
+    std::string text;
     CharactersByFont coverage;
+    size_t objectCount = 0;
     {
         auto doc = EngineDocument::open(bytes);
         std::shared_ptr<EnginePage> page;
@@ -81,78 +254,27 @@ void editPage(const std::vector<uint8_t>& bytes, int pageIndex, const std::strin
             report.refused.push_back(where + ": " + e.errorDescription());
             return;
         }
-        objects = page->textObjects();
+        const auto objects = page->textObjects();
+        objectCount = objects.size();
         blocks = TextBlockAnalyzer::blocks(objects);
-        page->render(1.0);
-        textBefore = page->text();
+        glyphs = glyphsOf(*page);
+        origins = page->characterOrigins();
+        text = page->text();
         coverage = doc->charactersByFont();
     }
+    ++report.pages;
     if (blocks.empty()) {
         ++report.pagesWithoutText;
         return;
     }
-    const TextBlock& block = blocks.front();
-    ++report.editedPages;
-
-    // Replace: the paragraph's own runs plus a word in the style of its last run.
-    try {
-        auto doc = EngineDocument::open(bytes);
-        std::vector<StyledText> runs = block.runs;
-        if (runs.empty())
-            runs.push_back({"", 0});
-        runs.back().text += " " + kNewWord;
-        const EditOutcome outcome = doc->replaceParagraph(block, pageIndex, runs, std::nullopt, coverage);
-        if (outcome.lineCount < 1)
-            report.failures.push_back(where + ": replacing gave " + std::to_string(outcome.lineCount) + " lines");
-        auto reopened = EngineDocument::open(doc->data());
-        if (reopened->pageCount() != doc->pageCount())
-            report.failures.push_back(where + ": replacing changed the page count");
-        const std::string text = reopened->page(pageIndex)->text();
-        if (occurrences(withoutWhitespace(text), kNewWord) != occurrences(withoutWhitespace(textBefore), kNewWord) + 1)
-            report.failures.push_back(where + ": the new word is not in the page text after replacing \"" +
-                                      block.text() + "\"");
-    } catch (const EngineError& e) {
-        report.failures.push_back(where + ": replacing \"" + block.text() + "\" failed: " + e.errorDescription());
-    }
-
-    // Delete: exactly the block's objects go.
-    try {
-        auto doc = EngineDocument::open(bytes);
-        doc->deleteParagraph(block, pageIndex);
-        auto reopened = EngineDocument::open(doc->data());
-        const auto after = reopened->page(pageIndex)->textObjects();
-        const auto gone = block.objects();
-        if (after.size() + gone.size() != objects.size())
-            report.failures.push_back(where + ": deleting left " + std::to_string(after.size()) + " of " +
-                                      std::to_string(objects.size()) + " text objects, not " +
-                                      std::to_string(objects.size() - gone.size()));
-        for (const TextObject& o : gone) {
-            const bool stays = std::ranges::any_of(after, [&](const TextObject& a) {
-                return a.text == o.text && std::abs(a.matrix.e - o.matrix.e) < 0.01 &&
-                       std::abs(a.matrix.f - o.matrix.f) < 0.01;
-            });
-            if (stays)
-                report.failures.push_back(where + ": deleting left \"" + o.text + "\" in place");
-        }
-    } catch (const EngineError& e) {
-        report.failures.push_back(where + ": deleting \"" + block.text() + "\" failed: " + e.errorDescription());
+    for (const TextBlock& block : blocks) {
+        ++report.paragraphs;
+        checkParagraph(bytes, pageIndex, block, where, glyphs, origins, text, coverage, objectCount, report);
     }
 }
 
-TEST(EditCorpus, ReplacesAndDeletesTheFirstParagraphOfEveryPage)
+std::vector<std::filesystem::path> pdfsIn(const std::filesystem::path& folder)
 {
-    test::TempDir generated;
-    std::filesystem::path folder;
-    const char* corpus = std::getenv("TOLVA_CORPUS_DIR");
-    const bool isGenerated = !corpus || !*corpus;
-    if (isGenerated) {
-        test::writeGeneratedCorpus(generated.path());
-        folder = generated.path();
-    } else {
-        folder = corpus;
-        ASSERT_TRUE(std::filesystem::is_directory(folder)) << folder;
-    }
-
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
         std::string extension = entry.path().extension().string();
@@ -161,12 +283,18 @@ TEST(EditCorpus, ReplacesAndDeletesTheFirstParagraphOfEveryPage)
             files.push_back(entry.path());
     }
     std::ranges::sort(files);
-    ASSERT_FALSE(files.empty()) << "no PDF in " << folder;
+    return files;
+}
 
+Report runCorpus(const std::filesystem::path& folder)
+{
     for (int s : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL})
         std::signal(s, reportCrash);
     Report report;
-    for (const auto& file : files) {
+    // A page limit keeps long manuals of a large corpus to their first pages.
+    const char* limit = std::getenv("TOLVA_CORPUS_PAGES");
+    const int pageLimit = limit && *limit ? std::max(1, std::atoi(limit)) : 1000000;
+    for (const auto& file : pdfsIn(folder)) {
         const std::string name = std::filesystem::relative(file, folder).string();
         std::snprintf(crashContext, sizeof crashContext, "%s", name.c_str());
         const auto bytes = test::readFile(file);
@@ -177,30 +305,52 @@ TEST(EditCorpus, ReplacesAndDeletesTheFirstParagraphOfEveryPage)
             report.refused.push_back(name + ": " + e.errorDescription());
             continue;
         }
-        for (int i = 0; i < pages; ++i) {
+        for (int i = 0; i < std::min(pages, pageLimit); ++i) {
             const std::string where = name + " page " + std::to_string(i + 1);
             std::snprintf(crashContext, sizeof crashContext, "%s", where.c_str());
-            editPage(bytes, i, where, report);
+            checkPage(bytes, i, where, report);
         }
     }
     for (int s : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL})
         std::signal(s, SIG_DFL);
 
-    std::cout << "Edit corpus: " << files.size() << " files, " << report.editedPages << " pages edited, "
-              << report.pagesWithoutText << " without text, " << report.refused.size() << " refused\n";
+    std::cout << "Edit corpus " << folder.filename() << ": " << report.pages << " pages, " << report.paragraphs
+              << " paragraphs, " << report.pagesWithoutText << " pages without text, " << report.refused.size()
+              << " refused\n";
     for (const std::string& r : report.refused)
         std::cout << "  refused: " << r << "\n";
     for (const std::string& f : report.failures)
         ADD_FAILURE() << f;
+    return report;
+}
 
-    if (isGenerated) {
-        std::vector<std::string> expected = {"not-a-pdf.pdf: The file isn't a PDF Tolva can read (error 3)."};
-        if (test::haveTool("qpdf"))
-            expected.insert(expected.begin(), "locked.pdf: This PDF is locked with a password.");
-        EXPECT_EQ(report.refused, expected);
-        EXPECT_EQ(report.editedPages, 12);
-        EXPECT_EQ(report.pagesWithoutText, 1);
-    }
+TEST(EditCorpus, GeneratedDocuments)
+{
+    test::TempDir generated;
+    test::writeGeneratedCorpus(generated.path());
+    const Report report = runCorpus(generated.path());
+    std::vector<std::string> expected = {"not-a-pdf.pdf: The file isn't a PDF Tolva can read (error 3)."};
+    if (test::haveTool("qpdf"))
+        expected.insert(expected.begin(), "locked.pdf: This PDF is locked with a password.");
+    EXPECT_EQ(report.refused, expected);
+    EXPECT_EQ(report.pages, 13);
+    EXPECT_EQ(report.pagesWithoutText, 1);
+}
+
+TEST(EditCorpus, OfficeSuiteExports)
+{
+    const Report report = runCorpus(std::filesystem::path(TOLVA_TEST_DATA_DIR) / "office");
+    EXPECT_TRUE(report.refused.empty());
+    EXPECT_GT(report.paragraphs, 50);
+}
+
+TEST(EditCorpus, FolderOfRealDocuments)
+{
+    const char* corpus = std::getenv("TOLVA_CORPUS_DIR");
+    if (!corpus || !*corpus)
+        GTEST_SKIP() << "TOLVA_CORPUS_DIR names no folder (scripts/corpus/make-corpus.sh makes one)";
+    ASSERT_TRUE(std::filesystem::is_directory(corpus)) << corpus;
+    runCorpus(corpus);
 }
 
 }  // namespace

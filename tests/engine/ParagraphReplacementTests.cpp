@@ -485,3 +485,68 @@ TEST(ParagraphReplacement, OutcomesCompareByValue)
 
 }  // namespace
 }  // namespace tolva
+
+namespace tolva {
+namespace {
+
+std::vector<uint8_t> officeReportPage()
+{
+    return test::readFile(std::string(TOLVA_TEST_DATA_DIR) + "/office/report-page.pdf");
+}
+
+// How many of the objects in `before` have no object in `after` whose characters are all within
+// 0.02 points of theirs.
+int objectsMoved(const OriginSnapshot& before, const OriginSnapshot& after)
+{
+    int moved = 0;
+    for (const ObjectOrigins& b : before) {
+        const bool found = std::ranges::any_of(after, [&](const ObjectOrigins& a) {
+            if (a.origins.size() != b.origins.size())
+                return false;
+            for (size_t k = 0; k < a.origins.size(); ++k) {
+                if (std::hypot(a.origins[k].x - b.origins[k].x, a.origins[k].y - b.origins[k].y) > 0.02)
+                    return false;
+            }
+            return true;
+        });
+        moved += found ? 0 : 1;
+    }
+    return moved;
+}
+
+// Lines written anew never land exactly where an office suite set them (its kerning, its
+// justification, its hyphenation): the lines before the first change keep their objects.
+TEST(ParagraphReplacement, LinesBeforeTheFirstChangeStayAsTheyAre)
+{
+    const auto pdf = officeReportPage();
+    auto doc = EngineDocument::open(pdf);
+    const TextBlock block = test::blockStartingWith(test::blocksOf(*doc), "Maintenance expenditure");
+    ASSERT_EQ(block.lines.size(), 4u);
+    ASSERT_EQ(block.alignment, TextAlignment::justified);
+    const OriginSnapshot before = doc->page(0)->characterOrigins();
+    const CharactersByFont coverage = doc->charactersByFont();
+
+    // Its own text: nothing changes, not even the content stream.
+    const EditOutcome same = doc->replaceParagraph(block, 0, block.runs, std::nullopt, coverage);
+    EXPECT_EQ(same.lineCount, 4);
+    EXPECT_EQ(same.heightChange, 0);
+    EXPECT_EQ(EngineDocument::open(doc->data())->page(0)->textObjects(), doc->page(0)->textObjects());
+    EXPECT_EQ(doc->page(0)->textObjects(), EngineDocument::open(pdf)->page(0)->textObjects());
+
+    // A sentence more: the first three lines, hyphenated word and all, are where they were.
+    auto runs = block.runs;
+    runs.back().text += " The reserve is reviewed every year.";
+    const EditOutcome longer = doc->replaceParagraph(block, 0, runs, std::nullopt, coverage);
+    EXPECT_GE(longer.lineCount, 4);
+    auto reopened = EngineDocument::open(doc->data());
+    const auto page = reopened->page(0);
+    std::set<int> lastLine;
+    for (const TextObject& o : block.lines.back().objects)
+        lastLine.insert(o.objectIndex);
+    EXPECT_EQ(objectsMoved(without(before, lastLine), page->characterOrigins()), 0);
+    const TextBlock edited = test::blockStartingWith(TextBlockAnalyzer::blocks(page->textObjects()), "Maintenance expenditure");
+    EXPECT_EQ(edited.text(), block.text() + " The reserve is reviewed every year.");
+}
+
+}  // namespace
+}  // namespace tolva

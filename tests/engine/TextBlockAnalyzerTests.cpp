@@ -842,6 +842,7 @@ TEST(TextBlockAnalyzerFaults, ReportPageOfAnOfficeSuite)
                   "Training opportunities for apprentices were extended to include electrical engineering and "
                   "information technology. Eleven young professionals completed their qualification successfully, "
                   "and nine of them accepted per",
+                  "Annual Report of the Water Utility",
                   "Maintenance and renewal",
                   "Maintenance expenditure remained within the approved budget, although unexpected corrosion in "
                   "three pumping stations required extraordinary interventions. The supervisory board therefore "
