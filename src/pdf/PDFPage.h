@@ -159,10 +159,11 @@ public:
 
     // The page's annotations in drawing order (the last on top), each the same object every time.
     std::vector<std::shared_ptr<PDFAnnotation>> annotations() const;
-    // Puts the annotation on top of the others (it leaves the page it was on). An annotation that
-    // was removed goes back as the very same dictionary. False when it is on this page already or
-    // cannot be added.
-    bool addAnnotation(const std::shared_ptr<PDFAnnotation>& annotation);
+    // Puts the annotation on top of the others, or at `index` in the drawing order (pop-ups count;
+    // -1 or the count: on top), so that undo can put it back where it was. It leaves the page it
+    // was on. An annotation that was removed goes back as the very same dictionary. False when it is
+    // on this page already or cannot be added.
+    bool addAnnotation(const std::shared_ptr<PDFAnnotation>& annotation, int index = -1);
     // Takes the annotation (and its pop-up) off the page; it keeps its dictionary, so that adding it
     // again restores it. False when it is not on this page.
     bool removeAnnotation(const std::shared_ptr<PDFAnnotation>& annotation);

@@ -65,7 +65,7 @@ std::vector<std::shared_ptr<PDFAnnotation>> PDFPageAnnotations::annotations(cons
     return result;
 }
 
-bool PDFPageAnnotations::add(PDFPage& page, const std::shared_ptr<PDFAnnotation>& annotation)
+bool PDFPageAnnotations::add(PDFPage& page, const std::shared_ptr<PDFAnnotation>& annotation, int index)
 {
     if (!annotation || !annotation->isValid())
         return false;
@@ -85,7 +85,7 @@ bool PDFPageAnnotations::add(PDFPage& page, const std::shared_ptr<PDFAnnotation>
         if (!number)
             return false;
     }
-    if (!FPDFTolva_InsertAnnot(handle, number, -1))
+    if (!FPDFTolva_InsertAnnot(handle, number, index))
         return false;
     annotation->store_ = store;
     annotation->objectNumber_ = number;
@@ -142,10 +142,10 @@ std::vector<std::shared_ptr<PDFAnnotation>> PDFPage::annotations() const
     return PDFPageAnnotations::of(*this).annotations(*this, handle());
 }
 
-bool PDFPage::addAnnotation(const std::shared_ptr<PDFAnnotation>& annotation)
+bool PDFPage::addAnnotation(const std::shared_ptr<PDFAnnotation>& annotation, int index)
 {
     EngineLock lock;
-    return PDFPageAnnotations::of(*this).add(*this, annotation);
+    return PDFPageAnnotations::of(*this).add(*this, annotation, index);
 }
 
 bool PDFPage::removeAnnotation(const std::shared_ptr<PDFAnnotation>& annotation)

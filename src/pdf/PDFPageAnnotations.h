@@ -24,7 +24,8 @@ public:
 
     // The annotations of `page`, whose content `handle` holds (loaded or not for good).
     std::vector<std::shared_ptr<PDFAnnotation>> annotations(const PDFPage& page, FPDF_PAGE handle);
-    bool add(PDFPage& page, const std::shared_ptr<PDFAnnotation>& annotation);
+    // At `index` in the page's annotations (-1: on top).
+    bool add(PDFPage& page, const std::shared_ptr<PDFAnnotation>& annotation, int index = -1);
     bool remove(PDFPage& page, const std::shared_ptr<PDFAnnotation>& annotation);
 
     void pageMoved(PDFPage& page, FPDF_PAGE from, FPDF_PAGE to,

@@ -1,5 +1,6 @@
 #include "session/AnnotationEdits.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QDateTime>
@@ -60,9 +61,9 @@ void AnnotationEdits::setColor(const std::shared_ptr<PDFAnnotation>& annotation,
 }
 
 void AnnotationEdits::addAnnotation(const std::shared_ptr<PDFAnnotation>& annotation,
-                                    const std::shared_ptr<PDFPage>& page)
+                                    const std::shared_ptr<PDFPage>& page, int index)
 {
-    page->addAnnotation(annotation);
+    page->addAnnotation(annotation, index);
     session_.recordChange(QT_TRANSLATE_NOOP("UndoAction", "Add Annotation"), [annotation, page](DocumentSession& s) {
         AnnotationEdits(s).removeAnnotation(annotation, page);
     });
@@ -71,21 +72,24 @@ void AnnotationEdits::addAnnotation(const std::shared_ptr<PDFAnnotation>& annota
 void AnnotationEdits::removeAnnotation(const std::shared_ptr<PDFAnnotation>& annotation,
                                        const std::shared_ptr<PDFPage>& page)
 {
+    const auto before = page->annotations();
+    const auto place = std::find(before.begin(), before.end(), annotation);
+    const int index = place == before.end() ? -1 : int(place - before.begin());
     page->removeAnnotation(annotation);
     if (annotation == session_.selectedAnnotation()) {
         if (auto* canvas = session_.canvas())
             canvas->revalidateSelectedAnnotation(true);
     }
     session_.recordChange(QT_TRANSLATE_NOOP("UndoAction", "Delete Annotation"),
-                          [annotation, page](DocumentSession& s) { AnnotationEdits(s).addAnnotation(annotation, page); });
+                          [annotation, page, index](DocumentSession& s) {
+                              AnnotationEdits(s).addAnnotation(annotation, page, index);
+                          });
 }
 
 void AnnotationEdits::removeAnnotations(const std::vector<Placed>& annotations)
 {
-    // Undo replays the inverses last first; removing from the end registers them so that the
-    // annotations go back in their own order, and draw over each other as before.
-    for (auto it = annotations.rbegin(); it != annotations.rend(); ++it)
-        removeAnnotation(it->first, it->second);
+    for (const auto& [annotation, page] : annotations)
+        removeAnnotation(annotation, page);
 }
 
 void AnnotationEdits::setBounds(const std::shared_ptr<PDFAnnotation>& annotation, const Rect& bounds,

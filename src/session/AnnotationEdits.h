@@ -32,9 +32,11 @@ public:
 
     // "Change Color".
     void setColor(const std::shared_ptr<PDFAnnotation>& annotation, const QColor& color);
-    // "Add Annotation".
-    void addAnnotation(const std::shared_ptr<PDFAnnotation>& annotation, const std::shared_ptr<PDFPage>& page);
-    // "Delete Annotation"; a selected annotation is dropped from the canvas first.
+    // "Add Annotation": on top of the page's annotations, or at `index` in their drawing order.
+    void addAnnotation(const std::shared_ptr<PDFAnnotation>& annotation, const std::shared_ptr<PDFPage>& page,
+                       int index = -1);
+    // "Delete Annotation"; a selected annotation is dropped from the canvas first. Undo puts it back
+    // where it was among the others, not on top of them.
     void removeAnnotation(const std::shared_ptr<PDFAnnotation>& annotation, const std::shared_ptr<PDFPage>& page);
     // One "Delete Annotation" change per pair, in order.
     void removeAnnotations(const std::vector<Placed>& annotations);

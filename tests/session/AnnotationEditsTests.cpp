@@ -235,6 +235,26 @@ TEST(AnnotationEdits, ATextBoxIsAsWideAsItsText)
     EXPECT_EQ(session.revision(), revision);
 }
 
+TEST(AnnotationEdits, UndoPutsADeletedAnnotationBackWhereItWasAmongTheOthers)
+{
+    SessionFixture fixture(textDocument({{"Page"}}));
+    auto& session = fixture.session();
+    const auto page = session.pdf().page(0);
+    std::vector<std::shared_ptr<PDFAnnotation>> stack;
+    for (const char* type : {PDFAnnotation::squareType, PDFAnnotation::freeTextType, PDFAnnotation::circleType}) {
+        stack.push_back(PDFAnnotation::create(Rect(100, 100, 80, 40), type));
+        page->addAnnotation(stack.back());
+    }
+    AnnotationEdits(session).deleteAnnotation(stack[1]);
+    endOfEvent();
+    EXPECT_EQ(annotationsOf(page), (std::vector{stack[0], stack[2]}));
+    fixture.undo.undo();
+    EXPECT_EQ(annotationsOf(page), stack);  // under the circle again, not on top
+    fixture.undo.redo();
+    fixture.undo.undo();
+    EXPECT_EQ(annotationsOf(page), stack);
+}
+
 TEST(AnnotationEdits, DeletingTheSelectedAnnotationDeselectsIt)
 {
     SessionFixture fixture(textDocument({{"Page"}}));
