@@ -6,45 +6,26 @@
 #include "preferences/Settings.h"
 #include "support/GuiApplication.h"
 #include "support/TestFiles.h"
+#include "support/TextEnumChecks.h"
 
 namespace tolva {
 namespace {
 
-// Each enum's cases in order with their stored text and English title; parsing takes exactly the
-// stored text.
-template <class E>
-void expectCases(const std::vector<std::tuple<E, QString, QString>>& expected, const QStringList& rejected)
-{
-    ASSERT_EQ(allCases<E>().size(), expected.size());
-    for (size_t i = 0; i < expected.size(); ++i) {
-        const auto& [value, raw, englishTitle] = expected[i];
-        SCOPED_TRACE(raw.toStdString());
-        EXPECT_EQ(allCases<E>()[i], value);
-        EXPECT_EQ(rawValue(value), raw);
-        EXPECT_EQ(title(value), englishTitle);
-        EXPECT_EQ(fromRawValue<E>(raw), value);
-    }
-    for (const auto& text : rejected) {
-        SCOPED_TRACE(text.toStdString());
-        EXPECT_EQ(fromRawValue<E>(text), std::nullopt);
-    }
-}
-
 TEST(PreferenceEnums, TextValuesTitlesAndStrictParsing)
 {
-    expectCases<AppAppearance>({{AppAppearance::system, "system", "Match System"},
-                                {AppAppearance::light, "light", "Light"},
-                                {AppAppearance::dark, "dark", "Dark"}},
-                               {"Dark", "", " dark", "darkness"});
-    expectCases<PageLayout>({{PageLayout::continuous, "continuous", "Continuous scroll"},
-                             {PageLayout::twoUp, "twoUp", "Two pages side by side"},
-                             {PageLayout::single, "single", "One page at a time"}},
-                            {"twoup", "TwoUp", "single "});
-    expectCases<DefaultZoom>({{DefaultZoom::comfortable, "comfortable", "Fit width, up to 125%"},
-                              {DefaultZoom::fitWidth, "fitWidth", "Fit width"},
-                              {DefaultZoom::fitPage, "fitPage", "Whole page"},
-                              {DefaultZoom::actual, "actual", "Actual size"}},
-                             {"fitpage", "FitPage", "Actual"});
+    test::expectTextEnum<AppAppearance>({{AppAppearance::system, "system", "Match System"},
+                                         {AppAppearance::light, "light", "Light"},
+                                         {AppAppearance::dark, "dark", "Dark"}},
+                                        {"Dark", "", " dark", "darkness"});
+    test::expectTextEnum<PageLayout>({{PageLayout::continuous, "continuous", "Continuous scroll"},
+                                      {PageLayout::twoUp, "twoUp", "Two pages side by side"},
+                                      {PageLayout::single, "single", "One page at a time"}},
+                                     {"twoup", "TwoUp", "single "});
+    test::expectTextEnum<DefaultZoom>({{DefaultZoom::comfortable, "comfortable", "Fit width, up to 125%"},
+                                       {DefaultZoom::fitWidth, "fitWidth", "Fit width"},
+                                       {DefaultZoom::fitPage, "fitPage", "Whole page"},
+                                       {DefaultZoom::actual, "actual", "Actual size"}},
+                                      {"fitpage", "FitPage", "Actual"});
 }
 
 TEST(AppAppearance, StoredAppearanceSetsTheApplicationPalette)

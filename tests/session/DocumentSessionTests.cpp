@@ -3,6 +3,7 @@
 #include "pdf/PDFForm.h"
 #include "pdf/PDFPage.h"
 #include "session/SessionFixture.h"
+#include "support/PageFixtures.h"
 
 namespace tolva {
 namespace {
@@ -291,30 +292,9 @@ TEST(DocumentSession, RequestsWithoutCanvasOrUndoManagerAreSkipped)
     session.setMode(WorkMode::read);
 }
 
-// One page with one text field "name" at (100, 600)-(400, 630).
-std::vector<uint8_t> formWithTextField()
-{
-    using test::ref;
-    test::PdfBuilder b;
-    const int catalog = b.reserve();
-    const int pages = b.reserve();
-    const int page = b.reserve();
-    const int field = b.reserve();
-    const int font = b.add("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>");
-    const int content = b.addStream("", "");
-    b.set(catalog, "<< /Type /Catalog /Pages " + ref(pages) + " /AcroForm << /Fields [" + ref(field) +
-                       "] /DR << /Font << /Helv " + ref(font) + " >> >> /DA (/Helv 12 Tf 0 g) >> >>");
-    b.set(pages, "<< /Type /Pages /Kids [" + ref(page) + "] /Count 1 >>");
-    b.set(page, "<< /Type /Page /Parent " + ref(pages) + " /MediaBox [0 0 612 792] /Contents " + ref(content) +
-                    " /Annots [" + ref(field) + "] >>");
-    b.set(field, "<< /Type /Annot /Subtype /Widget /FT /Tx /T (name) /Rect [100 600 400 630] /F 4 /P " +
-                     ref(page) + " /DA (/Helv 12 Tf 0 g) >>");
-    return b.build(catalog);
-}
-
 TEST(DocumentSession, AFilledFieldMarksTheDocumentEditedWithoutAnUndoStep)
 {
-    SessionFixture fixture(test::openDocument(formWithTextField()));
+    SessionFixture fixture(test::openDocument(test::textFieldPdf()));
     auto& session = fixture.session();
     fixture.undo.markSaved();
     ASSERT_FALSE(fixture.undo.isEdited());

@@ -5,57 +5,39 @@
 #include "session/MarkupTool.h"
 #include "session/SidebarPane.h"
 #include "session/WorkMode.h"
+#include "support/TextEnumChecks.h"
 
 namespace tolva {
 namespace {
 
-// Every case in declaration order with its stored text and English title; parsing takes exactly
-// the stored text and nothing else.
-template <class E>
-void expectCases(const std::vector<std::tuple<E, QString, QString>>& expected)
-{
-    ASSERT_EQ(allCases<E>().size(), expected.size());
-    for (size_t i = 0; i < expected.size(); ++i) {
-        const auto& [value, raw, englishTitle] = expected[i];
-        SCOPED_TRACE(raw.toStdString());
-        EXPECT_EQ(allCases<E>()[i], value);
-        EXPECT_EQ(rawValue(value), raw);
-        EXPECT_EQ(title(value), englishTitle);
-        EXPECT_EQ(fromRawValue<E>(raw), value);
-        EXPECT_EQ(fromRawValue<E>(englishTitle), std::nullopt);  // the title is no stored value
-        EXPECT_EQ(fromRawValue<E>(raw + u' '), std::nullopt);
-    }
-    EXPECT_EQ(fromRawValue<E>(u""), std::nullopt);
-}
-
 TEST(SessionEnums, TextValuesTitlesAndStrictParsing)
 {
-    expectCases<WorkMode>({{WorkMode::read, "read", "Read"},
-                           {WorkMode::markup, "markup", "Markup"},
-                           {WorkMode::edit, "edit", "Edit"},
-                           {WorkMode::sign, "sign", "Fill & Sign"},
-                           {WorkMode::pages, "pages", "Pages"},
-                           {WorkMode::redact, "redact", "Redact"}});
-    expectCases<MarkupTool>({{MarkupTool::highlight, "highlight", "Highlight"},
-                             {MarkupTool::underline, "underline", "Underline"},
-                             {MarkupTool::strikeOut, "strikeOut", "Strikethrough"},
-                             {MarkupTool::ink, "ink", "Draw"},
-                             {MarkupTool::note, "note", "Note"},
-                             {MarkupTool::text, "text", "Text Box"},
-                             {MarkupTool::rectangle, "rectangle", "Rectangle"},
-                             {MarkupTool::oval, "oval", "Oval"},
-                             {MarkupTool::line, "line", "Line"}});
-    expectCases<InkColor>({{InkColor::yellow, "yellow", "Yellow"},
-                           {InkColor::green, "green", "Green"},
-                           {InkColor::blue, "blue", "Blue"},
-                           {InkColor::pink, "pink", "Pink"},
-                           {InkColor::purple, "purple", "Purple"},
-                           {InkColor::red, "red", "Red"},
-                           {InkColor::black, "black", "Black"}});
-    expectCases<SidebarPane>({{SidebarPane::thumbnails, "thumbnails", "Pages"},
-                              {SidebarPane::outline, "outline", "Contents"},
-                              {SidebarPane::annotations, "annotations", "Annotations"}});
-    expectCases<InspectorTab>({{InspectorTab::info, "info", "Info"}, {InspectorTab::ask, "ask", "Ask"}});
+    test::expectTextEnum<WorkMode>({{WorkMode::read, "read", "Read"},
+                                    {WorkMode::markup, "markup", "Markup"},
+                                    {WorkMode::edit, "edit", "Edit"},
+                                    {WorkMode::sign, "sign", "Fill & Sign"},
+                                    {WorkMode::pages, "pages", "Pages"},
+                                    {WorkMode::redact, "redact", "Redact"}});
+    test::expectTextEnum<MarkupTool>({{MarkupTool::highlight, "highlight", "Highlight"},
+                                      {MarkupTool::underline, "underline", "Underline"},
+                                      {MarkupTool::strikeOut, "strikeOut", "Strikethrough"},
+                                      {MarkupTool::ink, "ink", "Draw"},
+                                      {MarkupTool::note, "note", "Note"},
+                                      {MarkupTool::text, "text", "Text Box"},
+                                      {MarkupTool::rectangle, "rectangle", "Rectangle"},
+                                      {MarkupTool::oval, "oval", "Oval"},
+                                      {MarkupTool::line, "line", "Line"}});
+    test::expectTextEnum<InkColor>({{InkColor::yellow, "yellow", "Yellow"},
+                                    {InkColor::green, "green", "Green"},
+                                    {InkColor::blue, "blue", "Blue"},
+                                    {InkColor::pink, "pink", "Pink"},
+                                    {InkColor::purple, "purple", "Purple"},
+                                    {InkColor::red, "red", "Red"},
+                                    {InkColor::black, "black", "Black"}});
+    test::expectTextEnum<SidebarPane>({{SidebarPane::thumbnails, "thumbnails", "Pages"},
+                                       {SidebarPane::outline, "outline", "Contents"},
+                                       {SidebarPane::annotations, "annotations", "Annotations"}});
+    test::expectTextEnum<InspectorTab>({{InspectorTab::info, "info", "Info"}, {InspectorTab::ask, "ask", "Ask"}});
     EXPECT_EQ(fromRawValue<MarkupTool>(u"strikeout"), std::nullopt);
 }
 
