@@ -189,13 +189,13 @@ TEST(DocumentSession, ControllersAreMadeOnceAndEndBeforeTheSession)
     {
         SessionFixture fixture;
         auto& session = fixture.session();
-        session.setFileURL("/x/Report.pdf");
+        session.setFileURL("Report.pdf");
         auto& first = session.controller<First>();
         EXPECT_EQ(&session.controller<First>(), &first);
         EXPECT_EQ(&first.session, &session);
         session.controller<Second>();
     }
-    EXPECT_EQ(ended, (std::vector<std::string>{"second", "first:/x/Report.pdf"}));
+    EXPECT_EQ(ended, (std::vector<std::string>{"second", "first:Report.pdf"}));
 }
 
 TEST(DocumentSession, SuggestedFileNames)
@@ -203,10 +203,17 @@ TEST(DocumentSession, SuggestedFileNames)
     SessionFixture fixture;
     auto& session = fixture.session();
     EXPECT_EQ(session.suggestedFileName("Compressed"), "Document (Compressed).pdf");
-    session.setFileURL("/home/ann/Scan 2.pdf");
+    session.setFileURL(QString::fromStdString((fixture.dir / "Scan 2.pdf").string()));
     EXPECT_EQ(session.suggestedFileName("Redacted"), "Scan 2 (Redacted).pdf");
-    session.setFileURL("/home/ann/archive.2024.pdf");
+    session.setFileURL(QString::fromStdString((fixture.dir / "archive.2024.pdf").string()));
     EXPECT_EQ(session.suggestedFileName("Pages 1-3"), "archive.2024 (Pages 1-3).pdf");
+
+    // A window that knows no location yet names the copy after the file the document came from.
+    SessionFixture opened;
+    test::writeFile(opened.dir / "Minutes.pdf", test::makeOnePagePdf(""));
+    opened.file = PDFFileDocument::read(QString::fromStdString((opened.dir / "Minutes.pdf").string()),
+                                        [](const QByteArray& bytes) { return PDFDocument::open(bytes); });
+    EXPECT_EQ(opened.session().suggestedFileName("Compressed"), "Minutes (Compressed).pdf");
 }
 
 TEST(DocumentSession, ToolAndInspectorActions)
