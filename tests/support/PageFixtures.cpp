@@ -27,7 +27,7 @@ std::vector<uint8_t> linkPdf()
     PdfBuilder b;
     const int catalog = b.reserve();
     const int tree = b.reserve();
-    int pages[3];
+    int pages[4];
     for (int& page : pages)
         page = b.reserve();
     const int content = b.addStream("", "BT /F1 14 Tf 100 700 Td (Links) Tj ET");
@@ -40,14 +40,14 @@ std::vector<uint8_t> linkPdf()
     const int file = b.add("<< /Type /Annot /Subtype /Link /Rect [400 100 500 130] /Border [0 0 0] /A << /S /URI "
                            "/URI (file:///etc/passwd) >> >>");
     std::string kids;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 4; ++i) {
         const std::string annots =
             i == 0 ? " /Annots [" + ref(toPage) + " " + ref(toWeb) + " " + ref(launch) + " " + ref(file) + "]" : "";
         b.set(pages[i], "<< /Type /Page /Parent " + ref(tree) + " /MediaBox [0 0 612 792] /Resources " +
                             standardFontResources() + " /Contents " + ref(content) + annots + " >>");
         kids += ref(pages[i]) + " ";
     }
-    b.set(tree, "<< /Type /Pages /Kids [" + kids + "] /Count 3 >>");
+    b.set(tree, "<< /Type /Pages /Kids [" + kids + "] /Count 4 >>");
     b.set(catalog, "<< /Type /Catalog /Pages " + ref(tree) + " >>");
     return b.build(catalog);
 }

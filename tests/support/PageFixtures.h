@@ -29,7 +29,7 @@ std::string courierContent(const std::string& extra = {});
 // `rotation` degrees.
 std::vector<uint8_t> courierPdf(int pageCount = 1, int rotation = 0);
 
-// Three pages (612 x 792) whose first holds two links: (100, 300)-(300, 330) leads to the third page
+// Four pages (612 x 792) whose first holds two links: (100, 300)-(300, 330) leads to the third page
 // at the top y 500, and (100, 200)-(300, 230) to https://example.org/tolva. Its third link,
 // (100, 100)-(300, 130), launches "calc"; its fourth, (400, 100)-(500, 130), opens file:///etc/passwd.
 std::vector<uint8_t> linkPdf();
