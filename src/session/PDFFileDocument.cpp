@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <cstring>
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 

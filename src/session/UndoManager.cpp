@@ -1,6 +1,5 @@
 #include "session/UndoManager.h"
 
-#include <QCoreApplication>
 #include <QTimer>
 
 namespace tolva {
