@@ -141,7 +141,8 @@ PDFForm::PDFForm(std::shared_ptr<PDFiumDocument> store) : store_(std::move(store
     EngineLock lock;
     handle_ = FPDFDOC_InitFormFillEnvironment(store_->handle(), environment_.get());
     if (handle_) {
-        FPDF_SetFormFieldHighlightColor(handle_, 0, 0xDDE4FF);
+        // PDFium takes the colour as 0x00BBGGRR: a light blue.
+        FPDF_SetFormFieldHighlightColor(handle_, 0, 0xFFE4DD);
         FPDF_SetFormFieldHighlightAlpha(handle_, 100);
     }
 }

@@ -170,12 +170,16 @@ void PDFView::readPages()
             read.push_back(std::move(slot));
         }
     }
+    std::unordered_map<const PDFPage*, int> indexes;
+    for (size_t i = 0; i < read.size(); ++i)
+        indexes[read[i].page.get()] = int(i);
     // Images of pages that left the document go with them.
     for (const Slot& slot : slots_) {
-        if (std::none_of(read.begin(), read.end(), [&](const Slot& s) { return s.page == slot.page; }))
+        if (!indexes.count(slot.page.get()))
             cache_.remove(slot.page.get());
     }
     slots_ = std::move(read);
+    indexes_ = std::move(indexes);
     currentPage_ = std::clamp(currentPage_, 0, std::max(int(slots_.size()) - 1, 0));
 }
 
@@ -217,11 +221,8 @@ void PDFView::setNeedsDisplay(const std::shared_ptr<PDFPage>& page)
 
 int PDFView::indexOf(const PDFPage& page) const
 {
-    for (size_t i = 0; i < slots_.size(); ++i) {
-        if (slots_[i].page.get() == &page)
-            return int(i);
-    }
-    return -1;
+    const auto it = indexes_.find(&page);
+    return it == indexes_.end() ? -1 : it->second;
 }
 
 PDFView::Version PDFView::versionOf(const Slot& slot) const
@@ -497,6 +498,7 @@ void PDFView::scrollContentsBy(int, int)
     documentView_->move(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
     if (!isNavigating_)
         updateCurrentPage();
+    emit scrolled();
     updateVisiblePages();
     scheduleRendering();
 }
@@ -816,15 +818,23 @@ bool PDFView::isRendering() const
 bool PDFView::isSharp() const
 {
     const QRectF shown(scrollOffset(), QSizeF(viewport()->size()));
-    const double scale = deviceScale();
-    auto& cache = const_cast<PDFPageImageCache&>(cache_);
     for (int i : layout_.pages(shown)) {
-        const Slot& slot = slots_[size_t(i)];
-        for (const QRect& tile : tilesFor(i, shown, scale)) {
-            const auto* entry = cache.find(slot.page.get(), scale, tile);
-            if (!entry || entry->isStale || entry->version != versionOf(slot))
-                return false;
-        }
+        if (!isSharp(i))
+            return false;
+    }
+    return true;
+}
+
+bool PDFView::isSharp(int index) const
+{
+    const QRectF shown(scrollOffset(), QSizeF(viewport()->size()));
+    const double scale = deviceScale();
+    const Slot& slot = slots_[size_t(index)];
+    auto& cache = const_cast<PDFPageImageCache&>(cache_);
+    for (const QRect& tile : tilesFor(index, shown, scale)) {
+        const auto* entry = cache.find(slot.page.get(), scale, tile);
+        if (!entry || entry->isStale || entry->version != versionOf(slot))
+            return false;
     }
     return true;
 }
@@ -941,7 +951,8 @@ void PDFView::paintPage(QPainter& painter, int index, const QRect& rect, uint64_
         entry->lastUse = stamp;
     }
     painter.restore();
-    if (isWhole)
+    // Once the page is sharp wherever it shows, pictures of other scales stand in for nothing.
+    if (isWhole && isSharp(index))
         cache_.removeOtherScales(slot.page.get(), scale);
 }
 
@@ -1374,8 +1385,20 @@ void PDFView::autoScroll()
     selectTo(lastDragPoint_);
 }
 
+void PDFView::setCursorOverride(std::optional<Qt::CursorShape> shape)
+{
+    cursorOverride_ = shape;
+    updateCursor(lastPointer_);
+}
+
 void PDFView::updateCursor(const QPointF& viewPoint)
 {
+    lastPointer_ = viewPoint;
+    if (cursorOverride_) {
+        if (viewport()->cursor().shape() != *cursorOverride_)
+            viewport()->setCursor(*cursorOverride_);
+        return;
+    }
     const auto page = pageForPoint(viewPoint, false);
     const int index = page ? indexOf(*page) : -1;
     Qt::CursorShape shape = Qt::ArrowCursor;
@@ -1539,13 +1562,21 @@ void PDFView::wheelEvent(QWheelEvent* event)
 
 bool PDFView::viewportEvent(QEvent* event)
 {
-    if (event->type() == QEvent::Leave)
+    if (event->type() == QEvent::Leave && !cursorOverride_)
         viewport()->unsetCursor();
     return QAbstractScrollArea::viewportEvent(event);
 }
 
 bool PDFView::event(QEvent* event)
 {
+    // Tab moves between form fields while one is being filled, not between widgets.
+    if (event->type() == QEvent::KeyPress && form_) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && form_->hasFocus()) {
+            keyPressEvent(key);
+            return true;
+        }
+    }
     if (event->type() == QEvent::NativeGesture) {
         auto* gesture = static_cast<QNativeGestureEvent*>(event);
         if (gesture->gestureType() == Qt::ZoomNativeGesture) {

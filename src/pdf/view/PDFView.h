@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include <QAbstractScrollArea>
@@ -125,7 +126,7 @@ public:
     QRectF convertRectFromDocumentView(const QRectF& documentRect) const;
 
     // --- Selection --------------------------------------------------------------------------------
-    const std::optional<PDFSelection>& currentSelection() const { return selection_; }
+    std::optional<PDFSelection> currentSelection() const { return selection_; }
     // `selectionChanged` follows when it differs. With `animate`, the view also scrolls to it.
     void setCurrentSelection(const std::optional<PDFSelection>& selection, bool animate = false);
     void clearSelection();
@@ -166,6 +167,8 @@ signals:
     void selectionChanged();
     void displayModeChanged();
     void visiblePagesChanged();
+    // The content scrolled (by any amount, for any reason).
+    void scrolled();
     // A page was drawn (its preview or a sharp part of it) and is shown.
     void pageDrawn(const tolva::PDFPage* page);
     // A link to an address outside the document was followed. Only http, https and mailto links
@@ -185,6 +188,9 @@ protected:
     bool event(QEvent* event) override;
     // The clicks of the latest press in a row (1, 2 for a double click, 3 for a triple click).
     int clickCount() const { return clickCount_; }
+    // A pointer shape over the whole view instead of the view's own (I-beam over text, a hand over
+    // links and fields); none gives the view's own back.
+    void setCursorOverride(std::optional<Qt::CursorShape> shape);
 
 private:
     class DocumentView;
@@ -232,6 +238,8 @@ private:
     void paintShadow(QPainter& painter, const QRectF& frame);
     void paintPage(QPainter& painter, int index, const QRect& rect, uint64_t stamp);
     void paintSelections(QPainter& painter, int index);
+    // Whether the page shows its sharp picture wherever it is visible.
+    bool isSharp(int index) const;
     void scheduleRendering();
     void updateRendering();
     std::vector<QRect> tilesFor(int index, const QRectF& documentRect, double deviceScale) const;
@@ -254,6 +262,7 @@ private:
     std::shared_ptr<PDFForm> form_;
     uint64_t documentRevision_ = 0;
     std::vector<Slot> slots_;
+    std::unordered_map<const PDFPage*, int> indexes_;
     PDFPageLayout layout_;
     DocumentView* documentView_;
 
@@ -288,6 +297,8 @@ private:
     std::optional<PDFLink> pressedLink_;
     QPointF lastDragPoint_;
     QTimer autoScrollTimer_;
+    std::optional<Qt::CursorShape> cursorOverride_;
+    QPointF lastPointer_;
     double wheelTurn_ = 0;
 
     qint64 imageMemoryLimit_;
