@@ -1,0 +1,122 @@
+#include "assistant/LocalModelClient.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include "assistant/LocalModelRequest.h"
+
+namespace tolva {
+
+LocalModelClient::LocalModelClient(SettingsSource settings, QNetworkAccessManager* manager, QObject* parent)
+    : LanguageModel(parent), settings_(std::move(settings)), http_(this, manager)
+{
+}
+
+LocalModelClient::~LocalModelClient() = default;
+
+LocalModelClient& LocalModelClient::shared()
+{
+    // It lives as long as the application; its network requests end with it.
+    static LocalModelClient* client = new LocalModelClient(
+        [] {
+            const QSettings settings(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                                         QStringLiteral("/Tolva/Tolva.ini"),
+                                     QSettings::IniFormat);
+            return ModelServerSettings::read(settings);
+        },
+        nullptr, QCoreApplication::instance());
+    return *client;
+}
+
+ModelAvailability LocalModelClient::availability()
+{
+    const ModelServerSettings settings = settings_();
+    if (checkedSettings_ != settings) {
+        if (!probe_ || probe_->settings() != settings)
+            startProbe(settings);
+    } else if (!probe_ && (!checkedAt_.isValid() || checkedAt_.elapsed() > recheckAfterMs)) {
+        startProbe(settings);
+    }
+    return availability_;
+}
+
+void LocalModelClient::refreshAvailability()
+{
+    startProbe(settings_());
+}
+
+std::unique_ptr<LanguageModelRequest> LocalModelClient::stream(const QString& instructions, const QString& prompt)
+{
+    return std::make_unique<LocalModelRequest>(*this, instructions, prompt, true);
+}
+
+std::unique_ptr<LanguageModelRequest> LocalModelClient::respond(const QString& instructions, const QString& prompt)
+{
+    return std::make_unique<LocalModelRequest>(*this, instructions, prompt, false);
+}
+
+void LocalModelClient::withServer(QObject* context, ServerCallback then)
+{
+    const ModelServerSettings settings = settings_();
+    if (!probe_ && checkedSettings_ == settings && server_ && availability_.isAvailable()) {
+        QTimer::singleShot(0, context, [availability = availability_, server = server_, then = std::move(then)] {
+            then(availability, server);
+        });
+        return;
+    }
+    waiting_.push_back({context, std::move(then)});
+    if (!probe_ || probe_->settings() != settings)
+        startProbe(settings);
+}
+
+void LocalModelClient::serverFailed()
+{
+    startProbe(settings_());
+}
+
+void LocalModelClient::startProbe(const ModelServerSettings& settings)
+{
+    if (probe_) {
+        if (probe_->settings() == settings)
+            return;
+        probe_->disconnect(this);
+        probe_->deleteLater();
+    }
+    if (checkedSettings_ != settings) {
+        // What was known belongs to other settings (another address, Ask switched off ...).
+        const bool wasChecking = availability_.state == ModelAvailability::State::checking;
+        availability_ = ModelAvailability{};
+        server_.reset();
+        if (!wasChecking)
+            emit availabilityChanged();
+    }
+    probe_ = new ModelServerProbe(http_, settings, ports_, this);
+    connect(probe_, &ModelServerProbe::finished, this, &LocalModelClient::probeFinished);
+    probe_->start();
+}
+
+void LocalModelClient::probeFinished()
+{
+    ModelServerProbe* probe = probe_;
+    probe_ = nullptr;
+    probe->deleteLater();
+
+    const ModelAvailability before = availability_;
+    availability_ = probe->availability();
+    server_ = probe->server();
+    checkedSettings_ = probe->settings();
+    checkedAt_.start();
+
+    std::vector<Waiting> waiting;
+    waiting.swap(waiting_);
+    for (Waiting& w : waiting) {
+        if (w.context)
+            w.then(availability_, server_);
+    }
+    if (availability_ != before)
+        emit availabilityChanged();
+}
+
+}  // namespace tolva
