@@ -12,7 +12,9 @@
 #include "assistant/AssistantPrompts.h"
 #include "assistant/Characters.h"
 #include "assistant/DocumentSummary.h"
+#include "assistant/LocalModelClient.h"
 #include "pdf/PDFDocument.h"
+#include "session/DocumentSession.h"
 
 namespace tolva {
 
@@ -81,8 +83,11 @@ std::optional<qint64> readDecimal(const icu::UnicodeString& digits)
 
 }  // namespace
 
-DocumentAssistant::DocumentAssistant(Source source, LanguageModel& model, QObject* parent)
-    : QObject(parent), source_(std::move(source)), model_(model)
+DocumentAssistant::DocumentAssistant(DocumentSession& session) : DocumentAssistant(session, LocalModelClient::shared())
+{
+}
+
+DocumentAssistant::DocumentAssistant(DocumentSession& session, LanguageModel& model) : session_(session), model_(model)
 {
     connect(&model_, &LanguageModel::availabilityChanged, this, &DocumentAssistant::availabilityChanged);
 }
@@ -103,17 +108,16 @@ void DocumentAssistant::setMessages(std::vector<Message> messages)
 
 std::shared_ptr<const PassageIndex> DocumentAssistant::currentIndex()
 {
-    const qint64 revision = source_.revision ? source_.revision() : 0;
+    const qint64 revision = session_.revision();
     if (index_ && indexRevision_ == revision)
         return index_;
+    const PDFDocument& document = session_.pdf();
+    const int count = document.pageCount();
     QStringList pageTexts;
-    if (const std::shared_ptr<PDFDocument> document = source_.document ? source_.document() : nullptr) {
-        const int count = document->pageCount();
-        pageTexts.reserve(count);
-        for (int i = 0; i < count; ++i) {
-            const std::shared_ptr<PDFPage> page = document->page(i);
-            pageTexts.append(page ? page->string() : QString());
-        }
+    pageTexts.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        const std::shared_ptr<PDFPage> page = document.page(i);
+        pageTexts.append(page ? page->string() : QString());
     }
     index_ = std::make_shared<const PassageIndex>(pageTexts);
     indexRevision_ = revision;

@@ -4,8 +4,10 @@
 // document's best passages, explanations and translations of a selection, summaries, streamed
 // answers, Stop, why the model cannot be used, and the page citations of an answer. It reads the
 // document and never changes it.
+//
+// The window's session makes it on first use, `session.controller<DocumentAssistant>()`, and keeps
+// it for its own life; the assistant holds the session without owning it.
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -20,7 +22,7 @@
 
 namespace tolva {
 
-class PDFDocument;
+class DocumentSession;
 
 class DocumentAssistant : public QObject {
     Q_OBJECT
@@ -36,17 +38,13 @@ public:
         bool operator==(const Message&) const = default;
     };
 
-    // What the assistant reads of its window: the document and the session's change counter.
-    struct Source {
-        std::function<std::shared_ptr<PDFDocument>()> document;
-        std::function<qint64()> revision;
-    };
-
     static constexpr int questionBudget = 6500;  // characters of excerpts handed over with a question
     static constexpr int passageLimit = 2000;    // characters of a selection explained or translated
     static constexpr int quoteLimit = 140;       // characters of it quoted in the user's message
 
-    DocumentAssistant(Source source, LanguageModel& model, QObject* parent = nullptr);
+    // With the application's language model, a server on this computer.
+    explicit DocumentAssistant(DocumentSession& session);
+    DocumentAssistant(DocumentSession& session, LanguageModel& model);
     ~DocumentAssistant() override;
 
     const std::vector<Message>& messages() const { return messages_; }
@@ -111,7 +109,7 @@ private:
     void setBusy(bool isBusy);
     void setProgress(const std::optional<QString>& progress);
 
-    Source source_;
+    DocumentSession& session_;
     LanguageModel& model_;
     std::vector<Message> messages_;
     bool isBusy_ = false;

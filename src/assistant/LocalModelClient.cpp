@@ -1,11 +1,10 @@
 #include "assistant/LocalModelClient.h"
 
 #include <QCoreApplication>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QTimer>
 
 #include "assistant/LocalModelRequest.h"
+#include "preferences/Settings.h"
 
 namespace tolva {
 
@@ -19,14 +18,16 @@ LocalModelClient::~LocalModelClient() = default;
 LocalModelClient& LocalModelClient::shared()
 {
     // It lives as long as the application; its network requests end with it.
-    static LocalModelClient* client = new LocalModelClient(
-        [] {
-            const QSettings settings(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-                                         QStringLiteral("/Tolva/Tolva.ini"),
-                                     QSettings::IniFormat);
-            return ModelServerSettings::read(settings);
-        },
-        nullptr, QCoreApplication::instance());
+    static LocalModelClient* client = [] {
+        auto* made = new LocalModelClient([] { return ModelServerSettings::read(Settings::shared()); }, nullptr,
+                                          QCoreApplication::instance());
+        // A changed address, model or switch is checked at once, so that Ask's panel follows it.
+        QObject::connect(&Settings::shared(), &Settings::valueChanged, made, [made](const QString& key) {
+            if (ModelServerSettings::isKey(key))
+                made->refreshAvailability();
+        });
+        return made;
+    }();
     return *client;
 }
 

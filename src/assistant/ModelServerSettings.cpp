@@ -1,28 +1,10 @@
 #include "assistant/ModelServerSettings.h"
 
 #include <QHostAddress>
-#include <QSettings>
+
+#include "preferences/Settings.h"
 
 namespace tolva {
-namespace {
-
-bool readBool(const QVariant& value, bool fallback)
-{
-    if (!value.isValid())
-        return fallback;
-    // An ini file gives every value back as text: "false" must stay false.
-    if (value.typeId() == QMetaType::QString) {
-        const QString text = value.toString().trimmed().toLower();
-        if (text == u"true" || text == u"1")
-            return true;
-        if (text == u"false" || text == u"0")
-            return false;
-        return fallback;
-    }
-    return value.toBool();
-}
-
-}  // namespace
 
 std::optional<ModelServerKind> modelServerKindFromText(const QString& text)
 {
@@ -45,18 +27,25 @@ QString modelServerKindText(ModelServerKind kind)
     return QStringLiteral("auto");
 }
 
-ModelServerSettings ModelServerSettings::read(const QSettings& settings)
+ModelServerSettings ModelServerSettings::read(const Settings& settings)
 {
     ModelServerSettings result;
-    result.enabled = readBool(settings.value(enabledKey), true);
-    result.address = settings.value(addressKey).toString().trimmed();
-    result.kind = modelServerKindFromText(settings.value(kindKey).toString()).value_or(ModelServerKind::automatic);
-    result.model = settings.value(modelKey).toString().trimmed();
-    bool ok = false;
-    const int size = settings.value(contextSizeKey).toInt(&ok);
-    if (ok && size >= smallestContextSize)
-        result.contextSize = size;
+    result.enabled = settings.askEnabled();
+    result.address = settings.text(Settings::askServerAddressKey).value_or(QString()).trimmed();
+    result.kind = modelServerKindFromText(settings.text(Settings::askServerKindKey).value_or(QString()))
+                      .value_or(ModelServerKind::automatic);
+    result.model = settings.text(Settings::askModelKey).value_or(QString()).trimmed();
+    const double size = settings.number(Settings::askContextSizeKey).value_or(0);
+    if (size >= smallestContextSize && size <= 16 * 1024 * 1024)
+        result.contextSize = int(size);
     return result;
+}
+
+bool ModelServerSettings::isKey(const QString& key)
+{
+    return key == QLatin1String(Settings::askEnabledKey) || key == QLatin1String(Settings::askServerAddressKey) ||
+           key == QLatin1String(Settings::askServerKindKey) || key == QLatin1String(Settings::askModelKey) ||
+           key == QLatin1String(Settings::askContextSizeKey);
 }
 
 bool isLoopbackUrl(const QUrl& url)

@@ -10,9 +10,9 @@
 #include <QString>
 #include <QUrl>
 
-class QSettings;
-
 namespace tolva {
+
+class Settings;
 
 // The API a server speaks: the OpenAI-compatible chat completions of llama.cpp's server, LM Studio
 // and others, or Ollama's own. `automatic` finds out.
@@ -21,12 +21,8 @@ enum class ModelServerKind { automatic, openAI, ollama };
 std::optional<ModelServerKind> modelServerKindFromText(const QString& text);
 QString modelServerKindText(ModelServerKind kind);
 
+// Ask's settings: "askEnabled", "askServerAddress", "askServerKind", "askModel" and "askContextSize".
 struct ModelServerSettings {
-    static constexpr const char* enabledKey = "askEnabled";           // Boolean, default true
-    static constexpr const char* addressKey = "askServerAddress";     // text, default empty: look on the usual ports
-    static constexpr const char* kindKey = "askServerKind";           // "auto", "openai" or "ollama"; default "auto"
-    static constexpr const char* modelKey = "askModel";               // text, default empty: the server's model
-    static constexpr const char* contextSizeKey = "askContextSize";   // tokens, default 8192
     static constexpr int defaultContextSize = 8192;
     static constexpr int smallestContextSize = 512;
 
@@ -37,7 +33,9 @@ struct ModelServerSettings {
     int contextSize = defaultContextSize;
 
     // The values stored in `settings`, each with its default when absent or unreadable.
-    static ModelServerSettings read(const QSettings& settings);
+    static ModelServerSettings read(const Settings& settings);
+    // Whether the setting under `key` is one of these.
+    static bool isKey(const QString& key);
 
     bool operator==(const ModelServerSettings&) const = default;
 };

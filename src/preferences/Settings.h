@@ -38,6 +38,11 @@ public:
     static constexpr const char* authorNameKey = "authorName";                    // empty: the user's full name
     static constexpr const char* defaultInkKey = "defaultInk";                    // yellow
     static constexpr const char* askEnabledKey = "askEnabled";                    // true
+    // Ask's language-model server (read by the assistant, see ModelServerSettings).
+    static constexpr const char* askServerAddressKey = "askServerAddress";  // empty: the usual local ports
+    static constexpr const char* askServerKindKey = "askServerKind";        // "auto", "openai" or "ollama"
+    static constexpr const char* askModelKey = "askModel";                  // empty: the server's first model
+    static constexpr const char* askContextSizeKey = "askContextSize";      // 8192 tokens
     static constexpr const char* languagesKey = "AppleLanguages";                 // absent: follow the system
     // Owned by the views that edit them.
     static constexpr const char* redactClearsMetadataKey = "redactClearsMetadata";  // true

@@ -6,19 +6,15 @@
 #include <QTimer>
 
 #include "pdf/PDFDocument.h"
+#include "session/PDFFileDocument.h"
+#include "support/GuiApplication.h"
 #include "support/PdfBuilder.h"
 
 namespace tolva::test {
 
 void ensureApplication()
 {
-    if (QCoreApplication::instance())
-        return;
-    static int argc = 1;
-    static char name[] = "assistant_tests";
-    static char* argv[] = {name, nullptr};
-    new QCoreApplication(argc, argv);
-    qRegisterMetaType<tolva::LanguageModelError>();
+    guiApplication();
 }
 
 bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout)
@@ -59,6 +55,20 @@ std::shared_ptr<PDFDocument> documentWithPages(const std::vector<QStringList>& p
     }
     const std::vector<uint8_t> bytes = makePdf(specs);
     return PDFDocument::fromData(QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())));
+}
+
+TestSession::TestSession(std::shared_ptr<PDFDocument> pdf)
+{
+    ensureApplication();
+    settings = std::make_unique<Settings>(QString::fromStdString((dir / "settings.ini").string()));
+    SessionServices services;
+    services.settings = settings.get();
+    session = std::make_unique<DocumentSession>(std::make_shared<PDFFileDocument>(std::move(pdf)), services);
+}
+
+void TestSession::change()
+{
+    session->recordChange("Test Change", [](DocumentSession&) {});
 }
 
 ScriptedRequest::ScriptedRequest(QString instructions, QString prompt, bool isStreamed)

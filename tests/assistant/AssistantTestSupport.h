@@ -14,6 +14,9 @@
 #include <QStringList>
 
 #include "assistant/LanguageModel.h"
+#include "preferences/Settings.h"
+#include "session/DocumentSession.h"
+#include "support/TestFiles.h"
 
 namespace tolva {
 class PDFDocument;
@@ -27,7 +30,7 @@ inline void PrintTo(const QString& text, std::ostream* out)
 
 namespace tolva::test {
 
-// Makes the QCoreApplication of the test program on first use.
+// Makes the application object of the test program on first use.
 void ensureApplication();
 // Runs the event loop until `done` holds or the time is up; whether it holds.
 bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = std::chrono::seconds(10));
@@ -36,6 +39,17 @@ void spinEventLoop(std::chrono::milliseconds time = std::chrono::milliseconds(50
 
 // A document whose page i shows the lines of pages[i] (each line one text line on the page).
 std::shared_ptr<PDFDocument> documentWithPages(const std::vector<QStringList>& pages);
+
+// A window's session around a document, with settings of its own.
+struct TestSession {
+    explicit TestSession(std::shared_ptr<PDFDocument> pdf);
+    // One recorded change: the revision goes up by one.
+    void change();
+
+    TempDir dir;
+    std::unique_ptr<Settings> settings;
+    std::unique_ptr<DocumentSession> session;
+};
 
 // A request the test answers by hand. It keeps the interface's promises (nothing from inside the
 // call that made it, only failed(cancelled) after cancel) unless the test makes it break them.

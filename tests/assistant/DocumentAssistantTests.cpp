@@ -27,17 +27,13 @@ class DocumentAssistantTest : public ::testing::Test {
 protected:
     void SetUp() override { ensureApplication(); }
 
-    // An assistant over `document`, whose revision the test sets.
+    // An assistant in a window's session over `document`.
     std::unique_ptr<DocumentAssistant> makeAssistant(std::shared_ptr<PDFDocument> document)
     {
-        document_ = std::move(document);
-        DocumentAssistant::Source source{[this] {
-                                             ++documentReads_;
-                                             return document_;
-                                         },
-                                         [this] { return revision_; }};
-        return std::make_unique<DocumentAssistant>(source, model_, nullptr);
+        sessions_.push_back(std::make_unique<TestSession>(std::move(document)));
+        return std::make_unique<DocumentAssistant>(*sessions_.back()->session, model_);
     }
+    TestSession& session() { return *sessions_.back(); }
 
     ScriptedRequest* request(size_t i)
     {
@@ -45,10 +41,8 @@ protected:
         return i < model_.requests.size() ? model_.requests[i].data() : nullptr;
     }
 
+    std::vector<std::unique_ptr<TestSession>> sessions_;
     ScriptedModel model_;
-    std::shared_ptr<PDFDocument> document_;
-    qint64 revision_ = 0;
-    int documentReads_ = 0;
 };
 
 TEST_F(DocumentAssistantTest, RefusesBlankQuestionsAndQuestionsWhileBusy)
@@ -231,14 +225,27 @@ TEST_F(DocumentAssistantTest, RebuildsTheIndexOnlyWhenTheRevisionChanges)
     ASSERT_TRUE(assistant->ask("alpha again?"));
     ASSERT_TRUE(waitUntil([&] { return !assistant->isBusy(); }));
     EXPECT_EQ(assistant->currentIndex(), first);
-    EXPECT_EQ(documentReads_, 1);
     EXPECT_EQ(assistant->indexRevision(), 0);
 
-    revision_ = 3;
-    ASSERT_TRUE(assistant->ask("alpha now?"));
-    EXPECT_NE(assistant->currentIndex(), first);
-    EXPECT_EQ(documentReads_, 2);
-    EXPECT_EQ(assistant->indexRevision(), 3);
+    // A recorded change (here: the page's text replaced) makes the next request read the pages anew.
+    const auto replacement = documentWithPages({{"Omega text."}});
+    ASSERT_TRUE(session().session->pdf().replacePage(session().session->pdf().page(0), replacement->page(0)));
+    session().change();
+    ASSERT_TRUE(assistant->ask("omega?"));
+    const auto second = assistant->currentIndex();
+    EXPECT_NE(second, first);
+    EXPECT_EQ(assistant->indexRevision(), 1);
+    ASSERT_EQ(second->passages().size(), 1u);
+    EXPECT_EQ(second->passages()[0].text, "Omega text.");
+}
+
+TEST_F(DocumentAssistantTest, TheSessionMakesOneAssistantForItsLife)
+{
+    TestSession test(documentWithPages({{"Text."}}));
+    DocumentAssistant& assistant = test.session->controller<DocumentAssistant>();
+    EXPECT_EQ(&test.session->controller<DocumentAssistant>(), &assistant);
+    EXPECT_TRUE(assistant.messages().empty());
+    EXPECT_EQ(assistant.indexRevision(), -1);
 }
 
 TEST_F(DocumentAssistantTest, SummarisesAShortDocumentInOneStreamedRequest)

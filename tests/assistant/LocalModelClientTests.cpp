@@ -185,7 +185,7 @@ TEST_F(LocalModelClientTest, SaysWhenNoServerRunsAndRefusesOtherComputersWithout
     EXPECT_TRUE(refused.error && refused.error->description.startsWith("No language model server answers at"));
 
     manager_.urls.clear();
-    for (const QString address : {QStringLiteral("http://192.168.1.5:11434"), QStringLiteral("api.example.com"),
+    for (const QString& address : {QStringLiteral("http://192.168.1.5:11434"), QStringLiteral("api.example.com"),
                                   QStringLiteral("http://localhost.example.com:8080")}) {
         SCOPED_TRACE(address.toStdString());
         settings_.address = address;
@@ -398,8 +398,8 @@ TEST_F(LocalModelClientTest, TheAssistantStreamsFromALocalServerAndStopsCleanly)
     server->on("POST", "/v1/chat/completions",
                Response{200, "text/event-stream", {}, {openAIEvent("The fee"), openAIEvent(" is due")}, true});
     settings_.address = server->address();
-    DocumentAssistant assistant({[] { return documentWithPages({{"The fee is due in May."}}); }, [] { return 0; }},
-                                *client_);
+    TestSession test(documentWithPages({{"The fee is due in May."}}));
+    DocumentAssistant assistant(*test.session, *client_);
     ASSERT_TRUE(assistant.ask("When is the fee due?"));
     ASSERT_TRUE(waitUntil([&] { return assistant.messages()[1].text == "The fee is due"; }));
     assistant.stop();

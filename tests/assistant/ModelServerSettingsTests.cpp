@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <QSettings>
 #include <QTemporaryDir>
 
 #include "assistant/ModelServerSettings.h"
+#include "preferences/Settings.h"
 
 namespace tolva {
 namespace {
@@ -53,20 +53,20 @@ TEST(ModelServerSettings, AcceptsOnlyLoopbackAddresses)
     EXPECT_FALSE(isLoopbackUrl(QUrl("http://localhost:8080")));  // names are never looked up
 }
 
-TEST(ModelServerSettings, ReadsTypedValuesBackFromAnIniFile)
+TEST(ModelServerSettings, ReadsTypedValuesBackFromTheSettingsFile)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath("settings.ini");
     {
-        QSettings settings(path, QSettings::IniFormat);
+        Settings settings(path);
         EXPECT_EQ(ModelServerSettings::read(settings), ModelServerSettings{});
-        settings.setValue(ModelServerSettings::enabledKey, false);
-        settings.setValue(ModelServerSettings::addressKey, " 127.0.0.1:11434 ");
-        settings.setValue(ModelServerSettings::kindKey, "ollama");
-        settings.setValue(ModelServerSettings::modelKey, "llama3.2");
-        settings.setValue(ModelServerSettings::contextSizeKey, 16384);
+        settings.setBoolean(Settings::askEnabledKey, false);
+        settings.setText(Settings::askServerAddressKey, " 127.0.0.1:11434 ");
+        settings.setText(Settings::askServerKindKey, "ollama");
+        settings.setText(Settings::askModelKey, "llama3.2");
+        settings.setNumber(Settings::askContextSizeKey, 16384);
     }
-    QSettings fresh(path, QSettings::IniFormat);
+    Settings fresh(path);
     const ModelServerSettings read = ModelServerSettings::read(fresh);
     EXPECT_FALSE(read.enabled);
     EXPECT_EQ(read.address, "127.0.0.1:11434");
@@ -74,10 +74,12 @@ TEST(ModelServerSettings, ReadsTypedValuesBackFromAnIniFile)
     EXPECT_EQ(read.model, "llama3.2");
     EXPECT_EQ(read.contextSize, 16384);
 
-    fresh.setValue(ModelServerSettings::kindKey, "Ollama");  // kinds are read case-sensitively
-    fresh.setValue(ModelServerSettings::contextSizeKey, "lots");
+    fresh.setText(Settings::askServerKindKey, "Ollama");  // kinds are read case-sensitively
+    fresh.setText(Settings::askContextSizeKey, "lots");
     EXPECT_EQ(ModelServerSettings::read(fresh).kind, ModelServerKind::automatic);
     EXPECT_EQ(ModelServerSettings::read(fresh).contextSize, ModelServerSettings::defaultContextSize);
+    EXPECT_TRUE(ModelServerSettings::isKey(Settings::askModelKey));
+    EXPECT_FALSE(ModelServerSettings::isKey(Settings::authorNameKey));
 }
 
 }  // namespace
