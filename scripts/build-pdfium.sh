@@ -157,11 +157,17 @@ GN
   touch "$work/.tree"
 fi
 
-# Our extension target, refreshed on every build.
+# Our extension target, refreshed on every build. Checkouts with other versions of the extension
+# share this tree: when the extension differs from the one last built here, its files get a fresh
+# time, or one copied with its own older time would pass for built and link another version's object.
 rm -rf "$src/ext"
 mkdir -p "$src/ext"
 cp -a "$ext_dir/." "$src/ext/"
 rm -rf "$src/ext/patches"
+if [ "$(cat "$work/.ext-hash" 2>/dev/null)" != "$ext_hash" ]; then
+  find "$src/ext" -type f -exec touch {} +
+  echo "$ext_hash" > "$work/.ext-hash"
+fi
 
 out="$src/out/Release"
 args='is_debug=false is_component_build=false symbol_level=0 pdf_is_standalone=true

@@ -11,6 +11,7 @@
 #include <fpdf_tolva.h>
 
 #include "engine/EnginePage.h"
+#include "engine/FontCharacters.h"
 #include "engine/Utf.h"
 #include "pdfium/EngineLock.h"
 
@@ -165,39 +166,9 @@ bool EngineDocument::imageHasTransparency(FPDF_PAGEOBJECT image) const
 
 CharactersByFont EngineDocument::charactersByFont()
 {
-    CharactersByFont table;
-    const int count = pageCount();
-    for (int i = 0; i < count; ++i) {
-        std::shared_ptr<EnginePage> page = this->page(i);
-        {
-            EngineLock lock;
-            FPDF_TEXTPAGE textPage = FPDFText_LoadPage(page->handle());
-            if (textPage) {
-                // A page's characters come in runs per object: ask each object for its font once.
-                std::map<FPDF_PAGEOBJECT, std::string> fontOfObject;
-                const int chars = FPDFText_CountChars(textPage);
-                for (int c = 0; c < chars; ++c) {
-                    if (FPDFText_IsGenerated(textPage, c) != 0)
-                        continue;
-                    FPDF_PAGEOBJECT object = FPDFText_GetTextObject(textPage, c);
-                    if (!object)
-                        continue;
-                    unsigned int u = FPDFText_GetUnicode(textPage, c);
-                    if (u == EnginePage::kLineEndHyphen)
-                        u = '-';
-                    if (!isUnicodeScalar(u))
-                        continue;
-                    auto it = fontOfObject.find(object);
-                    if (it == fontOfObject.end())
-                        it = fontOfObject.emplace(object, EnginePage::fontBaseName(FPDFTextObj_GetFont(object))).first;
-                    table[it->second].insert(static_cast<char32_t>(u));
-                }
-                FPDFText_ClosePage(textPage);
-            }
-        }
-        page.reset();  // closes the page under the lock
-    }
-    return table;
+    // Page by page; a page that cannot be loaded is skipped, not the whole table lost.
+    FontCharacterCache cache;
+    return cache.table(*this, 0);
 }
 
 }  // namespace tolva

@@ -64,7 +64,8 @@ public:
     // The whole document as bytes; throws saveFailed.
     std::vector<uint8_t> data(SaveMode mode = SaveMode::full);
 
-    // The characters the document shows, per font. Releases the lock between pages.
+    // The characters the document shows, per font, pages that cannot be loaded left out. Releases the
+    // lock between pages. Callers that ask again after edits keep a FontCharacterCache instead.
     CharactersByFont charactersByFont();
 
     // Whether an image object has a mask under which a pixel of it has alpha below 250 (tested at the

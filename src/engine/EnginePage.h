@@ -85,6 +85,9 @@ public:
     // A font's base name as UTF-8, empty when unknown. Lock held by the caller.
     static std::string fontBaseName(FPDF_FONT font);
 
+    // The message of an edit handed a distance, width or position that is no finite number.
+    static constexpr const char* kNotANumber = "The edit's position or size isn't a finite number.";
+
     // The message of an edit whose page content could not be regenerated.
     static constexpr const char* kRewriteFailed = "The page couldn't be rewritten.";
 

@@ -5,9 +5,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 
 namespace tolva {
+
+// Whether every value is a finite number (no NaN, no infinity).
+inline bool allFinite(std::initializer_list<double> values)
+{
+    return std::ranges::all_of(values, [](double v) { return std::isfinite(v); });
+}
 
 struct Point {
     double x = 0;

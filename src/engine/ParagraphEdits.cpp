@@ -35,6 +35,8 @@ void EngineDocument::deleteParagraph(const TextBlock& block, int pageIndex)
 void EngineDocument::moveParagraph(const TextBlock& block, int pageIndex, double dx, double dy)
 {
     EngineLock lock;
+    if (!allFinite({dx, dy}))
+        throw EngineError::editFailed(EnginePage::kNotANumber);
     const std::shared_ptr<EnginePage> page = this->page(pageIndex);
     const std::vector<TextObject> objects = block.objects();
     const std::set<int> moved = block.objectIndexes();
@@ -67,6 +69,8 @@ Rect EngineDocument::addText(std::string_view text, int pageIndex, const Font& f
                              double x, double y, bool useFontLeading)
 {
     EngineLock lock;
+    if (!allFinite({x, y, font.size}) || !(font.size > 0) || (!useFontLeading && !std::isfinite(lineHeight)))
+        throw EngineError::editFailed(EnginePage::kNotANumber);
     const std::shared_ptr<EnginePage> page = this->page(pageIndex);
     FPDF_FONT handle = loadFont(font);
     if (!handle)

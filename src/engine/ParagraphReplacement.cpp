@@ -28,6 +28,18 @@ namespace {
 
 const char* const kPageChanged = "The page changed since this paragraph was read. Try again.";
 
+// Whether the block's geometry is made of finite numbers: a block is the caller's value, and a NaN in
+// it would reach the page as text positions.
+bool hasFiniteGeometry(const TextBlock& block)
+{
+    if (!allFinite({block.lineAdvance}) || !block.frame.isFinite())
+        return false;
+    return std::ranges::all_of(block.lines, [](const TextLine& line) {
+        return allFinite({line.baseline, line.size}) && line.frame.isFinite() &&
+               std::ranges::all_of(line.objects, [](const TextObject& o) { return o.matrix.isFinite() && o.bounds.isFinite(); });
+    });
+}
+
 // Whitespace that every font may carry without a glyph of its own: spaces and tabs are measured and
 // written as spaces, line breaks end lines and are never written. Other whitespace (no-break, thin,
 // ideographic spaces) is drawn like any other character.
@@ -133,6 +145,8 @@ EditOutcome EngineDocument::replaceParagraph(const TextBlock& block, int pageInd
                                              const CharactersByFont& fontCharacters)
 {
     EngineLock lock;
+    if (width && !(std::isfinite(*width) && *width > 0))
+        throw EngineError::editFailed(EnginePage::kNotANumber);
     const std::shared_ptr<EnginePage> page = this->page(pageIndex);
     const KeptLines kept = keptLines(block, WrittenText::normalized(runs));
     if (kept.isUnchanged)
@@ -152,6 +166,8 @@ EditOutcome EnginePage::relayoutParagraph(const TextBlock& block, const std::vec
     const std::vector<FPDF_PAGEOBJECT> located = locateObjects(objects);
     if (objects.empty())
         throw EngineError::editFailed("Nothing to edit.");
+    if (!hasFiniteGeometry(block) || (width && !(std::isfinite(*width) && *width > 0)))
+        throw EngineError::editFailed(kNotANumber);
     const KeptLines kept = keptLines(block, WrittenText::normalized(runs));
     if (kept.isUnchanged) {
         EditOutcome unchanged;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <set>
 
 #include <fpdf_edit.h>
@@ -252,6 +253,48 @@ TEST(TextAddition, Failures)
     EXPECT_EQ(errorOf([&] { doc->addText("text", 1, installed("LiberationSans", 12), RGBA::black(), 0, 72, 700,
                                          true); }),
               EngineError::pageOutOfRange(1));
+}
+
+}  // namespace
+}  // namespace tolva
+
+namespace tolva {
+namespace {
+
+// Distances, widths and positions from the caller are checked before they reach the page: a NaN or
+// an infinity would be written into the content as a number no reader takes.
+TEST(ParagraphEdits, NumbersThatAreNotFiniteAreRefusedAndChangeNothing)
+{
+    const auto pdf = test::paragraphPage();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const EngineError refused = EngineError::editFailed(EnginePage::kNotANumber);
+    const auto unchanged = [&](const std::function<void(EngineDocument&, const TextBlock&)>& edit) {
+        auto doc = EngineDocument::open(pdf);
+        const TextBlock block = test::blockStartingWith(test::blocksOf(*doc), "The quick brown fox");
+        const auto before = doc->page(0)->textObjects();
+        EXPECT_EQ(test::errorOf([&] { edit(*doc, block); }), refused);
+        EXPECT_EQ(EngineDocument::open(doc->data())->page(0)->textObjects(), before);
+    };
+    for (double bad : {nan, inf, -inf}) {
+        SCOPED_TRACE(bad);
+        unchanged([&](EngineDocument& d, const TextBlock& b) { d.replaceParagraph(b, 0, {{"new", 0}}, bad, {}); });
+        unchanged([&](EngineDocument& d, const TextBlock& b) {
+            TextBlock broken = b;
+            broken.lineAdvance = bad;
+            d.replaceParagraph(broken, 0, {{"new", 0}}, std::nullopt, {});
+        });
+        unchanged([&](EngineDocument& d, const TextBlock& b) { d.moveParagraph(b, 0, bad, 10); });
+        unchanged([&](EngineDocument& d, const TextBlock& b) { d.moveParagraph(b, 0, 10, bad); });
+        unchanged([&](EngineDocument& d, const TextBlock&) {
+            d.addText("text", 0, test::installed("LiberationSans", 12), RGBA::black(), 0, bad, 700, true);
+        });
+        unchanged([&](EngineDocument& d, const TextBlock&) {
+            d.addText("text", 0, test::installed("LiberationSans", 12), RGBA::black(), bad, 72, 700, false);
+        });
+    }
+    // A width must be positive as well.
+    unchanged([&](EngineDocument& d, const TextBlock& b) { d.replaceParagraph(b, 0, {{"new", 0}}, -5.0, {}); });
 }
 
 }  // namespace

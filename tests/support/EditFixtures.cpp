@@ -1,6 +1,7 @@
 #include "support/EditFixtures.h"
 
 #include <algorithm>
+#include <cctype>
 #include <stdexcept>
 
 #include <fpdf_edit.h>
@@ -216,14 +217,22 @@ std::vector<uint8_t> densePage(int objectCount)
 
 std::vector<uint8_t> longDocument(int pageCount)
 {
+    // One font object for all pages, as real documents have it.
+    PdfBuilder b;
+    const int helvetica = b.add("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>");
+    const std::string serif = addEmbeddedTrueTypeFont(b, "Liberation Serif:style=Regular", "LiberationSerif");
+    const std::string resources = "<< /Font << /F1 " + ref(helvetica) + " /F2 " + serif + " >> >>";
     std::vector<PageSpec> pages;
     pages.reserve(size_t(pageCount));
     for (int p = 0; p < pageCount; ++p) {
         std::string content = "BT /F1 16 Tf 72 740 Td (Chapter " + std::to_string(p + 1) + ") Tj ET\n";
-        content += columnContent("/F2", 11, 72, 710, 13.5, wrappedWords(size_t(p) * 7, 48, 90));
-        pages.push_back({content, 612, 792, {}, {}, true});
+        std::vector<std::string> lines = wrappedWords(size_t(p) * 7, 48, 90);
+        for (size_t i = 0; i < lines.size(); i += 6)
+            lines[i][0] = char(std::toupper(static_cast<unsigned char>(lines[i][0])));  // a sentence starts
+        content += columnContent("/F2", 11, 72, 710, 13.5, lines);
+        pages.push_back({content, 612, 792, resources, {}, true});
     }
-    return makePdf(pages);
+    return makePdf(b, pages);
 }
 
 }  // namespace tolva::test

@@ -48,7 +48,8 @@ std::vector<uint8_t> typicalPage();
 // A dense page of `objectCount` text objects, one word each, in three columns of standard-font lines.
 std::vector<uint8_t> densePage(int objectCount);
 
-// A document of `pageCount` pages, each a heading and 48 lines of Times text.
+// A document of `pageCount` pages, each a heading in Helvetica and 48 lines of text in an embedded
+// Liberation Serif (one font object for all pages, as real documents have it).
 std::vector<uint8_t> longDocument(int pageCount);
 
 // A small folder of generated documents for the corpus test: each of the pages above, rotated

@@ -29,6 +29,15 @@ FPDF_EXPORT FPDF_BOOL FPDF_CALLCONV FPDFTolva_FontCanEncode(FPDF_FONT font, unsi
 // such an image's data drops the mask, so callers leave it alone. False for anything else.
 FPDF_EXPORT FPDF_BOOL FPDF_CALLCONV FPDFTolva_ImageObjHasMask(FPDF_PAGEOBJECT image_object);
 
+// The Unicode scalars that |text_object| shows, character code after character code, as its font
+// maps them, as the text page reads them (a ligature gives all of its letters; a code without a
+// mapping stands for itself). Reads the
+// object alone, without laying out a text page. Writes at most |count| scalars into |buffer| (which
+// may be NULL) and returns how many there are.
+FPDF_EXPORT unsigned long FPDF_CALLCONV FPDFTolva_TextObjGetUnicodes(FPDF_PAGEOBJECT text_object,
+                                                                    unsigned int* buffer,
+                                                                    unsigned long count);
+
 #ifdef __cplusplus
 }  // extern "C"
 #endif
