@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include <pthread.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
 
@@ -21,6 +22,8 @@ PDFPageRenderer::PDFPageRenderer(std::function<void(Image)> imageDrawn, std::fun
     wakeNotifier_ = std::make_unique<QSocketNotifier>(wakeDescriptor_, QSocketNotifier::Read);
     QObject::connect(wakeNotifier_.get(), &QSocketNotifier::activated, [this] { deliver(); });
     thread_ = std::thread([this] { run(); });
+    // Named, so that profilers and debuggers tell it from the UI thread.
+    pthread_setname_np(thread_.native_handle(), "tolva-pages");
 }
 
 PDFPageRenderer::~PDFPageRenderer()

@@ -891,6 +891,45 @@ void PDFView::paintShadow(QPainter& painter, const QRectF& frame)
     }
 }
 
+void PDFView::paintStandIns(QPainter& painter, int index, const QRect& rect, uint64_t stamp)
+{
+    // What stands in until the sharp tiles come: the preview, then tiles of another scale or of an
+    // earlier version of the page, nearest scale last (on top).
+    Slot& slot = slots_[size_t(index)];
+    const QRectF frame = layout_.frame(index);
+    const double scale = deviceScale();
+    const Version version = versionOf(slot);
+    painter.fillRect(frame, Qt::white);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    if (auto* preview = cache_.preview(slot.page.get())) {
+        painter.drawImage(frame, preview->image);
+        preview->lastUse = stamp;
+    }
+    if (auto* entries = cache_.entries(slot.page.get())) {
+        std::vector<PDFPageImageCache::Entry*> standIns;
+        for (auto& entry : *entries) {
+            if (!entry.isPreview() && (entry.scale != scale || entry.isStale || entry.version != version))
+                standIns.push_back(&entry);
+        }
+        std::sort(standIns.begin(), standIns.end(), [&](auto* a, auto* b) {
+            return std::abs(std::log(a->scale / scale)) > std::abs(std::log(b->scale / scale));
+        });
+        for (auto* entry : standIns) {
+            const QSize whole = pixelSize(slot, entry->scale);
+            if (whole.isEmpty())
+                continue;
+            const double fx = frame.width() / whole.width(), fy = frame.height() / whole.height();
+            const QRectF target(frame.left() + entry->area.x() * fx, frame.top() + entry->area.y() * fy,
+                                entry->area.width() * fx, entry->area.height() * fy);
+            if (!target.intersects(rect))
+                continue;
+            painter.drawImage(target, entry->image);
+            entry->lastUse = stamp;
+        }
+    }
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+}
+
 void PDFView::paintPage(QPainter& painter, int index, const QRect& rect, uint64_t stamp)
 {
     Slot& slot = slots_[size_t(index)];
@@ -908,37 +947,7 @@ void PDFView::paintPage(QPainter& painter, int index, const QRect& rect, uint64_
         isWhole = isWhole && entry && !entry->isStale && entry->version == version;
     }
     if (!isWhole) {
-        // What stands in until the sharp tiles come: the preview, then tiles of another scale or of
-        // an earlier version of the page, nearest scale last (on top).
-        painter.fillRect(frame, Qt::white);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-        if (auto* preview = cache_.preview(slot.page.get())) {
-            painter.drawImage(frame, preview->image);
-            preview->lastUse = stamp;
-        }
-        if (auto* entries = cache_.entries(slot.page.get())) {
-            std::vector<PDFPageImageCache::Entry*> standIns;
-            for (auto& entry : *entries) {
-                if (!entry.isPreview() && (entry.scale != scale || entry.isStale || entry.version != version))
-                    standIns.push_back(&entry);
-            }
-            std::sort(standIns.begin(), standIns.end(), [&](auto* a, auto* b) {
-                return std::abs(std::log(a->scale / scale)) > std::abs(std::log(b->scale / scale));
-            });
-            for (auto* entry : standIns) {
-                const QSize whole = pixelSize(slot, entry->scale);
-                if (whole.isEmpty())
-                    continue;
-                const double fx = frame.width() / whole.width(), fy = frame.height() / whole.height();
-                const QRectF target(frame.left() + entry->area.x() * fx, frame.top() + entry->area.y() * fy,
-                                    entry->area.width() * fx, entry->area.height() * fy);
-                if (!target.intersects(rect))
-                    continue;
-                painter.drawImage(target, entry->image);
-                entry->lastUse = stamp;
-            }
-        }
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        paintStandIns(painter, index, rect, stamp);
         scheduleRendering();
     }
     for (const QRect& tile : tiles) {
@@ -1402,6 +1411,7 @@ void PDFView::updateCursor(const QPointF& viewPoint)
     const auto page = pageForPoint(viewPoint, false);
     const int index = page ? indexOf(*page) : -1;
     Qt::CursorShape shape = Qt::ArrowCursor;
+    QString toolTip;
     const Slot* slot = index >= 0 ? &slots_[size_t(index)] : nullptr;
     // Only what is known already: a moving pointer never waits for the page's text.
     if (slot && slot->details) {
@@ -1418,6 +1428,9 @@ void PDFView::updateCursor(const QPointF& viewPoint)
             if (!decided && link.bounds.contains(point)) {
                 shape = Qt::PointingHandCursor;
                 decided = true;
+                // Where a web link leads shows before it is followed.
+                if (link.action.kind == PDFAction::Kind::uri)
+                    toolTip = link.action.uri;
             }
         }
         if (!decided && slot->details->text && slot->details->text->characterAt(point, 1) >= 0)
@@ -1425,45 +1438,51 @@ void PDFView::updateCursor(const QPointF& viewPoint)
     }
     if (viewport()->cursor().shape() != shape)
         viewport()->setCursor(shape);
+    if (viewport()->toolTip() != toolTip)
+        viewport()->setToolTip(toolTip);
 }
 
 void PDFView::keyPressEvent(QKeyEvent* event)
 {
     // A field being filled takes the keys first.
-    if (form_ && form_->hasFocus()) {
-        const QString text = event->text();
-        const bool typesText = !text.isEmpty() && text.at(0).isPrint() &&
-                               !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier | Qt::AltModifier));
-        if (event->matches(QKeySequence::Paste)) {
-            form_->typeText(QGuiApplication::clipboard()->text());
-            event->accept();
-            return;
+    if (typeIntoForm(event) || runCommandKey(event) || scrollByKey(event)) {
+        event->accept();
+        return;
+    }
+    QAbstractScrollArea::keyPressEvent(event);
+}
+
+bool PDFView::typeIntoForm(QKeyEvent* event)
+{
+    if (!form_ || !form_->hasFocus())
+        return false;
+    if (event->matches(QKeySequence::Paste))
+        return form_->typeText(QGuiApplication::clipboard()->text());
+    const QString text = event->text();
+    const bool typesText = !text.isEmpty() && text.at(0).isPrint() &&
+                           !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier | Qt::AltModifier));
+    return typesText ? form_->typeText(text) : form_->keyDown(event->key(), event->modifiers());
+}
+
+bool PDFView::runCommandKey(QKeyEvent* event)
+{
+    const std::pair<QKeySequence::StandardKey, void (PDFView::*)()> commands[] = {
+        {QKeySequence::Copy, &PDFView::copy},
+        {QKeySequence::SelectAll, &PDFView::selectAll},
+        {QKeySequence::ZoomIn, &PDFView::zoomIn},
+        {QKeySequence::ZoomOut, &PDFView::zoomOut},
+    };
+    for (const auto& [key, command] : commands) {
+        if (event->matches(key)) {
+            (this->*command)();
+            return true;
         }
-        if (typesText ? form_->typeText(text) : form_->keyDown(event->key(), event->modifiers())) {
-            event->accept();
-            return;
-        }
     }
-    if (event->matches(QKeySequence::Copy)) {
-        copy();
-        event->accept();
-        return;
-    }
-    if (event->matches(QKeySequence::SelectAll)) {
-        selectAll();
-        event->accept();
-        return;
-    }
-    if (event->matches(QKeySequence::ZoomIn)) {
-        zoomIn();
-        event->accept();
-        return;
-    }
-    if (event->matches(QKeySequence::ZoomOut)) {
-        zoomOut();
-        event->accept();
-        return;
-    }
+    return false;
+}
+
+bool PDFView::scrollByKey(QKeyEvent* event)
+{
     QScrollBar* v = verticalScrollBar();
     QScrollBar* h = horizontalScrollBar();
     const bool continuous = PDFPageLayout::isContinuous(displayMode_);
@@ -1482,31 +1501,31 @@ void PDFView::keyPressEvent(QKeyEvent* event)
     switch (event->key()) {
     case Qt::Key_Down:
         down(kLineStep);
-        break;
+        return true;
     case Qt::Key_Up:
         down(-kLineStep);
-        break;
+        return true;
     case Qt::Key_PageDown:
         down(page);
-        break;
+        return true;
     case Qt::Key_PageUp:
         down(-page);
-        break;
+        return true;
     case Qt::Key_Space:
         down(event->modifiers() & Qt::ShiftModifier ? -page : page);
-        break;
+        return true;
     case Qt::Key_Home:
         if (continuous)
             v->setValue(0);
         else
             goToFirstPage();
-        break;
+        return true;
     case Qt::Key_End:
         if (continuous)
             v->setValue(v->maximum());
         else
             goToLastPage();
-        break;
+        return true;
     case Qt::Key_Left:
     case Qt::Key_Right: {
         const bool forward = event->key() == Qt::Key_Right;
@@ -1517,13 +1536,11 @@ void PDFView::keyPressEvent(QKeyEvent* event)
             goToNextPage();
         else
             goToPreviousPage();
-        break;
+        return true;
     }
     default:
-        QAbstractScrollArea::keyPressEvent(event);
-        return;
+        return false;
     }
-    event->accept();
 }
 
 void PDFView::wheelEvent(QWheelEvent* event)

@@ -237,6 +237,7 @@ private:
     void paintDocument(QPainter& painter, const QRect& rect);
     void paintShadow(QPainter& painter, const QRectF& frame);
     void paintPage(QPainter& painter, int index, const QRect& rect, uint64_t stamp);
+    void paintStandIns(QPainter& painter, int index, const QRect& rect, uint64_t stamp);
     void paintSelections(QPainter& painter, int index);
     // Whether the page shows its sharp picture wherever it is visible.
     bool isSharp(int index) const;
@@ -256,6 +257,11 @@ private:
     void follow(const PDFAction& action);
     void updateCursor(const QPointF& viewPoint);
     void selectTo(const QPointF& viewPoint);
+
+    // Keys, each answering whether it took the key.
+    bool typeIntoForm(QKeyEvent* event);
+    bool runCommandKey(QKeyEvent* event);
+    bool scrollByKey(QKeyEvent* event);
     void autoScroll();
 
     std::shared_ptr<PDFDocument> document_;

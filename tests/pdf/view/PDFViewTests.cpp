@@ -228,6 +228,32 @@ TEST(PDFView, LinksLeadToTheirPageAndOnlyToTheWeb)
     EXPECT_FALSE(view->currentSelection());
 }
 
+TEST(PDFView, ThePointerShowsWhatIsUnderIt)
+{
+    const auto doc = test::openDocument(test::linkPdf());
+    auto view = test::shownView(doc);
+    view->setScaleFactor(1);
+    ASSERT_TRUE(test::waitUntilSharp(*view));
+    const auto page = doc->page(0);
+    struct Case {
+        const char* name;
+        Point point;
+        Qt::CursorShape shape;
+        const char* toolTip;
+    } cases[] = {
+        {"a page link", {200, 315}, Qt::PointingHandCursor, ""},
+        {"a web link", {200, 215}, Qt::PointingHandCursor, "https://example.org/tolva"},
+        {"text", {110, 705}, Qt::IBeamCursor, ""},
+        {"nothing", {500, 500}, Qt::ArrowCursor, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::sendMouse(*view, QEvent::MouseMove, view->convertPointFromPage(c.point, *page), Qt::NoButton);
+        EXPECT_EQ(view->viewport()->cursor().shape(), c.shape);
+        EXPECT_EQ(view->viewport()->toolTip(), QString::fromUtf8(c.toolTip));
+    }
+}
+
 TEST(PDFView, AFieldFilledInTheViewIsInTheSavedBytes)
 {
     const auto doc = test::openDocument(test::textFieldPdf());
