@@ -2,11 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
-#include <new>
 
 #include <fpdf_edit.h>
-#include <fpdf_save.h>
 #include <fpdf_text.h>
 #include <fpdf_tolva.h>
 
@@ -16,91 +13,58 @@
 #include "pdfium/EngineLock.h"
 
 namespace tolva {
+
 namespace {
 
 // The most pixels an image is drawn with to test it for transparency.
 constexpr double kTransparencyTestPixels = 16'000'000;
 
-// PDFium's write record with the writer of this save behind it; PDFium hands the record back to
-// every WriteBlock call.
-struct WriteRecord {
-    FPDF_FILEWRITE base;
-    DataWriter* writer;
-};
-
 }  // namespace
 
-int DataWriter::writeBlock(FPDF_FILEWRITE* record, const void* bytes, unsigned long count)
-{
-    if (!record || !bytes)
-        return count == 0 ? 1 : 0;
-    auto* writer = reinterpret_cast<WriteRecord*>(record)->writer;
-    if (!writer)
-        return count == 0 ? 1 : 0;
-    // No exception may unwind through PDFium: a failed allocation fails the save instead.
-    try {
-        const auto* p = static_cast<const uint8_t*>(bytes);
-        writer->data.insert(writer->data.end(), p, p + count);
-    } catch (...) {
-        return 0;
-    }
-    return 1;
-}
-
-EngineDocument::EngineDocument(FPDF_DOCUMENT handle, std::unique_ptr<uint8_t[]> bytes)
-    : handle_(handle), bytes_(std::move(bytes))
+EngineDocument::EngineDocument(std::shared_ptr<PDFiumDocument> pdfium)
+    : pdfium_(std::move(pdfium))
 {
 }
 
 std::shared_ptr<EngineDocument> EngineDocument::open(std::span<const uint8_t> input,
                                                      const std::optional<std::string>& password)
 {
-    // PDFium reads from this buffer for as long as the document is open. An empty input still gets
-    // one byte so that the pointer is valid.
-    auto buffer = std::make_unique<uint8_t[]>(input.empty() ? 1 : input.size());
-    if (!input.empty())
-        std::memcpy(buffer.get(), input.data(), input.size());
-
-    FPDF_DOCUMENT handle = nullptr;
-    unsigned long error = 0;
-    {
-        EngineLock lock;
-        handle = FPDF_LoadMemDocument64(buffer.get(), input.size(), password ? password->c_str() : nullptr);
-        // The last error is process-wide: read it before anyone else can load.
-        if (!handle)
-            error = FPDF_GetLastError();
+    PDFiumDocument::OpenResult opened = PDFiumDocument::open(input, password);
+    if (!opened.document) {
+        switch (opened.failure.kind) {
+        case PDFiumDocument::OpenFailure::Kind::passwordRequired:
+            throw EngineError::passwordRequired();
+        case PDFiumDocument::OpenFailure::Kind::badPassword:
+            throw EngineError::badPassword();
+        case PDFiumDocument::OpenFailure::Kind::damaged:
+        case PDFiumDocument::OpenFailure::Kind::cannotOpen:
+            break;
+        }
+        throw EngineError::cannotOpen(static_cast<long>(opened.failure.code));
     }
-    if (!handle) {
-        if (error == FPDF_ERR_PASSWORD)
-            throw password ? EngineError::badPassword() : EngineError::passwordRequired();
-        throw EngineError::cannotOpen(static_cast<long>(error));
-    }
-    return std::shared_ptr<EngineDocument>(new EngineDocument(handle, std::move(buffer)));
+    return std::shared_ptr<EngineDocument>(new EngineDocument(std::move(opened.document)));
 }
 
 EngineDocument::~EngineDocument()
 {
-    {
-        EngineLock lock;
-        for (auto& [name, font] : loadedFonts_)
-            FPDFFont_Close(font);
-        FPDF_CloseDocument(handle_);
-    }
-    // bytes_ is freed after the document that reads from it is closed.
+    EngineLock lock;
+    for (auto& [name, font] : loadedFonts_)
+        FPDFFont_Close(font);
+    // The document itself closes after its fonts, with pdfium_, and frees its bytes after that.
 }
 
 int EngineDocument::pageCount() const
 {
     EngineLock lock;
-    return FPDF_GetPageCount(handle_);
+    return FPDF_GetPageCount(handle());
 }
 
 std::shared_ptr<EnginePage> EngineDocument::page(int index)
 {
     EngineLock lock;
-    if (index < 0 || index >= FPDF_GetPageCount(handle_))
+    if (index < 0 || index >= FPDF_GetPageCount(handle()))
         throw EngineError::pageOutOfRange(index);
-    FPDF_PAGE page = FPDF_LoadPage(handle_, index);
+    FPDF_PAGE page = FPDF_LoadPage(handle(), index);
     if (!page)
         throw EngineError::pageOutOfRange(index);
     return std::make_shared<EnginePage>(shared_from_this(), page, index);
@@ -108,17 +72,10 @@ std::shared_ptr<EnginePage> EngineDocument::page(int index)
 
 std::vector<uint8_t> EngineDocument::data(SaveMode mode)
 {
-    EngineLock lock;
-    DataWriter writer;
-    auto record = std::make_unique<WriteRecord>();
-    record->base.version = 1;
-    record->base.WriteBlock = &DataWriter::writeBlock;
-    record->writer = &writer;
-    const FPDF_BOOL ok = FPDF_SaveAsCopy(handle_, &record->base, saveFlags(mode));
-    record.reset();
-    if (!ok)
+    std::optional<std::vector<uint8_t>> saved = pdfium_->save(saveFlags(mode));
+    if (!saved)
         throw EngineError::saveFailed();
-    return std::move(writer.data);
+    return std::move(*saved);
 }
 
 bool EngineDocument::imageHasTransparency(FPDF_PAGEOBJECT image) const
@@ -140,7 +97,7 @@ bool EngineDocument::imageHasTransparency(FPDF_PAGEOBJECT image) const
     const FS_MATRIX own{float(std::max(1.0, std::round(width * scale))), 0, 0,
                         float(std::max(1.0, std::round(height * scale))), 0, 0};
     FPDFPageObj_SetMatrix(image, &own);
-    FPDF_BITMAP bitmap = FPDFImageObj_GetRenderedBitmap(handle_, nullptr, image);
+    FPDF_BITMAP bitmap = FPDFImageObj_GetRenderedBitmap(handle(), nullptr, image);
     FPDFPageObj_SetMatrix(image, &shown);
     if (!bitmap)
         return true;

@@ -10,7 +10,6 @@
 #include <string_view>
 #include <vector>
 
-#include <fpdf_save.h>
 #include <fpdfview.h>
 
 #include "engine/EditOutcome.h"
@@ -18,6 +17,7 @@
 #include "engine/Font.h"
 #include "engine/Geometry.h"
 #include "engine/RGBA.h"
+#include "pdfium/PDFiumDocument.h"
 
 namespace tolva {
 
@@ -37,12 +37,6 @@ struct ObjectStyle {
 // A font's base name (subset prefix included; empty for text without a font) -> the characters
 // the document shows in it.
 using CharactersByFont = std::map<std::string, std::set<char32_t>>;
-
-// Collects the bytes of one save. writeBlock is PDFium's WriteBlock callback.
-struct DataWriter {
-    std::vector<uint8_t> data;
-    static int writeBlock(FPDF_FILEWRITE* record, const void* bytes, unsigned long count);
-};
 
 // One open PDF in the engine. It owns a copy of the bytes it was opened from for its whole life,
 // since PDFium reads from them lazily. Every page keeps its document alive.
@@ -72,7 +66,7 @@ public:
     // image's own pixel size). Lock held by the caller.
     bool imageHasTransparency(FPDF_PAGEOBJECT image) const;
 
-    FPDF_DOCUMENT handle() const { return handle_; }
+    FPDF_DOCUMENT handle() const { return pdfium_->handle(); }
     // Fonts loaded into this document by PostScript name; closed with the document.
     std::map<std::string, FPDF_FONT>& loadedFonts() { return loadedFonts_; }
     // An installed font embedded into this document (as a TrueType CID font), once per PostScript
@@ -112,14 +106,17 @@ public:
     Rect addText(std::string_view text, int pageIndex, const Font& font, RGBA color, double lineHeight, double x,
                  double y, bool useFontLeading);
 
-    // The save flags handed to FPDF_SaveAsCopy for a mode.
-    static int saveFlags(SaveMode mode) { return mode == SaveMode::full ? 10 : 9; }
+    // The save flags handed to FPDF_SaveAsCopy for a mode: the engine embeds whole installed fonts,
+    // which are subset on the way out.
+    static SaveFlags saveFlags(SaveMode mode)
+    {
+        return {mode == SaveMode::full ? SaveFlags::Kind::full : SaveFlags::Kind::incremental, true};
+    }
 
 private:
-    EngineDocument(FPDF_DOCUMENT handle, std::unique_ptr<uint8_t[]> bytes);
+    explicit EngineDocument(std::shared_ptr<PDFiumDocument> pdfium);
 
-    FPDF_DOCUMENT handle_;
-    std::unique_ptr<uint8_t[]> bytes_;
+    std::shared_ptr<PDFiumDocument> pdfium_;
     std::map<std::string, FPDF_FONT> loadedFonts_;
     std::map<int, std::vector<std::optional<ObjectStyle>>> pendingStyles_;
 };

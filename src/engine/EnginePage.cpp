@@ -11,6 +11,7 @@
 #include "engine/ObjectTexts.h"
 #include "engine/Utf.h"
 #include "pdfium/EngineLock.h"
+#include "pdfium/PDFiumString.h"
 
 namespace tolva {
 namespace {
@@ -22,17 +23,11 @@ Rect boundsOf(FPDF_PAGEOBJECT object)
     return Rect(left, bottom, double(right) - double(left), double(top) - double(bottom));
 }
 
-// Reads a NUL-terminated UTF-8 name through PDFium's ask-for-length-then-fill convention.
+// A NUL-terminated UTF-8 name read through PDFium's ask-for-length-then-fill convention.
 template <typename Getter>
 std::string readName(Getter get)
 {
-    const size_t n = get(nullptr, 0);
-    if (n < 2)
-        return {};
-    std::string buffer(n, '\0');
-    get(buffer.data(), n);
-    buffer.resize(std::strlen(buffer.c_str()));
-    return validUtf8(buffer);
+    return validUtf8(PDFiumString::bytes(get));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "engine/ObjectTexts.h"
 #include "engine/TextBlock.h"
 #include "engine/TextObject.h"
+#include "pdfium/PDFiumText.h"
 
 namespace tolva {
 
@@ -92,7 +93,7 @@ public:
     static constexpr const char* kRewriteFailed = "The page couldn't be rewritten.";
 
     // What PDFium's text page reports for a hyphen at the end of a line.
-    static constexpr char16_t kLineEndHyphen = 0x0002;
+    static constexpr char16_t kLineEndHyphen = PDFiumText::kLineEndHyphen;
 
     // The pixel budget of render: at most this many pixels a side and in all.
     static constexpr long long kMaxRenderSide = 32767;

@@ -22,8 +22,8 @@ FPDF_FONT EngineDocument::loadFont(const Font& font)
         return nullptr;
     // Always a TrueType CID font, CFF-based ("OTTO") files included: PDFium files them as FontFile2
     // and subsets them as OpenType when the document is saved.
-    FPDF_FONT handle =
-        FPDFText_LoadFont(handle_, file->data(), static_cast<uint32_t>(file->size()), FPDF_FONT_TRUETYPE, 1);
+    FPDF_FONT handle = FPDFText_LoadFont(this->handle(), file->data(), static_cast<uint32_t>(file->size()),
+                                         FPDF_FONT_TRUETYPE, 1);
     if (!handle)
         return nullptr;  // nothing cached: a later call tries again
     loadedFonts_.emplace(font.postScriptName, handle);

@@ -1,6 +1,7 @@
 #include "engine/FontService.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -9,6 +10,7 @@
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_OUTLINE_H
 #include FT_TRUETYPE_TABLES_H
 
 namespace tolva {
@@ -379,6 +381,51 @@ std::optional<std::vector<SfntTable>> FontService::tables(const Font& font)
         out.push_back(std::move(table));
     }
     return out;
+}
+
+std::optional<FontService::GlyphOutline> FontService::glyphOutline(const Font& font, char32_t character, double size)
+{
+    std::lock_guard lock(mutex_);
+    FT_Face f = impl_->face(font);
+    if (!f || !FT_IS_SCALABLE(f) || !(size > 0) || size > 10000)
+        return std::nullopt;
+    FT_Set_Char_Size(f, 0, FT_F26Dot6(std::lround(size * 64)), 72, 72);
+    const FT_UInt index = f->charmap ? FT_Get_Char_Index(f, FT_ULong(character)) : 0;
+    if (FT_Load_Glyph(f, index, FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING) != 0)
+        return std::nullopt;
+    GlyphOutline outline;
+    FT_GlyphSlot slot = f->glyph;
+    outline.advance = slot->advance.x / 64.0;
+    if (slot->format != FT_GLYPH_FORMAT_OUTLINE)
+        return outline;
+    struct Sink {
+        GlyphOutline& out;
+        void add(GlyphOutline::Step step, std::initializer_list<const FT_Vector*> points)
+        {
+            out.steps.push_back(step);
+            for (const FT_Vector* v : points)
+                out.points.push_back({v->x / 64.0, v->y / 64.0});
+        }
+    } sink{outline};
+    FT_Outline_Funcs funcs{};
+    funcs.move_to = [](const FT_Vector* to, void* user) {
+        static_cast<Sink*>(user)->add(GlyphOutline::Step::moveTo, {to});
+        return 0;
+    };
+    funcs.line_to = [](const FT_Vector* to, void* user) {
+        static_cast<Sink*>(user)->add(GlyphOutline::Step::lineTo, {to});
+        return 0;
+    };
+    funcs.conic_to = [](const FT_Vector* control, const FT_Vector* to, void* user) {
+        static_cast<Sink*>(user)->add(GlyphOutline::Step::quadTo, {control, to});
+        return 0;
+    };
+    funcs.cubic_to = [](const FT_Vector* c1, const FT_Vector* c2, const FT_Vector* to, void* user) {
+        static_cast<Sink*>(user)->add(GlyphOutline::Step::cubicTo, {c1, c2, to});
+        return 0;
+    };
+    FT_Outline_Decompose(&slot->outline, &funcs, &sink);
+    return outline;
 }
 
 std::vector<Font> FontService::installedFonts()

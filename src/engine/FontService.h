@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/Font.h"
+#include "engine/Geometry.h"
 #include "engine/SfntTable.h"
 
 namespace tolva {
@@ -52,6 +53,19 @@ public:
     bool hasGlyphs(const Font& font, std::u32string_view text);
     // The font's tables in the order of its table directory; none when the face cannot be read.
     std::optional<std::vector<SfntTable>> tables(const Font& font);
+
+    // The outline of the font's glyph for `character` at `size` points, unhinted, origin on the
+    // baseline, y upwards, with its advance; none when the face cannot be read. A character the font
+    // lacks gives the outline of its missing glyph.
+    struct GlyphOutline {
+        enum class Step { moveTo, lineTo, quadTo, cubicTo };
+        // Each step takes its points in turn: one for a move or line, two for a quadratic curve (the
+        // control point, then the end), three for a cubic one.
+        std::vector<Step> steps;
+        std::vector<Point> points;
+        double advance = 0;
+    };
+    std::optional<GlyphOutline> glyphOutline(const Font& font, char32_t character, double size);
 
     // Every usable face (for diagnostics and tests), in a stable order, at size 12.
     std::vector<Font> installedFonts();

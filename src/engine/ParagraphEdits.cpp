@@ -84,7 +84,7 @@ Rect EngineDocument::addText(std::string_view text, int pageIndex, const Font& f
     for (size_t k = 0; k < lines.size(); ++k) {
         if (Unicode::trimmingSpacesAndTabs(lines[k]).empty())
             continue;  // a blank line keeps its place
-        FPDF_PAGEOBJECT object = edit.createText(handle_, handle, size);
+        FPDF_PAGEOBJECT object = edit.createText(this->handle(), handle, size);
         if (!object)
             continue;
         if (!PageEdit::setText(object, lines[k])) {

@@ -11,9 +11,10 @@
 #include "pdf/PDFAppearance.h"
 #include "pdf/PDFDate.h"
 #include "pdf/PDFPage.h"
-#include "pdf/PDFiumString.h"
-#include "pdf/PDFiumDocument.h"
+#include "pdf/internal/PDFiumAccess.h"
 #include "pdfium/EngineLock.h"
+#include "pdfium/PDFiumDocument.h"
+#include "pdfium/PDFiumString.h"
 
 namespace tolva {
 namespace {
@@ -37,6 +38,12 @@ constexpr std::array<std::pair<const char*, const char*>, 3> kFontResourceNames{
     {"TiRo", "Times"},
     {"Cour", "Courier"},
 }};
+
+// The handle of an annotation's document; null for an annotation without one. Lock held.
+FPDF_DOCUMENT handleOf(PDFiumDocument* store)
+{
+    return store ? store->handle() : nullptr;
+}
 
 bool isPdfName(const QString& name)
 {
@@ -66,8 +73,9 @@ void writeNumbers(FPDF_DOCUMENT doc, uint32_t number, const char* path, const st
 
 QString readString(FPDF_DOCUMENT doc, uint32_t number, const char* path)
 {
-    return PDFiumString::utf16(
-        [&](auto buffer, unsigned long length) { return FPDFTolva_GetAnnotString(doc, number, path, buffer, length); });
+    return qstring(PDFiumString::utf16([&](auto buffer, unsigned long length) {
+        return FPDFTolva_GetAnnotString(doc, number, path, buffer, length);
+    }));
 }
 
 void writeString(FPDF_DOCUMENT doc, uint32_t number, const char* path, const QString& text)
@@ -86,8 +94,8 @@ void writeStringOrRemove(FPDF_DOCUMENT doc, uint32_t number, const char* path, c
 
 QByteArray readName(FPDF_DOCUMENT doc, uint32_t number, const char* path)
 {
-    return PDFiumString::bytes(
-        [&](auto buffer, unsigned long length) { return FPDFTolva_GetAnnotName(doc, number, path, buffer, length); });
+    return qbytes(PDFiumString::bytes(
+        [&](auto buffer, unsigned long length) { return FPDFTolva_GetAnnotName(doc, number, path, buffer, length); }));
 }
 
 std::optional<double> readNumber(FPDF_DOCUMENT doc, uint32_t number, const char* path)
@@ -405,11 +413,12 @@ uint32_t PDFAnnotation::objectNumber() const
     return objectNumber_;
 }
 
-FPDF_DOCUMENT PDFAnnotation::documentHandle() const
+PDFiumDocument* PDFAnnotation::currentStore() const
 {
+    EngineLock::assertHeld();
     if (auto page = page_.lock())
-        store_ = page->store();
-    return store_ ? store_->handle() : nullptr;
+        store_ = PDFiumAccess::store(*page);
+    return store_.get();
 }
 
 std::shared_ptr<PDFPage> PDFAnnotation::page() const
@@ -421,7 +430,7 @@ std::shared_ptr<PDFPage> PDFAnnotation::page() const
 QString PDFAnnotation::type() const
 {
     EngineLock lock;
-    return QString::fromLatin1(readName(documentHandle(), objectNumber_, "Subtype"));
+    return QString::fromLatin1(readName(handleOf(currentStore()), objectNumber_, "Subtype"));
 }
 
 bool PDFAnnotation::drawsItsAppearance() const
@@ -433,7 +442,7 @@ template <class Write>
 void PDFAnnotation::change(Write&& write)
 {
     EngineLock lock;
-    FPDF_DOCUMENT doc = documentHandle();
+    FPDF_DOCUMENT doc = handleOf(currentStore());
     if (!doc)
         return;
     write(doc);
@@ -453,7 +462,7 @@ void PDFAnnotation::didChange()
 Rect PDFAnnotation::bounds() const
 {
     EngineLock lock;
-    const auto r = readNumbers(documentHandle(), objectNumber_, "Rect");
+    const auto r = readNumbers(handleOf(currentStore()), objectNumber_, "Rect");
     if (r.size() != 4)
         return Rect(0, 0, 0, 0);
     const Rect rect = Rect::fromEdges(r[0], r[1], r[2], r[3]);
@@ -465,7 +474,7 @@ void PDFAnnotation::setBounds(const Rect& bounds)
     if (!bounds.isFinite())
         return;
     EngineLock lock;
-    FPDF_DOCUMENT doc = documentHandle();
+    FPDF_DOCUMENT doc = handleOf(currentStore());
     if (!doc)
         return;
     const Rect old = this->bounds();
@@ -486,7 +495,7 @@ void PDFAnnotation::shiftGeometry(double dx, double dy)
 {
     if (dx == 0 && dy == 0)
         return;
-    FPDF_DOCUMENT doc = documentHandle();
+    FPDF_DOCUMENT doc = handleOf(currentStore());
     for (const char* key : kPointArrays) {
         if (FPDFTolva_GetAnnotValueType(doc, objectNumber_, key) != FPDF_OBJECT_ARRAY)
             continue;
@@ -505,7 +514,7 @@ void PDFAnnotation::shiftGeometry(double dx, double dy)
 QColor PDFAnnotation::color() const
 {
     EngineLock lock;
-    FPDF_DOCUMENT doc = documentHandle();
+    FPDF_DOCUMENT doc = handleOf(currentStore());
     const double alpha = readNumber(doc, objectNumber_, "CA").value_or(1.0);
     if (FPDFTolva_GetAnnotValueType(doc, objectNumber_, "C") == FPDF_OBJECT_ARRAY)
         return colorFromComponents(readNumbers(doc, objectNumber_, "C"), alpha);
@@ -534,7 +543,7 @@ void PDFAnnotation::setColor(const QColor& color)
 QString PDFAnnotation::contents() const
 {
     EngineLock lock;
-    return readString(documentHandle(), objectNumber_, "Contents");
+    return readString(handleOf(currentStore()), objectNumber_, "Contents");
 }
 
 void PDFAnnotation::setContents(const QString& contents)
@@ -545,7 +554,7 @@ void PDFAnnotation::setContents(const QString& contents)
 std::optional<QFont> PDFAnnotation::font() const
 {
     EngineLock lock;
-    FPDF_DOCUMENT doc = documentHandle();
+    FPDF_DOCUMENT doc = handleOf(currentStore());
     const QString da = readString(doc, objectNumber_, "DA");
     const DefaultAppearance appearance = parseDefaultAppearance(da);
     const auto style = parseDefaultStyle(readString(doc, objectNumber_, "DS"));
@@ -584,7 +593,7 @@ void PDFAnnotation::setFont(const QFont& font)
 std::optional<QColor> PDFAnnotation::fontColor() const
 {
     EngineLock lock;
-    const QString da = readString(documentHandle(), objectNumber_, "DA");
+    const QString da = readString(handleOf(currentStore()), objectNumber_, "DA");
     if (da.isNull())
         return std::nullopt;
     return parseDefaultAppearance(da).color.value_or(QColor(Qt::black));
@@ -601,7 +610,7 @@ void PDFAnnotation::setFontColor(const QColor& color)
 QString PDFAnnotation::userName() const
 {
     EngineLock lock;
-    return readString(documentHandle(), objectNumber_, "T");
+    return readString(handleOf(currentStore()), objectNumber_, "T");
 }
 
 void PDFAnnotation::setUserName(const QString& name)
@@ -612,7 +621,7 @@ void PDFAnnotation::setUserName(const QString& name)
 std::optional<QDateTime> PDFAnnotation::modificationDate() const
 {
     EngineLock lock;
-    const QString text = readString(documentHandle(), objectNumber_, "M");
+    const QString text = readString(handleOf(currentStore()), objectNumber_, "M");
     if (text.isEmpty())
         return std::nullopt;
     return PDFDate::parse(text);
@@ -629,7 +638,7 @@ std::vector<Point> PDFAnnotation::quadrilateralPoints() const
 {
     EngineLock lock;
     const Rect b = bounds();
-    const auto values = readNumbers(documentHandle(), objectNumber_, "QuadPoints");
+    const auto values = readNumbers(handleOf(currentStore()), objectNumber_, "QuadPoints");
     std::vector<Point> points;
     for (size_t i = 0; i + 1 < values.size(); i += 2)
         points.push_back({values[i] - b.minX(), values[i + 1] - b.minY()});
@@ -652,7 +661,7 @@ void PDFAnnotation::setQuadrilateralPoints(const std::vector<Point>& points)
 std::optional<double> PDFAnnotation::borderLineWidth() const
 {
     EngineLock lock;
-    FPDF_DOCUMENT doc = documentHandle();
+    FPDF_DOCUMENT doc = handleOf(currentStore());
     if (auto width = readNumber(doc, objectNumber_, "BS/W"))
         return std::max(*width, 0.0);
     const auto border = readNumbers(doc, objectNumber_, "Border");
@@ -678,7 +687,7 @@ void PDFAnnotation::setBorderLineWidth(std::optional<double> width)
 std::optional<PDFAnnotation::IconType> PDFAnnotation::iconType() const
 {
     EngineLock lock;
-    const QByteArray name = readName(documentHandle(), objectNumber_, "Name");
+    const QByteArray name = readName(handleOf(currentStore()), objectNumber_, "Name");
     for (const auto& [icon, text] : kIconNames) {
         if (name == text)
             return icon;
@@ -699,7 +708,7 @@ void PDFAnnotation::setIconType(IconType icon)
 QString PDFAnnotation::stampName() const
 {
     EngineLock lock;
-    return QString::fromLatin1(readName(documentHandle(), objectNumber_, "Name"));
+    return QString::fromLatin1(readName(handleOf(currentStore()), objectNumber_, "Name"));
 }
 
 void PDFAnnotation::setStampName(const QString& name)
@@ -715,7 +724,7 @@ void PDFAnnotation::setStampName(const QString& name)
 Point PDFAnnotation::startPoint() const
 {
     EngineLock lock;
-    const auto l = readNumbers(documentHandle(), objectNumber_, "L");
+    const auto l = readNumbers(handleOf(currentStore()), objectNumber_, "L");
     if (l.size() < 4)
         return {};
     const Rect b = bounds();
@@ -725,7 +734,7 @@ Point PDFAnnotation::startPoint() const
 Point PDFAnnotation::endPoint() const
 {
     EngineLock lock;
-    const auto l = readNumbers(documentHandle(), objectNumber_, "L");
+    const auto l = readNumbers(handleOf(currentStore()), objectNumber_, "L");
     if (l.size() < 4)
         return {};
     const Rect b = bounds();
@@ -759,7 +768,7 @@ std::vector<QPainterPath> PDFAnnotation::paths() const
     EngineLock lock;
     const Rect b = bounds();
     std::vector<QPainterPath> paths;
-    for (const auto& stroke : readStrokes(documentHandle(), objectNumber_, {-b.minX(), -b.minY()})) {
+    for (const auto& stroke : readStrokes(handleOf(currentStore()), objectNumber_, {-b.minX(), -b.minY()})) {
         QPainterPath path;
         for (size_t i = 0; i < stroke.size(); ++i) {
             if (i == 0)
@@ -786,7 +795,7 @@ void PDFAnnotation::addPath(const QPainterPath& path)
 void PDFAnnotation::removePath(const QPainterPath& path)
 {
     EngineLock lock;
-    FPDF_DOCUMENT doc = documentHandle();
+    FPDF_DOCUMENT doc = handleOf(currentStore());
     if (!doc)
         return;
     const Rect b = bounds();
@@ -812,7 +821,7 @@ void PDFAnnotation::refreshAppearance()
     EngineLock lock;
     if (!page_.lock() || !drawsItsAppearance())
         return;
-    FPDF_DOCUMENT doc = documentHandle();
+    FPDF_DOCUMENT doc = handleOf(currentStore());
     if (!doc)
         return;
     // A text box's default appearance is required; readers that lay the text out anew use it.
@@ -820,9 +829,9 @@ void PDFAnnotation::refreshAppearance()
         FPDFTolva_GetAnnotValueType(doc, objectNumber_, "DA") != FPDF_OBJECT_STRING)
         writeString(doc, objectNumber_, "DA", QStringLiteral("/Helv 12 Tf 0 g"));
     const Rect b = bounds();
-    PDFAppearance appearance(doc, b.size);
+    PDFAppearance appearance(*currentStore(), b.size);
     drawAppearance(appearance);
-    auto objects = appearance.take();
+    auto objects = PDFiumAccess::take(appearance);
     FPDFTolva_SetAnnotAppearance(doc, objectNumber_, float(b.width()), float(b.height()), objects.data(),
                                  objects.size());
     isAppearanceStale_ = false;

@@ -11,8 +11,6 @@
 #include <QPainterPath>
 #include <QString>
 
-#include <fpdfview.h>
-
 #include "engine/Geometry.h"
 
 namespace tolva {
@@ -156,8 +154,8 @@ public:
                   const std::shared_ptr<PDFPage>& page);
 
 private:
-    // The document that holds the dictionary now, and its handle. Lock held.
-    FPDF_DOCUMENT documentHandle() const;
+    // The document that holds the dictionary now (the page's, while it is on one). Lock held.
+    PDFiumDocument* currentStore() const;
     // Whether this object writes the appearance stream itself.
     bool drawsItsAppearance() const;
     // Moves every page-space coordinate array by (dx, dy). Lock held.

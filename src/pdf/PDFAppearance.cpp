@@ -6,15 +6,14 @@
 #include <memory>
 #include <string>
 
-#include <ft2build.h>
-#include FT_FREETYPE_H
-#include FT_OUTLINE_H
-
 #include <fpdf_edit.h>
 #include <fpdf_tolva_annot.h>
 
 #include "engine/FontService.h"
 #include "pdf/PDFPage.h"
+#include "pdf/internal/PDFiumAccess.h"
+#include "pdfium/EngineLock.h"
+#include "pdfium/PDFiumDocument.h"
 
 namespace tolva {
 namespace {
@@ -64,78 +63,56 @@ std::u32string scalars(const QString& text)
     return out;
 }
 
-// A FreeType face of an installed font, for glyph outlines.
+// An installed font that draws characters the standard fonts cannot show, as glyph outlines.
 class OutlineFace {
 public:
-    explicit OutlineFace(const Font& font)
-    {
-        if (FT_Init_FreeType(&library_) != 0) {
-            library_ = nullptr;
-            return;
-        }
-        if (FT_New_Face(library_, font.file.c_str(), font.faceIndex, &face_) != 0)
-            face_ = nullptr;
-    }
-    ~OutlineFace()
-    {
-        if (face_)
-            FT_Done_Face(face_);
-        if (library_)
-            FT_Done_FreeType(library_);
-    }
-    OutlineFace(const OutlineFace&) = delete;
-    OutlineFace& operator=(const OutlineFace&) = delete;
+    explicit OutlineFace(Font font) : font_(std::move(font)) {}
 
-    bool isValid() const { return face_ && FT_IS_SCALABLE(face_); }
-    bool hasGlyph(char32_t c) const { return isValid() && FT_Get_Char_Index(face_, FT_ULong(c)) != 0; }
+    bool hasGlyph(char32_t c) const { return FontService::shared().hasGlyph(font_, c); }
 
-    // The glyph's outline at `size` with its origin at (x, y), y upwards, and its advance.
-    double glyph(char32_t c, double size, double x, double y, QPainterPath* path)
+    // The glyph's outline at `size` with its origin at (x, y), y upwards, added to `path` when there
+    // is one; its advance.
+    double glyph(char32_t c, double size, double x, double y, QPainterPath* path) const
     {
-        if (!isValid())
+        const auto outline = FontService::shared().glyphOutline(font_, c, size);
+        if (!outline)
             return 0;
-        FT_Set_Char_Size(face_, 0, FT_F26Dot6(std::lround(size * 64)), 72, 72);
-        const FT_UInt index = FT_Get_Char_Index(face_, FT_ULong(c));
-        if (FT_Load_Glyph(face_, index, FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING) != 0)
-            return 0;
-        FT_GlyphSlot slot = face_->glyph;
-        if (path && slot->format == FT_GLYPH_FORMAT_OUTLINE) {
-            struct Sink {
-                QPainterPath* path;
-                double x, y;
-                QPointF at(const FT_Vector* v) const { return {x + v->x / 64.0, y + v->y / 64.0}; }
-            } sink{path, x, y};
-            FT_Outline_Funcs funcs{};
-            funcs.move_to = [](const FT_Vector* to, void* user) {
-                auto* s = static_cast<Sink*>(user);
-                s->path->closeSubpath();
-                s->path->moveTo(s->at(to));
-                return 0;
+        if (path) {
+            using Step = FontService::GlyphOutline::Step;
+            size_t k = 0;
+            const auto next = [&] {
+                const Point& p = outline->points[k++];
+                return QPointF(x + p.x, y + p.y);
             };
-            funcs.line_to = [](const FT_Vector* to, void* user) {
-                auto* s = static_cast<Sink*>(user);
-                s->path->lineTo(s->at(to));
-                return 0;
-            };
-            funcs.conic_to = [](const FT_Vector* control, const FT_Vector* to, void* user) {
-                auto* s = static_cast<Sink*>(user);
-                s->path->quadTo(s->at(control), s->at(to));
-                return 0;
-            };
-            funcs.cubic_to = [](const FT_Vector* c1, const FT_Vector* c2, const FT_Vector* to, void* user) {
-                auto* s = static_cast<Sink*>(user);
-                s->path->cubicTo(s->at(c1), s->at(c2), s->at(to));
-                return 0;
-            };
-            FT_Outline_Decompose(&slot->outline, &funcs, &sink);
+            for (const Step step : outline->steps) {
+                switch (step) {
+                case Step::moveTo:
+                    path->closeSubpath();
+                    path->moveTo(next());
+                    break;
+                case Step::lineTo:
+                    path->lineTo(next());
+                    break;
+                case Step::quadTo: {
+                    const QPointF control = next();
+                    path->quadTo(control, next());
+                    break;
+                }
+                case Step::cubicTo: {
+                    const QPointF c1 = next();
+                    const QPointF c2 = next();
+                    path->cubicTo(c1, c2, next());
+                    break;
+                }
+                }
+            }
             path->closeSubpath();
         }
-        return slot->advance.x / 64.0;
+        return outline->advance;
     }
 
 private:
-    FT_Library library_ = nullptr;
-    FT_Face face_ = nullptr;
+    Font font_;
 };
 
 FPDF_PAGEOBJECT newPath(const QPainterPath& path)
@@ -228,7 +205,7 @@ struct PDFAppearance::Fonts {
                 base = service.preferred("sans-serif", size);
             if (base) {
                 auto face = std::make_unique<OutlineFace>(service.fallback(*base, std::u32string(1, c)));
-                if (face->isValid() && face->hasGlyph(c)) {
+                if (face->hasGlyph(c)) {
                     chosen = face.get();
                     faces.push_back(std::move(face));
                 }
@@ -260,26 +237,46 @@ struct PDFAppearance::Fonts {
     }
 };
 
-PDFAppearance::PDFAppearance(FPDF_DOCUMENT document, Size size)
-    : document_(document), size_{std::max(size.width, 0.0), std::max(size.height, 0.0)}
+// The page objects drawn so far, owned until they are handed over.
+struct PDFAppearance::Drawing {
+    FPDF_DOCUMENT document = nullptr;
+    std::vector<FPDF_PAGEOBJECT> objects;
+
+    ~Drawing()
+    {
+        for (FPDF_PAGEOBJECT object : objects)
+            FPDFPageObj_Destroy(object);
+    }
+    void add(FPDF_PAGEOBJECT object)
+    {
+        if (object)
+            objects.push_back(object);
+    }
+};
+
+PDFAppearance::PDFAppearance(const PDFiumDocument& document, Size size)
+    : drawing_(std::make_unique<Drawing>()),
+      size_{std::max(size.width, 0.0), std::max(size.height, 0.0)}
 {
+    EngineLock::assertHeld();
+    drawing_->document = document.handle();
 }
 
-PDFAppearance::~PDFAppearance()
+PDFAppearance::~PDFAppearance() = default;
+
+FPDF_DOCUMENT PDFiumAccess::document(const PDFAppearance& appearance)
 {
-    for (FPDF_PAGEOBJECT object : objects_)
-        FPDFPageObj_Destroy(object);
+    return appearance.drawing_->document;
 }
 
-void PDFAppearance::add(FPDF_PAGEOBJECT object)
+void PDFiumAccess::add(PDFAppearance& appearance, FPDF_PAGEOBJECT object)
 {
-    if (object)
-        objects_.push_back(object);
+    appearance.drawing_->add(object);
 }
 
-std::vector<FPDF_PAGEOBJECT> PDFAppearance::take()
+std::vector<FPDF_PAGEOBJECT> PDFiumAccess::take(PDFAppearance& appearance)
 {
-    return std::exchange(objects_, {});
+    return std::exchange(appearance.drawing_->objects, {});
 }
 
 void PDFAppearance::fill(const QPainterPath& path, const QColor& color, Blend blend)
@@ -294,7 +291,7 @@ void PDFAppearance::fill(const QPainterPath& path, const QColor& color, Blend bl
     FPDFPath_SetDrawMode(object, FPDF_FILLMODE_WINDING, false);
     if (blend == Blend::multiply)
         FPDFPageObj_SetBlendMode(object, "Multiply");
-    add(object);
+    drawing_->add(object);
 }
 
 void PDFAppearance::stroke(const QPainterPath& path, const QColor& color, double lineWidth, bool round)
@@ -312,12 +309,12 @@ void PDFAppearance::stroke(const QPainterPath& path, const QColor& color, double
         FPDFPageObj_SetLineJoin(object, FPDF_LINEJOIN_ROUND);
     }
     FPDFPath_SetDrawMode(object, FPDF_FILLMODE_NONE, true);
-    add(object);
+    drawing_->add(object);
 }
 
 double PDFAppearance::textWidth(const QString& text, const QFont& font)
 {
-    Fonts fonts(document_, font);
+    Fonts fonts(drawing_->document, font);
     const std::u32string chars = scalars(text);
     double width = 0;
     for (const char32_t c : chars)
@@ -329,7 +326,7 @@ void PDFAppearance::drawText(const QString& text, const QFont& font, const QColo
 {
     if (text.isEmpty() || !color.isValid() || color.alpha() == 0 || box.isNull())
         return;
-    Fonts fonts(document_, font);
+    Fonts fonts(drawing_->document, font);
     const std::u32string chars = scalars(text);
     const double size = fonts.size;
     const double lineHeight = size * 1.2;
@@ -407,11 +404,12 @@ void PDFAppearance::drawText(const QString& text, const QFont& font, const QColo
                     units.push_back(char16_t(c));
                 units.push_back(0);
                 if (fonts.standard) {
-                    if (FPDF_PAGEOBJECT object = FPDFPageObj_CreateTextObj(document_, fonts.standard, float(size))) {
+                    if (FPDF_PAGEOBJECT object = FPDFPageObj_CreateTextObj(drawing_->document, fonts.standard,
+                                                                           float(size))) {
                         FPDFText_SetText(object, reinterpret_cast<FPDF_WIDESTRING>(units.data()));
                         FPDFPageObj_SetFillColor(object, r, g, b, a);
                         FPDFPageObj_Transform(object, 1, 0, 0, 1, x, baseline);
-                        add(object);
+                        drawing_->add(object);
                     }
                 }
                 for (const char32_t c : run)
@@ -436,16 +434,16 @@ void PDFAppearance::drawText(const QString& text, const QFont& font, const QColo
 bool PDFAppearance::drawPage(const PDFPage& page, const Rect& into)
 {
     const Rect media = page.bounds(PDFPage::Box::media);
-    FPDF_PAGE handle = page.handle();
+    FPDF_PAGE handle = PDFiumAccess::handle(page);
     if (!handle || media.isEmpty() || into.isNull())
         return false;
-    FPDF_PAGEOBJECT object = FPDFTolva_NewFormObjectFromPage(document_, handle);
+    FPDF_PAGEOBJECT object = FPDFTolva_NewFormObjectFromPage(drawing_->document, handle);
     if (!object)
         return false;
     const double sx = into.width() / media.width();
     const double sy = into.height() / media.height();
     FPDFPageObj_Transform(object, sx, 0, 0, sy, into.minX() - media.minX() * sx, into.minY() - media.minY() * sy);
-    add(object);
+    drawing_->add(object);
     return true;
 }
 

@@ -1,19 +1,18 @@
 #pragma once
 
-#include <vector>
+#include <memory>
 
 #include <QColor>
 #include <QFont>
 #include <QPainterPath>
 #include <QString>
 
-#include <fpdfview.h>
-
 #include "engine/Geometry.h"
 
 namespace tolva {
 
 class PDFPage;
+class PDFiumDocument;
 
 // The normal appearance of one annotation while it is being drawn: page objects in a space whose
 // origin is the lower-left corner of the annotation's bounds and whose size is the bounds' size
@@ -25,17 +24,14 @@ class PDFAppearance {
 public:
     enum class Blend { normal, multiply };
 
-    PDFAppearance(FPDF_DOCUMENT document, Size size);
+    // An appearance of the given size drawn for an annotation of `document`.
+    PDFAppearance(const PDFiumDocument& document, Size size);
     ~PDFAppearance();
     PDFAppearance(const PDFAppearance&) = delete;
     PDFAppearance& operator=(const PDFAppearance&) = delete;
 
-    FPDF_DOCUMENT document() const { return document_; }
     Size size() const { return size_; }
     Rect bounds() const { return Rect(0, 0, size_.width, size_.height); }
-
-    // Adds a page object made with PDFium's page object API for this document; the appearance owns it.
-    void add(FPDF_PAGEOBJECT object);
 
     // Fills the path (non-zero winding) with the colour, its alpha as the fill opacity.
     void fill(const QPainterPath& path, const QColor& color, Blend blend = Blend::normal);
@@ -54,15 +50,13 @@ public:
     // cannot be read.
     bool drawPage(const PDFPage& page, const Rect& into);
 
-    // The objects drawn so far, handed over to the caller.
-    std::vector<FPDF_PAGEOBJECT> take();
-
 private:
+    friend struct PDFiumAccess;
+    struct Drawing;
     struct Fonts;
 
-    FPDF_DOCUMENT document_;
+    std::unique_ptr<Drawing> drawing_;
     Size size_;
-    std::vector<FPDF_PAGEOBJECT> objects_;
 };
 
 }  // namespace tolva

@@ -11,19 +11,29 @@
 #include <fpdf_tolva_doc.h>
 
 #include "pdf/FoldedText.h"
-#include "pdf/PDFActionReader.h"
+#include "pdf/internal/PDFActionReader.h"
 #include "pdf/PDFDate.h"
 #include "pdf/PDFForm.h"
-#include "pdf/PDFiumDocument.h"
-#include "pdf/PDFiumString.h"
+#include "pdf/internal/PDFiumAccess.h"
 #include "pdfium/EngineLock.h"
+#include "pdfium/PDFiumDocument.h"
+#include "pdfium/PDFiumPage.h"
+#include "pdfium/PDFiumString.h"
 
 namespace tolva {
+namespace {
+
+// Both saves of data() write the whole document; the framework embeds no fonts of its own, so there
+// is nothing new to subset.
+constexpr SaveFlags kCleanSave{SaveFlags::Kind::full, false};
+
+}  // namespace
 
 PDFDocument::PDFDocument(std::shared_ptr<PDFiumDocument> store) : store_(std::move(store))
 {
     EngineLock lock;
-    pages_.resize(size_t(std::max(FPDFTolva_RepairPageTree(store_->handle()), 0)));
+    // Opening repaired the page tree, so the count is the number of pages the tree holds.
+    pages_.resize(size_t(std::max(FPDF_GetPageCount(store_->handle()), 0)));
 }
 
 PDFDocument::~PDFDocument() = default;
@@ -48,22 +58,23 @@ std::shared_ptr<PDFDocument> PDFDocument::fromData(const QByteArray& bytes)
 
 PDFDocument::OpenResult PDFDocument::open(const QByteArray& bytes, const std::optional<QByteArray>& password)
 {
-    PDFiumDocument::Failure failure = PDFiumDocument::Failure::notPDF;
-    auto store = PDFiumDocument::open(bytes, password, &failure);
-    if (!store) {
-        switch (failure) {
-        case PDFiumDocument::Failure::passwordRequired:
+    const std::span<const uint8_t> input(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()));
+    PDFiumDocument::OpenResult opened = PDFiumDocument::open(
+        input, password ? std::optional<std::string>(password->toStdString()) : std::nullopt);
+    if (!opened.document) {
+        switch (opened.failure.kind) {
+        case PDFiumDocument::OpenFailure::Kind::passwordRequired:
             return {nullptr, OpenFailure::passwordRequired};
-        case PDFiumDocument::Failure::badPassword:
+        case PDFiumDocument::OpenFailure::Kind::badPassword:
             return {nullptr, OpenFailure::badPassword};
-        case PDFiumDocument::Failure::damaged:
+        case PDFiumDocument::OpenFailure::Kind::damaged:
             return {nullptr, OpenFailure::damaged};
-        case PDFiumDocument::Failure::notPDF:
+        case PDFiumDocument::OpenFailure::Kind::cannotOpen:
             break;
         }
         return {nullptr, OpenFailure::notPDF};
     }
-    return {std::shared_ptr<PDFDocument>(new PDFDocument(std::move(store))), std::nullopt};
+    return {std::shared_ptr<PDFDocument>(new PDFDocument(std::move(opened.document))), std::nullopt};
 }
 
 QString PDFDocument::failureMessage(OpenFailure failure)
@@ -79,11 +90,6 @@ QString PDFDocument::failureMessage(OpenFailure failure)
         return QCoreApplication::translate("PDFDocument", "That password didn't open the PDF.");
     }
     return {};
-}
-
-FPDF_DOCUMENT PDFDocument::handle() const
-{
-    return store_->handle();
 }
 
 int PDFDocument::pageCount() const
@@ -153,7 +159,7 @@ bool PDFDocument::insertPage(const std::shared_ptr<PDFPage>& page, int index)
     if (page->store_ == store_)
         return attach(page, index);
 
-    FPDF_PAGE source = page->handle();
+    FPDF_PAGE source = PDFiumAccess::handle(*page);
     if (!source || !FPDFTolva_ImportPage(store_->handle(), source, index))
         return false;
     const uint32_t number = FPDFTolva_GetPageObjectNumber(store_->handle(), index);
@@ -238,13 +244,13 @@ QVariantMap PDFDocument::attributes() const
     FPDF_DOCUMENT doc = store_->handle();
     const int count = FPDFTolva_GetInfoKeyCount(doc);
     for (int i = 0; i < count; ++i) {
-        const QByteArray key = PDFiumString::bytes(
-            [&](auto buffer, unsigned long length) { return FPDFTolva_GetInfoKey(doc, i, buffer, length); });
+        const QByteArray key = qbytes(PDFiumString::bytes(
+            [&](auto buffer, unsigned long length) { return FPDFTolva_GetInfoKey(doc, i, buffer, length); }));
         if (key.isEmpty())
             continue;
-        const QString text = PDFiumString::utf16([&](auto buffer, unsigned long length) {
+        const QString text = qstring(PDFiumString::utf16([&](auto buffer, unsigned long length) {
             return FPDFTolva_GetInfoValue(doc, key.constData(), buffer, length);
-        });
+        }));
         const QString name = QString::fromUtf8(key);
         switch (FPDFTolva_GetInfoValueType(doc, key.constData())) {
         case FPDF_OBJECT_STRING: {
@@ -338,8 +344,8 @@ std::shared_ptr<PDFOutline> PDFDocument::outlineRoot() const
 
     auto makeNode = [&](FPDF_BOOKMARK bookmark) {
         auto node = std::make_shared<PDFOutline>();
-        node->label_ = PDFiumString::utf16(
-            [&](auto buffer, unsigned long length) { return FPDFBookmark_GetTitle(bookmark, buffer, length); });
+        node->label_ = qstring(PDFiumString::utf16(
+            [&](auto buffer, unsigned long length) { return FPDFBookmark_GetTitle(bookmark, buffer, length); }));
         node->isOpen_ = FPDFBookmark_GetCount(bookmark) > 0;
         node->destination_ = reader.destination(FPDFBookmark_GetDest(doc, bookmark));
         if (FPDF_ACTION action = FPDFBookmark_GetAction(bookmark))
@@ -444,12 +450,10 @@ std::optional<QByteArray> PDFDocument::data() const
     // A full save writes every object made during the session, reachable or not, and keeps pages
     // that only a destination still names. Read the first save back, cut those destinations, and
     // save again: every object is then one read from a file, and PDFium writes only the reachable.
-    const auto first = store_->save(FPDF_NO_INCREMENTAL);
+    auto first = store_->save(kCleanSave);
     if (!first)
         return std::nullopt;
-    const QByteArray& password = store_->password().value_or(QByteArray());
-    FPDF_DOCUMENT copy = FPDF_LoadMemDocument64(first->constData(), size_t(first->size()),
-                                                store_->password() ? password.constData() : nullptr);
+    const auto copy = PDFiumDocument::open(std::move(*first), store_->password()).document;
     if (!copy)
         return std::nullopt;
     std::vector<unsigned int> from, to;
@@ -457,11 +461,12 @@ std::optional<QByteArray> PDFDocument::data() const
         from.push_back(old);
         to.push_back(replacement);
     }
-    std::optional<QByteArray> result;
-    if (FPDFTolva_DetachStrayPageReferences(copy, from.data(), to.data(), from.size()) >= 0)
-        result = PDFiumDocument::save(copy, FPDF_NO_INCREMENTAL);
-    FPDF_CloseDocument(copy);
-    return result;
+    if (FPDFTolva_DetachStrayPageReferences(copy->handle(), from.data(), to.data(), from.size()) < 0)
+        return std::nullopt;
+    const auto saved = copy->save(kCleanSave);
+    if (!saved)
+        return std::nullopt;
+    return qbytes(*saved);
 }
 
 bool PDFDocument::isEncrypted() const

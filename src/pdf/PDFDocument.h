@@ -11,8 +11,6 @@
 #include <QString>
 #include <QVariantMap>
 
-#include <fpdfview.h>
-
 #include "pdf/PDFOutline.h"
 #include "pdf/PDFPage.h"
 #include "pdf/PDFSelection.h"
@@ -134,14 +132,12 @@ public:
     // The file's PDF version, for instance 1.7 as (1, 7).
     std::pair<int, int> version() const;
 
-    // The PDFium handle; lock held by the caller.
-    FPDF_DOCUMENT handle() const;
-
     // The page dictionary that `objectNumber` names now: the page itself, or the page that
     // replaced it (and so on) when it is out of the document. None for an unknown number.
     std::shared_ptr<PDFPage> pageForObjectNumber(uint32_t objectNumber) const;
 
 private:
+    friend struct PDFiumAccess;
     explicit PDFDocument(std::shared_ptr<PDFiumDocument> store);
 
     // Takes the page out of this document's page list (it moved to another document). Lock held.

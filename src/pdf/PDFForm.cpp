@@ -1,16 +1,19 @@
 #include "pdf/PDFForm.h"
 
 #include <exception>
+#include <map>
 #include <utility>
 
 #include <fpdf_annot.h>
+#include <fpdf_formfill.h>
 #include <fpdf_fwlevent.h>
 
 #include "pdf/PDFDocument.h"
 #include "pdf/PDFPage.h"
-#include "pdf/PDFiumDocument.h"
-#include "pdf/PDFiumString.h"
+#include "pdf/internal/PDFiumAccess.h"
 #include "pdfium/EngineLock.h"
+#include "pdfium/PDFiumDocument.h"
+#include "pdfium/PDFiumString.h"
 
 namespace tolva {
 namespace {
@@ -77,6 +80,9 @@ int virtualKey(int key)
 // PDFium's callback record, with the form it reports to and the pages it was shown.
 struct PDFForm::Environment : FPDF_FORMFILLINFO {
     PDFForm* form = nullptr;
+    // The form-fill environment, and the document it fills.
+    FPDF_FORMHANDLE handle = nullptr;
+    const PDFiumDocument* store = nullptr;
     // Pages loaded into the environment, to name them in signals.
     std::map<FPDF_PAGE, std::weak_ptr<const PDFPage>> pages;
     // The page of the last event: the one a focused field is on.
@@ -86,6 +92,9 @@ struct PDFForm::Environment : FPDF_FORMFILLINFO {
     std::exception_ptr thrown;
 
     static Environment* of(FPDF_FORMFILLINFO* info) { return static_cast<Environment*>(info); }
+
+    // The page's handle, known to the form environment; null for a page of another document. Lock held.
+    FPDF_PAGE load(const PDFPage& page);
 
     template <class Emit>
     static void report(FPDF_FORMFILLINFO* info, Emit&& emitSignal) noexcept
@@ -121,6 +130,7 @@ PDFForm::PDFForm(std::shared_ptr<PDFiumDocument> store) : store_(std::move(store
     Environment& env = *environment_;
     env.version = 1;
     env.form = this;
+    env.store = store_.get();
     env.FFI_Invalidate = [](FPDF_FORMFILLINFO* info, FPDF_PAGE page, double left, double top, double right,
                             double bottom) {
         Environment::report(info, [&](Environment* env) {
@@ -139,12 +149,17 @@ PDFForm::PDFForm(std::shared_ptr<PDFiumDocument> store) : store_(std::move(store
     env.FFI_KillTimer = [](FPDF_FORMFILLINFO*, int) {};
     env.FFI_GetLocalTime = [](FPDF_FORMFILLINFO*) { return FPDF_SYSTEMTIME{}; };
     EngineLock lock;
-    handle_ = FPDFDOC_InitFormFillEnvironment(store_->handle(), environment_.get());
-    if (handle_) {
+    env.handle = FPDFDOC_InitFormFillEnvironment(store_->handle(), environment_.get());
+    if (env.handle) {
         // PDFium takes the colour as 0x00BBGGRR: a light blue.
-        FPDF_SetFormFieldHighlightColor(handle_, 0, 0xFFE4DD);
-        FPDF_SetFormFieldHighlightAlpha(handle_, 100);
+        FPDF_SetFormFieldHighlightColor(env.handle, 0, 0xFFE4DD);
+        FPDF_SetFormFieldHighlightAlpha(env.handle, 100);
     }
+}
+
+bool PDFForm::isValid() const
+{
+    return environment_->handle != nullptr;
 }
 
 PDFForm::~PDFForm()
@@ -153,9 +168,8 @@ PDFForm::~PDFForm()
     // Ending the environment drops an edit under way and redraws; whoever listens may be going away
     // too (a window that releases its document in its destructor), so nobody is told.
     blockSignals(true);
-    if (handle_)
-        FPDFDOC_ExitFormFillEnvironment(handle_);
-    handle_ = nullptr;
+    if (environment_->handle)
+        FPDFDOC_ExitFormFillEnvironment(environment_->handle);
     environment_.reset();
     store_.reset();  // the document closes after its form environment
 }
@@ -166,56 +180,59 @@ void PDFForm::settled() const
         std::rethrow_exception(thrown);
 }
 
-FPDF_PAGE PDFForm::load(const PDFPage& page) const
+FPDF_PAGE PDFForm::Environment::load(const PDFPage& page)
 {
-    if (!handle_ || page.store() != store_)
+    EngineLock::assertHeld();
+    if (!handle || PDFiumAccess::store(page).get() != store)
         return nullptr;
-    FPDF_PAGE handle = page.handle();
-    if (!handle)
+    FPDF_PAGE loaded = PDFiumAccess::handle(page);
+    if (!loaded)
         return nullptr;
-    auto& known = environment_->pages[handle];
+    auto& known = pages[loaded];
     // A handle seen before may have been closed and its address reused for another page.
     if (known.lock().get() != &page) {
         known = std::static_pointer_cast<const PDFPage>(page.shared_from_this());
-        FORM_OnAfterLoadPage(handle, handle_);
+        FORM_OnAfterLoadPage(loaded, handle);
     }
-    environment_->activePage = known;
-    return handle;
+    activePage = known;
+    return loaded;
 }
 
 bool PDFForm::mouseDown(const PDFPage& page, const Point& point, Qt::KeyboardModifiers modifiers)
 {
     EngineLock lock;
-    FPDF_PAGE handle = load(page);
+    FPDF_PAGE handle = environment_->load(page);
     if (!handle)
         return false;
     // PDFium answers false for a press that only gave a text field the focus: the field is the answer.
-    const bool onField = FPDFPage_HasFormFieldAtPoint(handle_, handle, point.x, point.y) >= 0;
-    return settled(FORM_OnLButtonDown(handle_, handle, eventFlags(modifiers), point.x, point.y) || onField);
+    const bool onField = FPDFPage_HasFormFieldAtPoint(environment_->handle, handle, point.x, point.y) >= 0;
+    return settled(FORM_OnLButtonDown(environment_->handle, handle, eventFlags(modifiers), point.x, point.y) ||
+                   onField);
 }
 
 bool PDFForm::mouseUp(const PDFPage& page, const Point& point, Qt::KeyboardModifiers modifiers)
 {
     EngineLock lock;
-    FPDF_PAGE handle = load(page);
+    FPDF_PAGE handle = environment_->load(page);
     if (!handle)
         return false;
-    const bool onField = FPDFPage_HasFormFieldAtPoint(handle_, handle, point.x, point.y) >= 0;
-    return settled(FORM_OnLButtonUp(handle_, handle, eventFlags(modifiers), point.x, point.y) || onField);
+    const bool onField = FPDFPage_HasFormFieldAtPoint(environment_->handle, handle, point.x, point.y) >= 0;
+    return settled(FORM_OnLButtonUp(environment_->handle, handle, eventFlags(modifiers), point.x, point.y) || onField);
 }
 
 bool PDFForm::mouseMove(const PDFPage& page, const Point& point, Qt::KeyboardModifiers modifiers)
 {
     EngineLock lock;
-    FPDF_PAGE handle = load(page);
-    return settled(handle && FORM_OnMouseMove(handle_, handle, eventFlags(modifiers), point.x, point.y));
+    FPDF_PAGE handle = environment_->load(page);
+    return settled(handle && FORM_OnMouseMove(environment_->handle, handle, eventFlags(modifiers), point.x, point.y));
 }
 
 bool PDFForm::doubleClick(const PDFPage& page, const Point& point, Qt::KeyboardModifiers modifiers)
 {
     EngineLock lock;
-    FPDF_PAGE handle = load(page);
-    return settled(handle && FORM_OnLButtonDoubleClick(handle_, handle, eventFlags(modifiers), point.x, point.y));
+    FPDF_PAGE handle = environment_->load(page);
+    return settled(handle &&
+                   FORM_OnLButtonDoubleClick(environment_->handle, handle, eventFlags(modifiers), point.x, point.y));
 }
 
 bool PDFForm::keyDown(int key, Qt::KeyboardModifiers modifiers)
@@ -225,16 +242,16 @@ bool PDFForm::keyDown(int key, Qt::KeyboardModifiers modifiers)
     const int code = virtualKey(key);
     if (!page || !code || !hasFocus())
         return false;
-    FPDF_PAGE handle = load(*page);
+    FPDF_PAGE handle = environment_->load(*page);
     if (!handle)
         return false;
     const int flags = eventFlags(modifiers);
-    bool taken = FORM_OnKeyDown(handle_, handle, code, flags);
+    bool taken = FORM_OnKeyDown(environment_->handle, handle, code, flags);
     // Keys that type a control character (backspace, tab, return, escape) act through the
     // character event, as they do when a browser feeds PDFium.
     if (code == FWL_VKEY_Back || code == FWL_VKEY_Tab || code == FWL_VKEY_Return || code == FWL_VKEY_Escape)
-        taken = FORM_OnChar(handle_, handle, code, flags) || taken;
-    FORM_OnKeyUp(handle_, handle, code, flags);
+        taken = FORM_OnChar(environment_->handle, handle, code, flags) || taken;
+    FORM_OnKeyUp(environment_->handle, handle, code, flags);
     return settled(taken);
 }
 
@@ -244,21 +261,21 @@ bool PDFForm::typeText(const QString& text)
     const auto page = environment_ ? environment_->activePage.lock() : nullptr;
     if (!page || !hasFocus())
         return false;
-    FPDF_PAGE handle = load(*page);
+    FPDF_PAGE handle = environment_->load(*page);
     if (!handle)
         return false;
-    FORM_ReplaceSelection(handle_, handle, reinterpret_cast<FPDF_WIDESTRING>(text.utf16()));
+    FORM_ReplaceSelection(environment_->handle, handle, reinterpret_cast<FPDF_WIDESTRING>(text.utf16()));
     return settled(true);
 }
 
 bool PDFForm::hasFocus() const
 {
     EngineLock lock;
-    if (!handle_)
+    if (!environment_->handle)
         return false;
     int pageIndex = -1;
     FPDF_ANNOTATION annotation = nullptr;
-    if (!FORM_GetFocusedAnnot(handle_, &pageIndex, &annotation))
+    if (!FORM_GetFocusedAnnot(environment_->handle, &pageIndex, &annotation))
         return false;
     const bool focused = annotation != nullptr;
     if (annotation)
@@ -272,25 +289,47 @@ QString PDFForm::focusedText() const
     const auto page = environment_ ? environment_->activePage.lock() : nullptr;
     if (!page || !hasFocus())
         return {};
-    FPDF_PAGE handle = load(*page);
+    FPDF_PAGE handle = environment_->load(*page);
     if (!handle)
         return {};
-    return settled(PDFiumString::utf16(
-        [&](auto buffer, unsigned long length) { return FORM_GetFocusedText(handle_, handle, buffer, length); }));
+    return settled(qstring(PDFiumString::utf16([&](auto buffer, unsigned long length) {
+        return FORM_GetFocusedText(environment_->handle, handle, buffer, length);
+    })));
 }
 
-int PDFForm::fieldTypeAt(const PDFPage& page, const Point& point) const
+std::optional<PDFForm::FieldType> PDFForm::fieldTypeAt(const PDFPage& page, const Point& point) const
 {
     EngineLock lock;
-    FPDF_PAGE handle = load(page);
-    return settled(handle ? FPDFPage_HasFormFieldAtPoint(handle_, handle, point.x, point.y) : -1);
+    FPDF_PAGE handle = environment_->load(page);
+    const int type = handle ? FPDFPage_HasFormFieldAtPoint(environment_->handle, handle, point.x, point.y) : -1;
+    settled();
+    switch (type) {
+    case -1:
+        return std::nullopt;
+    case FPDF_FORMFIELD_PUSHBUTTON:
+        return FieldType::pushButton;
+    case FPDF_FORMFIELD_CHECKBOX:
+        return FieldType::checkBox;
+    case FPDF_FORMFIELD_RADIOBUTTON:
+        return FieldType::radioButton;
+    case FPDF_FORMFIELD_COMBOBOX:
+        return FieldType::comboBox;
+    case FPDF_FORMFIELD_LISTBOX:
+        return FieldType::listBox;
+    case FPDF_FORMFIELD_TEXTFIELD:
+        return FieldType::textField;
+    case FPDF_FORMFIELD_SIGNATURE:
+        return FieldType::signature;
+    default:
+        return FieldType::unknown;
+    }
 }
 
 void PDFForm::commit()
 {
     EngineLock lock;
-    if (handle_)
-        FORM_ForceToKillFocus(handle_);
+    if (environment_->handle)
+        FORM_ForceToKillFocus(environment_->handle);
     settled();
 }
 
@@ -299,15 +338,15 @@ void PDFForm::drawFields(const PDFPage& page, QImage& image, const QRect& area, 
     if (image.isNull() || image.format() != QImage::Format_ARGB32_Premultiplied)
         return;
     EngineLock lock;
-    FPDF_PAGE handle = load(page);
+    FPDF_PAGE handle = environment_->load(page);
     if (!handle)
         return;
     FPDF_BITMAP bitmap = FPDFBitmap_CreateEx(image.width(), image.height(), FPDFBitmap_BGRA, image.bits(),
                                              int(image.bytesPerLine()));
     if (!bitmap)
         return;
-    FPDF_FFLDraw(handle_, bitmap, handle, area.x(), area.y(), area.width(), area.height(), ((rotation % 4) + 4) % 4,
-                 FPDF_ANNOT);
+    FPDF_FFLDraw(environment_->handle, bitmap, handle, area.x(), area.y(), area.width(), area.height(),
+                 ((rotation % 4) + 4) % 4, FPDF_ANNOT);
     FPDFBitmap_Destroy(bitmap);
     settled();
 }

@@ -1,14 +1,12 @@
 #pragma once
 
-#include <map>
 #include <memory>
+#include <optional>
 
 #include <QImage>
 #include <QObject>
 #include <QRectF>
 #include <QString>
-
-#include <fpdf_formfill.h>
 
 #include "engine/Geometry.h"
 
@@ -30,6 +28,9 @@ class PDFForm : public QObject {
     Q_OBJECT
 
 public:
+    // The kinds of field.
+    enum class FieldType { unknown, pushButton, checkBox, radioButton, comboBox, listBox, textField, signature };
+
     ~PDFForm() override;
 
     // Pointer events at `point` (page space) on a page of the document; true when a field took it.
@@ -45,8 +46,8 @@ public:
     // Whether a field has the keyboard focus, and the text it shows.
     bool hasFocus() const;
     QString focusedText() const;
-    // The type (FPDF_FORMFIELD_*) of the field at `point`; -1 when there is none.
-    int fieldTypeAt(const PDFPage& page, const Point& point) const;
+    // The type of the field at `point`; none when there is no field there.
+    std::optional<FieldType> fieldTypeAt(const PDFPage& page, const Point& point) const;
 
     // Ends the edit under way and stores the field's value in the document (`valueChanged` follows
     // when the value changed). Nothing happens without a focused field.
@@ -68,9 +69,7 @@ private:
     struct Environment;
 
     explicit PDFForm(std::shared_ptr<PDFiumDocument> store);
-    bool isValid() const { return handle_ != nullptr; }
-    // The page's handle, known to the form environment. Lock held.
-    FPDF_PAGE load(const PDFPage& page) const;
+    bool isValid() const;
     // After PDFium returned: throws what a slot threw while PDFium called back, if anything.
     void settled() const;
     template <class T>
@@ -82,7 +81,6 @@ private:
 
     std::shared_ptr<PDFiumDocument> store_;
     std::unique_ptr<Environment> environment_;
-    FPDF_FORMHANDLE handle_ = nullptr;
 };
 
 }  // namespace tolva

@@ -11,14 +11,17 @@
 #include <fpdf_tolva_doc.h>
 #include <fpdf_transformpage.h>
 
-#include "engine/EnginePage.h"
-#include "pdf/PDFActionReader.h"
+#include "pdf/internal/PDFActionReader.h"
 #include "pdf/PDFAnnotation.h"
 #include "pdf/PDFDocument.h"
 #include "pdf/PDFForm.h"
-#include "pdf/PDFPageAnnotations.h"
-#include "pdf/PDFiumDocument.h"
+#include "pdf/internal/PDFPageAnnotations.h"
+#include "pdf/internal/PDFPageCompanion.h"
+#include "pdf/internal/PDFiumAccess.h"
 #include "pdfium/EngineLock.h"
+#include "pdfium/PDFiumDocument.h"
+#include "pdfium/PDFiumPage.h"
+#include "pdfium/PDFiumText.h"
 
 namespace tolva {
 namespace {
@@ -84,17 +87,16 @@ std::pair<int, int> PDFPage::Text::units(int first, int count) const
     return {unitOfCharacter[size_t(first)], unitOfCharacter[size_t(end)] - unitOfCharacter[size_t(first)]};
 }
 
-PDFPage::PDFPage(Private, std::shared_ptr<PDFiumDocument> store, uint32_t objectNumber, FPDF_PAGE handle)
-    : store_(std::move(store)), objectNumber_(objectNumber), handle_(handle)
+PDFPage::PDFPage(Private, std::shared_ptr<PDFiumDocument> store, uint32_t objectNumber)
+    : store_(std::move(store)),
+      objectNumber_(objectNumber)
 {
 }
 
 PDFPage::~PDFPage()
 {
     EngineLock lock;
-    if (handle_)
-        FPDF_ClosePage(handle_);
-    handle_ = nullptr;
+    loaded_.reset();
     companion_.reset();
     // store_ goes after the page that lives in it.
 }
@@ -113,7 +115,9 @@ std::shared_ptr<PDFPage> PDFPage::blank(const Rect& mediaBox)
         return nullptr;
     FPDFPage_SetMediaBox(page, float(box.minX()), float(box.minY()), float(box.maxX()), float(box.maxY()));
     const uint32_t number = FPDFTolva_GetPageHandleObjectNumber(page);
-    return std::make_shared<PDFPage>(Private{}, std::move(store), number, page);
+    auto made = std::make_shared<PDFPage>(Private{}, std::move(store), number);
+    made->loaded_ = std::make_unique<PDFiumPage>(page);
+    return made;
 }
 
 std::shared_ptr<PDFDocument> PDFPage::document() const
@@ -128,31 +132,29 @@ int PDFPage::index() const
     return doc ? doc->indexOf(*this) : -1;
 }
 
-FPDF_PAGE PDFPage::handle() const
+const PDFiumPage* PDFPage::load() const
 {
-    EngineLock lock;
-    if (!handle_)
-        handle_ = FPDFTolva_LoadPageByObjectNumber(store_->handle(), objectNumber_);
-    return handle_;
+    EngineLock::assertHeld();
+    if (!loaded_) {
+        if (FPDF_PAGE page = FPDFTolva_LoadPageByObjectNumber(store_->handle(), objectNumber_))
+            loaded_ = std::make_unique<PDFiumPage>(page);
+    }
+    return loaded_.get();
 }
 
-FPDF_DOCUMENT PDFPage::documentHandle() const
+void PDFPage::withLoaded(const std::function<void(const PDFiumPage&)>& body) const
 {
-    return store_->handle();
-}
-
-void PDFPage::withHandle(const std::function<void(FPDF_PAGE)>& body) const
-{
-    if (handle_) {
-        body(handle_);
+    EngineLock::assertHeld();
+    if (loaded_) {
+        body(*loaded_);
         return;
     }
     // Reading a page's text does not need its parsed content to stay in memory afterwards.
     FPDF_PAGE page = FPDFTolva_LoadPageByObjectNumber(store_->handle(), objectNumber_);
     if (!page)
         return;
-    body(page);
-    FPDF_ClosePage(page);
+    const PDFiumPage once(page);
+    body(once);
 }
 
 std::shared_ptr<PDFPage> PDFPage::copy() const
@@ -161,8 +163,8 @@ std::shared_ptr<PDFPage> PDFPage::copy() const
     if (!store)
         return nullptr;
     EngineLock lock;
-    FPDF_PAGE source = handle();
-    if (!source || !FPDFTolva_ImportPage(store->handle(), source, 0))
+    const PDFiumPage* source = load();
+    if (!source || !FPDFTolva_ImportPage(store->handle(), source->handle(), 0))
         return nullptr;
     const uint32_t number = FPDFTolva_GetPageObjectNumber(store->handle(), 0);
     if (!number)
@@ -172,13 +174,11 @@ std::shared_ptr<PDFPage> PDFPage::copy() const
 
 void PDFPage::rebind(std::shared_ptr<PDFiumDocument> store, uint32_t objectNumber)
 {
-    FPDF_PAGE from = handle_;
+    EngineLock::assertHeld();
     FPDF_PAGE to = FPDFTolva_LoadPageByObjectNumber(store->handle(), objectNumber);
-    if (companion_ && from && to)
-        companion_->pageMoved(*this, from, to, store);
-    if (from)
-        FPDF_ClosePage(from);
-    handle_ = to;
+    if (companion_ && loaded_ && to)
+        companion_->pageMoved(*this, loaded_->handle(), to, store);
+    loaded_ = to ? std::make_unique<PDFiumPage>(to) : nullptr;
     store_ = std::move(store);
     objectNumber_ = objectNumber;
     contentDidChange();
@@ -196,7 +196,7 @@ bool PDFPage::setRotation(int degrees)
     if (degrees % 90 != 0)
         return false;
     EngineLock lock;
-    FPDF_PAGE page = handle();
+    FPDF_PAGE page = PDFiumAccess::handle(*this);
     if (!page)
         return false;
     const int quarter = ((degrees / 90) % 4 + 4) % 4;
@@ -242,7 +242,7 @@ bool PDFPage::setBounds(Box box, const Rect& rect)
     if (r.isEmpty() || !r.isFinite())
         return false;
     EngineLock lock;
-    FPDF_PAGE page = handle();
+    FPDF_PAGE page = PDFiumAccess::handle(*this);
     if (!page)
         return false;
     const float l = float(r.minX()), b = float(r.minY()), rt = float(r.maxX()), t = float(r.maxY());
@@ -274,8 +274,8 @@ std::shared_ptr<const PDFPage::Text> PDFPage::text() const
         return text_;
     auto text = std::make_shared<Text>();
     text->unitOfCharacter.push_back(0);
-    withHandle([&](FPDF_PAGE page) {
-        FPDF_TEXTPAGE textPage = FPDFText_LoadPage(page);
+    withLoaded([&](const PDFiumPage& page) {
+        FPDF_TEXTPAGE textPage = FPDFText_LoadPage(page.handle());
         if (!textPage)
             return;
         const int count = std::max(FPDFText_CountChars(textPage), 0);
@@ -299,7 +299,7 @@ std::shared_ptr<const PDFPage::Text> PDFPage::text() const
                 s.append(QChar(char16_t(u)));
             } else if (low && i > 0 && scalars[i - 1] >= 0xD800 && scalars[i - 1] <= 0xDBFF) {
                 s.append(QChar(char16_t(u)));
-            } else if (u == EnginePage::kLineEndHyphen) {
+            } else if (u == PDFiumText::kLineEndHyphen) {
                 // PDFium reports a hyphen that ends a line as a control character; the file has a "-".
                 s.append(QChar(u'-'));
             } else if (u == 0 || high || low || u >= 0x110000) {
@@ -344,8 +344,8 @@ std::shared_ptr<const PDFTextLayout> PDFPage::textLayout() const
         return layout_;
     const auto text = this->text();
     std::vector<Rect> boxes(size_t(text->characterCount()), Rect::null());
-    withHandle([&](FPDF_PAGE page) {
-        FPDF_TEXTPAGE textPage = FPDFText_LoadPage(page);
+    withLoaded([&](const PDFiumPage& page) {
+        FPDF_TEXTPAGE textPage = FPDFText_LoadPage(page.handle());
         if (!textPage)
             return;
         const int count = std::min(FPDFText_CountChars(textPage), text->characterCount());
@@ -398,10 +398,10 @@ std::vector<PDFLink> PDFPage::links() const
     std::vector<PDFLink> result;
     FPDF_DOCUMENT document = store_->handle();
     const PDFActionReader reader(document_, document);
-    withHandle([&](FPDF_PAGE page) {
+    withLoaded([&](const PDFiumPage& page) {
         int position = 0;
         FPDF_LINK link = nullptr;
-        while (FPDFLink_Enumerate(page, &position, &link)) {
+        while (FPDFLink_Enumerate(page.handle(), &position, &link)) {
             FS_RECTF r{};
             if (!link || !FPDFLink_GetAnnotRect(link, &r))
                 continue;
@@ -488,16 +488,19 @@ void PDFPage::draw(const PDFPageGeometry& geometry, const std::vector<Drawing>& 
         return;
     // A page that was never loaded is read for these images only: scrolling through a long document
     // must not keep every page's content in memory.
-    FPDF_PAGE page = handle_;
-    const bool isTemporary = !page;
-    if (isTemporary)
-        page = FPDFTolva_LoadPageByObjectNumber(store_->handle(), objectNumber_);
-    if (!page)
-        return;
+    std::unique_ptr<PDFiumPage> once;
+    const PDFiumPage* page = loaded_.get();
+    if (!page) {
+        FPDF_PAGE handle = FPDFTolva_LoadPageByObjectNumber(store_->handle(), objectNumber_);
+        if (!handle)
+            return;
+        once = std::make_unique<PDFiumPage>(handle);
+        page = once.get();
+    }
     // Annotations without an appearance get ours first: PDFium would draw one of its own and change
     // the annotation's dictionary as it does so.
     bool hasFields = false;
-    for (const auto& annotation : PDFPageAnnotations::of(*this).annotations(*this, page))
+    for (const auto& annotation : PDFPageAnnotations::of(*this).annotations(*this, page->handle()))
         hasFields = hasFields || annotation->type() == QLatin1String(PDFAnnotation::widgetType);
     // Form fields are drawn by the form environment, which keeps the pages it was shown.
     std::shared_ptr<PDFForm> form;
@@ -505,23 +508,22 @@ void PDFPage::draw(const PDFPageGeometry& geometry, const std::vector<Drawing>& 
         const auto document = document_.lock();
         form = document ? document->form() : nullptr;
     }
-    if (form && isTemporary) {
-        FPDF_ClosePage(page);
-        page = handle();
+    if (form && once) {
+        once.reset();
+        page = load();
         if (!page)
             return;
     }
     for (size_t i = 0; i < drawings.size(); ++i) {
-        if (!deliver(i, draw(page, geometry, drawings[i], form)))
+        if (!deliver(i, draw(*page, geometry, drawings[i], form)))
             break;
     }
-    if (isTemporary && !form)
-        FPDF_ClosePage(page);
 }
 
-QImage PDFPage::draw(FPDF_PAGE page, const PDFPageGeometry& geometry, const Drawing& drawing,
+QImage PDFPage::draw(const PDFiumPage& loaded, const PDFPageGeometry& geometry, const Drawing& drawing,
                      const std::shared_ptr<PDFForm>& form) const
 {
+    FPDF_PAGE page = loaded.handle();
     const QRect& area = drawing.area;
     if (area.isEmpty() || area.width() > kMaxRenderSide || area.height() > kMaxRenderSide ||
         (long long)area.width() * area.height() > kMaxRenderPixels)

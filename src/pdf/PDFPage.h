@@ -11,8 +11,6 @@
 #include <QSize>
 #include <QString>
 
-#include <fpdfview.h>
-
 #include "engine/Geometry.h"
 #include "pdf/PDFLink.h"
 #include "pdf/PDFPageGeometry.h"
@@ -26,7 +24,9 @@ namespace tolva {
 class PDFAnnotation;
 class PDFDocument;
 class PDFForm;
+class PDFPageCompanion;
 class PDFiumDocument;
+class PDFiumPage;
 
 // One page. A page is the same object for its whole life: a document hands out the same PDFPage for
 // the same page every time, and a page removed from its document keeps its dictionary, so that
@@ -54,18 +54,6 @@ public:
         std::optional<std::pair<int, int>> characters(int location, int length) const;
         // The UTF-16 range of `count` characters from `first`.
         std::pair<int, int> units(int first, int count) const;
-    };
-
-    // Something that lives with a page (its annotations, say) and must follow it when the page moves
-    // into another document: the page's dictionary, annotations included in the same order, is then
-    // copied into that document under new object numbers.
-    class Companion {
-    public:
-        virtual ~Companion() = default;
-        // The page moves from `from` to its copy `to` in the document `toStore`. Called with the
-        // engine lock held, while both handles are open and the page is still in its old document.
-        virtual void pageMoved(PDFPage& page, FPDF_PAGE from, FPDF_PAGE to,
-                               const std::shared_ptr<PDFiumDocument>& toStore) = 0;
     };
 
     // A new empty page with the given media box, in no document. None for an empty or non-finite box.
@@ -147,16 +135,6 @@ public:
     // origin, one painter unit per point, at the resolution of the painter's device.
     void draw(QPainter& painter, Box box = Box::crop) const;
 
-    // The page's PDFium handle and its document's, loaded on first use. Lock held by the caller;
-    // do not keep them across operations that insert the page into another document.
-    FPDF_PAGE handle() const;
-    FPDF_DOCUMENT documentHandle() const;
-    // The object number of the page dictionary in its PDFium document.
-    uint32_t objectNumber() const { return objectNumber_; }
-
-    // The PDFium document the page lives in now.
-    const std::shared_ptr<PDFiumDocument>& store() const { return store_; }
-
     // The page's annotations in drawing order (the last on top), each the same object every time.
     std::vector<std::shared_ptr<PDFAnnotation>> annotations() const;
     // Puts the annotation on top of the others, or at `index` in the drawing order (pop-ups count;
@@ -167,9 +145,6 @@ public:
     // Takes the annotation (and its pop-up) off the page; it keeps its dictionary, so that adding it
     // again restores it. False when it is not on this page.
     bool removeAnnotation(const std::shared_ptr<PDFAnnotation>& annotation);
-
-    void setCompanion(std::shared_ptr<Companion> companion) { companion_ = std::move(companion); }
-    const std::shared_ptr<Companion>& companion() const { return companion_; }
 
     // Drops the cached text after the page's content changed in place.
     void contentDidChange();
@@ -185,12 +160,16 @@ public:
     static constexpr long long kMaxRenderPixels = 1LL << 26;
     static constexpr long long kMaxRenderExtent = 1LL << 22;
 
+    // The object number of the page dictionary in its PDFium document.
+    uint32_t objectNumber() const { return objectNumber_; }
+
 private:
     friend class PDFDocument;
+    friend struct PDFiumAccess;
     struct Private {};
 
 public:
-    PDFPage(Private, std::shared_ptr<PDFiumDocument> store, uint32_t objectNumber, FPDF_PAGE handle = nullptr);
+    PDFPage(Private, std::shared_ptr<PDFiumDocument> store, uint32_t objectNumber);
 
 private:
     // One image to draw: the part `area` of the box shown at `sx` pixels per point across and `sy`
@@ -201,24 +180,26 @@ private:
         QRect area;
     };
 
-    // Runs `body` with a handle: the loaded one, or one loaded for the call only. Lock held.
-    void withHandle(const std::function<void(FPDF_PAGE)>& body) const;
+    // The page, loaded on first use and kept; null when PDFium cannot load it. Lock held.
+    const PDFiumPage* load() const;
+    // Runs `body` with the page loaded: the loaded page, or one loaded for the call only. Lock held.
+    void withLoaded(const std::function<void(const PDFiumPage&)>& body) const;
     // Draws each drawing with the content read once, handing the images to `deliver`. Lock held.
     void draw(const PDFPageGeometry& geometry, const std::vector<Drawing>& drawings,
               const std::function<bool(size_t, QImage)>& deliver) const;
     // Draws one image with `page` loaded; form fields too when `form` is given. Lock held.
-    QImage draw(FPDF_PAGE page, const PDFPageGeometry& geometry, const Drawing& drawing,
+    QImage draw(const PDFiumPage& page, const PDFPageGeometry& geometry, const Drawing& drawing,
                 const std::shared_ptr<PDFForm>& form) const;
     // Moves the page's backing into `store` as the page dictionary `objectNumber` (after a copy).
     void rebind(std::shared_ptr<PDFiumDocument> store, uint32_t objectNumber);
 
     std::shared_ptr<PDFiumDocument> store_;
     uint32_t objectNumber_;
-    mutable FPDF_PAGE handle_;
+    mutable std::unique_ptr<PDFiumPage> loaded_;
     std::weak_ptr<PDFDocument> document_;
     mutable std::shared_ptr<const Text> text_;
     mutable std::shared_ptr<const PDFTextLayout> layout_;
-    std::shared_ptr<Companion> companion_;
+    std::shared_ptr<PDFPageCompanion> companion_;
     std::atomic<uint64_t> revision_{0};
 };
 

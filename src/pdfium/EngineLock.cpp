@@ -1,5 +1,8 @@
 #include "pdfium/EngineLock.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include <fpdfview.h>
 
 namespace tolva {
@@ -8,6 +11,10 @@ namespace {
 // Both are read and written only with the lock held.
 bool started = false;
 int starts = 0;
+
+// How deep the calling thread holds the engine mutex. There is one mutex in the process, so one
+// counter per thread says it all.
+thread_local int holdDepth = 0;
 
 void startPdfiumOnce()
 {
@@ -26,10 +33,35 @@ void startPdfiumOnce()
 
 }  // namespace
 
-std::recursive_mutex& engineLock()
+void EngineMutex::lock()
+{
+    mutex_.lock();
+    ++holdDepth;
+}
+
+bool EngineMutex::try_lock()
+{
+    if (!mutex_.try_lock())
+        return false;
+    ++holdDepth;
+    return true;
+}
+
+void EngineMutex::unlock()
+{
+    --holdDepth;
+    mutex_.unlock();
+}
+
+bool EngineMutex::isHeldByThisThread() const
+{
+    return holdDepth > 0;
+}
+
+EngineMutex& engineLock()
 {
     // Created once, thread-safely, and never destroyed, so releases during static destruction still work.
-    static auto* lock = new std::recursive_mutex;
+    static auto* lock = new EngineMutex;
     return *lock;
 }
 
@@ -45,6 +77,18 @@ int EngineLock::startCount()
 {
     std::lock_guard hold(engineLock());  // asking must not start PDFium
     return starts;
+}
+
+bool EngineLock::isHeld()
+{
+    return engineLock().isHeldByThisThread();
+}
+
+void EngineLock::lockNotHeld(const std::source_location& where)
+{
+    std::fprintf(stderr, "%s:%u: %s runs without the engine lock its callers must hold\n", where.file_name(),
+                 unsigned(where.line()), where.function_name());
+    std::abort();
 }
 
 }  // namespace tolva

@@ -3,10 +3,29 @@
 // The one door to PDFium. PDFium is not thread-safe, so every call into it, from the engine and from
 // the PDF framework alike, is made while an EngineLock is alive. The lock is recursive: an operation
 // may call other operations that take it again on the same thread.
+//
+// Code that runs inside its caller's hold of the lock says so with EngineLock::assertHeld(): in a
+// checked build (a debug build, or TOLVA_LOCK_CHECKS) a call without the lock stops the program there
+// and names the function, so a rule that used to live in a comment is tested by every run.
 
 #include <mutex>
+#include <source_location>
 
 namespace tolva {
+
+// The process-wide recursive mutex behind EngineLock. It counts how deep the calling thread holds it,
+// so that code can ask whether it runs under the lock.
+class EngineMutex {
+public:
+    void lock();
+    bool try_lock();
+    void unlock();
+    // Whether the calling thread holds the mutex.
+    bool isHeldByThisThread() const;
+
+private:
+    std::recursive_mutex mutex_;
+};
 
 class EngineLock {
 public:
@@ -20,11 +39,27 @@ public:
     // How many times PDFium was started in this process (0 before the first use, then 1 for good).
     static int startCount();
 
+    // Whether the calling thread holds the lock.
+    static bool isHeld();
+    // For code that relies on its caller's hold of the lock: in a checked build, a call without it
+    // ends the program with a message that names `where`. Nothing at all in other builds.
+    static void assertHeld(std::source_location where = std::source_location::current())
+    {
+#if defined(TOLVA_LOCK_CHECKS) || !defined(NDEBUG)
+        if (!isHeld())
+            lockNotHeld(where);
+#else
+        (void)where;
+#endif
+    }
+
 private:
-    std::unique_lock<std::recursive_mutex> hold_;
+    [[noreturn]] static void lockNotHeld(const std::source_location& where);
+
+    std::unique_lock<EngineMutex> hold_;
 };
 
 // The lock itself, for code that must hold it across a wait (std::condition_variable_any and the like).
-std::recursive_mutex& engineLock();
+EngineMutex& engineLock();
 
 }  // namespace tolva

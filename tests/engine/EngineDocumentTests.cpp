@@ -131,28 +131,8 @@ TEST(EngineDocument, SavesTwiceIntoIndependentBuffersThatReopen)
 
 TEST(EngineDocument, SaveFlags)
 {
-    EXPECT_EQ(EngineDocument::saveFlags(EngineDocument::SaveMode::full), 10);
-    EXPECT_EQ(EngineDocument::saveFlags(EngineDocument::SaveMode::incremental), 9);
-}
-
-TEST(DataWriter, CallbackContract)
-{
-    struct {
-        FPDF_FILEWRITE base;
-        DataWriter* writer;
-    } record{{1, &DataWriter::writeBlock}, nullptr};
-    DataWriter writer;
-    record.writer = &writer;
-    auto* raw = reinterpret_cast<FPDF_FILEWRITE*>(&record);
-
-    EXPECT_EQ(DataWriter::writeBlock(raw, nullptr, 0), 1);
-    EXPECT_EQ(DataWriter::writeBlock(raw, nullptr, 5), 0);
-    EXPECT_EQ(DataWriter::writeBlock(nullptr, "abc", 0), 1);
-    EXPECT_EQ(DataWriter::writeBlock(nullptr, "abc", 3), 0);
-    EXPECT_TRUE(writer.data.empty());
-    EXPECT_EQ(DataWriter::writeBlock(raw, "abc", 3), 1);
-    EXPECT_EQ(DataWriter::writeBlock(raw, "de", 2), 1);
-    EXPECT_EQ(std::string(writer.data.begin(), writer.data.end()), "abcde");
+    EXPECT_EQ(EngineDocument::saveFlags(EngineDocument::SaveMode::full).bits(), 10);
+    EXPECT_EQ(EngineDocument::saveFlags(EngineDocument::SaveMode::incremental).bits(), 9);
 }
 
 TEST(EngineDocument, APageKeepsItsDocumentOpen)

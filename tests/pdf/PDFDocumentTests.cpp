@@ -4,8 +4,10 @@
 #include <fpdf_edit.h>
 
 #include "engine/EngineDocument.h"
+#include "engine/EnginePage.h"
 #include "pdf/PDFDocument.h"
 #include "pdf/PDFPage.h"
+#include "pdf/internal/PDFiumAccess.h"
 #include "pdfium/EngineLock.h"
 #include "support/PdfBuilder.h"
 #include "support/PdfTestHelpers.h"
@@ -88,6 +90,27 @@ TEST(PDFDocument, OpenReportsNoPdfAndLockedFilesDistinctly)
     const auto saved = unlocked->data();
     ASSERT_TRUE(saved);
     EXPECT_EQ(PDFDocument::open(*saved, QByteArray("letmein")).document->page(0)->string(), "Secret");
+}
+
+// The engine and the framework open through one path, so they count the pages a damaged page tree
+// really holds alike, and either can read every one of them.
+TEST(PDFDocument, AgreesWithTheEngineOnTheRepairedPagesOfADamagedTree)
+{
+    const std::vector<uint8_t> bytes = test::misCountedPageTree();
+    const auto framework = test::openDocument(bytes);
+    ASSERT_TRUE(framework);
+    const auto engine = EngineDocument::open(bytes);
+    ASSERT_EQ(framework->pageCount(), 3);
+    ASSERT_EQ(engine->pageCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const QString expected = QStringLiteral("page %1").arg(i + 1);
+        ASSERT_TRUE(framework->page(i)) << i;
+        EXPECT_EQ(framework->page(i)->string(), expected);
+        EXPECT_EQ(QString::fromStdString(engine->page(i)->text()), expected);
+    }
+    EXPECT_THROW(engine->page(3), EngineError);
+    EXPECT_EQ(EngineDocument::open(engine->data())->pageCount(), 3);
+    EXPECT_EQ(PDFDocument::fromData(*framework->data())->pageCount(), 3);
 }
 
 TEST(PDFDocument, OwnsItsBuffer)
@@ -251,7 +274,7 @@ TEST(PDFPage, CopyIsIndependentWithRotationAndAnnotations)
     EXPECT_EQ(copy->string(), "Foxtrot");
     {
         EngineLock lock;
-        EXPECT_EQ(FPDFPage_GetAnnotCount(copy->handle()), 1);
+        EXPECT_EQ(FPDFPage_GetAnnotCount(PDFiumAccess::handle(*copy)), 1);
     }
     // Independent: rotating the copy leaves the original alone.
     copy->setRotation(180);
@@ -265,7 +288,7 @@ TEST(PDFPage, CopyIsIndependentWithRotationAndAnnotations)
     ASSERT_EQ(reread->pageCount(), 1);
     EXPECT_EQ(reread->page(0)->rotation(), 180);
     EngineLock lock;
-    EXPECT_EQ(FPDFPage_GetAnnotCount(reread->page(0)->handle()), 1);
+    EXPECT_EQ(FPDFPage_GetAnnotCount(PDFiumAccess::handle(*reread->page(0))), 1);
 }
 
 TEST(PDFPage, RotationTakesMultiplesOfNinety)

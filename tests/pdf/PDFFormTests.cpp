@@ -32,8 +32,8 @@ TEST(PDFForm, FilledTextFieldIsInTheBytesAndReported)
     });
 
     auto page = doc->page(0);
-    EXPECT_EQ(form->fieldTypeAt(*page, {150, 615}), FPDF_FORMFIELD_TEXTFIELD);
-    EXPECT_EQ(form->fieldTypeAt(*page, {50, 50}), -1);
+    EXPECT_EQ(form->fieldTypeAt(*page, {150, 615}), PDFForm::FieldType::textField);
+    EXPECT_EQ(form->fieldTypeAt(*page, {50, 50}), std::nullopt);
     EXPECT_FALSE(form->typeText(QStringLiteral("nowhere")));  // no field has the focus yet
     EXPECT_TRUE(form->mouseDown(*page, {150, 615}));
     form->mouseUp(*page, {150, 615});

@@ -10,6 +10,7 @@
 #include "pdf/PDFAnnotation.h"
 #include "pdf/PDFDocument.h"
 #include "pdf/PDFPage.h"
+#include "pdf/internal/PDFiumAccess.h"
 #include "pdfium/EngineLock.h"
 #include "support/PdfBuilder.h"
 #include "support/PdfTestHelpers.h"
@@ -287,7 +288,7 @@ TEST(PDFPageCopy, PopupsFollowTheirNoteIntoTheCopy)
 
     for (const auto& doc : {target, PDFDocument::fromData(*target->data())}) {
         EngineLock lock;
-        FPDF_PAGE handle = doc->page(0)->handle();
+        FPDF_PAGE handle = PDFiumAccess::handle(*doc->page(0));
         ASSERT_EQ(FPDFPage_GetAnnotCount(handle), 2);
         FPDF_ANNOTATION popupAnnot = FPDFPage_GetAnnot(handle, 1);
         ASSERT_EQ(FPDFAnnot_GetSubtype(popupAnnot), FPDF_ANNOT_POPUP);

@@ -145,4 +145,26 @@ std::string pdfLiteral(const std::string& text)
     return out + ")";
 }
 
+std::vector<uint8_t> misCountedPageTree()
+{
+    PdfBuilder b;
+    const int root = b.reserve();
+    const int inner = b.reserve();
+    const int notAPage = b.add("42");
+    std::vector<int> pages;
+    for (int i = 0; i < 3; ++i) {
+        const int content = b.addStream("", "BT /F1 12 Tf 72 700 Td (page " + std::to_string(i + 1) + ") Tj ET");
+        const int parent = i == 0 ? root : inner;
+        pages.push_back(b.add("<< /Type /Page /Parent " + ref(parent) + " /MediaBox [0 0 612 792] /Contents " +
+                              ref(content) +
+                              " /Resources << /Font << /F1 << /Type /Font /Subtype /Type1 /BaseFont "
+                              "/Helvetica >> >> >> >>"));
+    }
+    b.set(inner, "<< /Type /Pages /Parent " + ref(root) + " /Kids [" + ref(pages[1]) + " " + ref(notAPage) + " " +
+                     ref(pages[2]) + "] /Count 1 >>");
+    b.set(root, "<< /Type /Pages /Kids [" + ref(pages[0]) + " " + ref(inner) + "] /Count 7 >>");
+    const int catalog = b.add("<< /Type /Catalog /Pages " + ref(root) + " >>");
+    return b.build(catalog);
+}
+
 }  // namespace tolva::test

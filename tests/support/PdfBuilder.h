@@ -64,6 +64,10 @@ inline std::string ref(int number)
 // reference to it ("12 0 R"). Throws when no such font is installed.
 std::string addEmbeddedTrueTypeFont(PdfBuilder& builder, const std::string& pattern, const std::string& baseName);
 
+// Three pages whose page tree lies: the root counts seven pages, an inner node counts one of its
+// two, and one of its /Kids entries names a number rather than a page.
+std::vector<uint8_t> misCountedPageTree();
+
 // A number as PDF writes it (no exponent).
 std::string pdfNumber(double value);
 

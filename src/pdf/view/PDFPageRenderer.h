@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <thread>
 #include <tuple>
@@ -18,6 +19,7 @@
 #include <QRect>
 #include <QSocketNotifier>
 
+#include "pdf/PDFForm.h"
 #include "pdf/PDFLink.h"
 #include "pdf/PDFTextLayout.h"
 
@@ -63,10 +65,10 @@ public:
         bool isPreview() const { return area.isEmpty(); }
     };
 
-    // A form field's place on the page and its kind (FPDF_FORMFIELD_*).
+    // A form field's place on the page and its kind (none when the form finds no field there).
     struct Field {
         Rect bounds;
-        int type = 0;
+        std::optional<PDFForm::FieldType> type;
     };
     // What the pointer needs of a page.
     struct Details {

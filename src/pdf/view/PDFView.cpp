@@ -16,7 +16,6 @@
 #include <QStyleHints>
 #include <QWheelEvent>
 
-#include <fpdf_formfill.h>
 
 #include "pdf/PDFAnnotation.h"
 #include "pdf/PDFDocument.h"
@@ -1419,8 +1418,9 @@ void PDFView::updateCursor(const QPointF& viewPoint)
         bool decided = false;
         for (const auto& field : slot->details->fields) {
             if (field.bounds.contains(point)) {
-                shape = field.type == FPDF_FORMFIELD_TEXTFIELD || field.type == FPDF_FORMFIELD_COMBOBOX ? Qt::IBeamCursor
-                                                                                                       : Qt::PointingHandCursor;
+                const bool takesText =
+                    field.type == PDFForm::FieldType::textField || field.type == PDFForm::FieldType::comboBox;
+                shape = takesText ? Qt::IBeamCursor : Qt::PointingHandCursor;
                 decided = true;
             }
         }

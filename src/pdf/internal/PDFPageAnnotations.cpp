@@ -1,20 +1,20 @@
-#include "pdf/PDFPageAnnotations.h"
+#include "pdf/internal/PDFPageAnnotations.h"
 
 #include <fpdf_tolva_annot.h>
 
 #include "pdf/PDFAnnotation.h"
-#include "pdf/PDFiumDocument.h"
+#include "pdf/internal/PDFiumAccess.h"
 #include "pdfium/EngineLock.h"
+#include "pdfium/PDFiumDocument.h"
 
 namespace tolva {
 
 PDFPageAnnotations& PDFPageAnnotations::of(const PDFPage& page)
 {
-    auto companion = std::dynamic_pointer_cast<PDFPageAnnotations>(page.companion());
+    auto companion = std::dynamic_pointer_cast<PDFPageAnnotations>(PDFiumAccess::companion(page));
     if (!companion) {
         companion = std::make_shared<PDFPageAnnotations>();
-        // Pages are never const objects; the companion is state that lives with the page.
-        const_cast<PDFPage&>(page).setCompanion(companion);
+        PDFiumAccess::setCompanion(page, companion);
     }
     return *companion;
 }
@@ -43,12 +43,13 @@ std::vector<std::shared_ptr<PDFAnnotation>> PDFPageAnnotations::annotations(cons
         if (it != byNumber_.end()) {
             annotation = it->second;
         } else {
-            annotation = std::make_shared<PDFAnnotation>(PDFAnnotation::Bound{}, page.store(), number, self);
+            annotation = std::make_shared<PDFAnnotation>(PDFAnnotation::Bound{}, PDFiumAccess::store(page), number,
+                                                         self);
             // Without an appearance PDFium would draw one of its own when the page is drawn, and
             // change the dictionary as it does (it grows an ink annotation's /Rect, adds a form to
             // the document for a text box); ours follows the properties and changes nothing else.
             if (annotation->drawsItsAppearance() &&
-                FPDFTolva_GetAnnotValueType(page.documentHandle(), number, "AP/N") != FPDF_OBJECT_STREAM)
+                FPDFTolva_GetAnnotValueType(PDFiumAccess::documentHandle(page), number, "AP/N") != FPDF_OBJECT_STREAM)
                 annotation->refreshAppearance();
         }
         current[number] = annotation;
@@ -57,7 +58,7 @@ std::vector<std::shared_ptr<PDFAnnotation>> PDFPageAnnotations::annotations(cons
     // Annotations that left the page by other means are off it now.
     for (auto& [number, annotation] : byNumber_) {
         if (!current.count(number) && annotation->page_.lock().get() == &page) {
-            annotation->store_ = page.store();
+            annotation->store_ = PDFiumAccess::store(page);
             annotation->page_.reset();
         }
     }
@@ -72,8 +73,8 @@ bool PDFPageAnnotations::add(PDFPage& page, const std::shared_ptr<PDFAnnotation>
     const auto owner = annotation->page_.lock();
     if (owner.get() == &page)
         return false;
-    FPDF_PAGE handle = page.handle();
-    const auto& store = page.store();
+    FPDF_PAGE handle = PDFiumAccess::handle(page);
+    const auto& store = PDFiumAccess::store(page);
     if (!handle || !store)
         return false;
     if (owner)
@@ -101,9 +102,9 @@ bool PDFPageAnnotations::remove(PDFPage& page, const std::shared_ptr<PDFAnnotati
 {
     if (!annotation || annotation->page_.lock().get() != &page)
         return false;
-    if (FPDF_PAGE handle = page.handle())
+    if (FPDF_PAGE handle = PDFiumAccess::handle(page))
         FPDFTolva_RemoveAnnot(handle, annotation->objectNumber_);
-    annotation->store_ = page.store();
+    annotation->store_ = PDFiumAccess::store(page);
     annotation->page_.reset();
     byNumber_.erase(annotation->objectNumber_);
     page.appearanceDidChange();
@@ -130,7 +131,7 @@ void PDFPageAnnotations::pageMoved(PDFPage& page, FPDF_PAGE from, FPDF_PAGE to,
         }
     }
     for (auto& [number, annotation] : byNumber_) {
-        annotation->store_ = page.store();  // still the document it stays in
+        annotation->store_ = PDFiumAccess::store(page);  // still the document it stays in
         annotation->page_.reset();
     }
     byNumber_ = std::move(moved);
@@ -139,7 +140,7 @@ void PDFPageAnnotations::pageMoved(PDFPage& page, FPDF_PAGE from, FPDF_PAGE to,
 std::vector<std::shared_ptr<PDFAnnotation>> PDFPage::annotations() const
 {
     EngineLock lock;
-    return PDFPageAnnotations::of(*this).annotations(*this, handle());
+    return PDFPageAnnotations::of(*this).annotations(*this, PDFiumAccess::handle(*this));
 }
 
 bool PDFPage::addAnnotation(const std::shared_ptr<PDFAnnotation>& annotation, int index)

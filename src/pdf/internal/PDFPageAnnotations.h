@@ -8,6 +8,7 @@
 #include <fpdfview.h>
 
 #include "pdf/PDFPage.h"
+#include "pdf/internal/PDFPageCompanion.h"
 
 namespace tolva {
 
@@ -17,7 +18,7 @@ class PDFAnnotation;
 // decides which annotations the page has and in which order; this list hands out the same
 // PDFAnnotation for the same dictionary every time, and re-links the objects to their copies when
 // the page moves into another document. Used with the engine lock held.
-class PDFPageAnnotations final : public PDFPage::Companion {
+class PDFPageAnnotations final : public PDFPageCompanion {
 public:
     // The companion of `page`, made on first use.
     static PDFPageAnnotations& of(const PDFPage& page);

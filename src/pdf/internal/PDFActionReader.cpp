@@ -1,8 +1,9 @@
-#include "pdf/PDFActionReader.h"
+#include "pdf/internal/PDFActionReader.h"
 
 #include <fpdf_tolva_doc.h>
 
-#include "pdf/PDFiumString.h"
+#include "pdf/internal/PDFiumAccess.h"
+#include "pdfium/PDFiumString.h"
 
 namespace tolva {
 
@@ -49,8 +50,8 @@ PDFAction PDFActionReader::action(FPDF_ACTION action) const
         break;
     case PDFACTION_URI: {
         a.kind = PDFAction::Kind::uri;
-        const QByteArray uri = PDFiumString::bytes(
-            [&](auto buffer, unsigned long length) { return FPDFAction_GetURIPath(handle_, action, buffer, length); });
+        const QByteArray uri = qbytes(PDFiumString::bytes(
+            [&](auto buffer, unsigned long length) { return FPDFAction_GetURIPath(handle_, action, buffer, length); }));
         if (!uri.isEmpty())
             a.uri = QString::fromUtf8(uri);
         break;

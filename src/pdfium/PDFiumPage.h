@@ -1,0 +1,22 @@
+#pragma once
+
+#include <fpdfview.h>
+
+namespace tolva {
+
+// A loaded PDFium page that its owner closes, under the engine lock, when it lets go.
+class PDFiumPage {
+public:
+    explicit PDFiumPage(FPDF_PAGE handle) : handle_(handle) {}
+    ~PDFiumPage();
+    PDFiumPage(const PDFiumPage&) = delete;
+    PDFiumPage& operator=(const PDFiumPage&) = delete;
+
+    // Lock held by the caller for every use of the handle.
+    FPDF_PAGE handle() const { return handle_; }
+
+private:
+    FPDF_PAGE handle_;
+};
+
+}  // namespace tolva
