@@ -12,6 +12,7 @@
 #include "pdf/PDFPage.h"
 #include "pdf/internal/PDFiumAccess.h"
 #include "pdfium/EngineLock.h"
+#include "support/PageFixtures.h"
 #include "support/PdfBuilder.h"
 #include "support/PdfTestHelpers.h"
 
@@ -152,6 +153,12 @@ TEST(PDFPageDrawing, FormFieldsAreDrawnOnThePage)
     EXPECT_LT(shade(image), 128);
     EXPECT_EQ(qGray(image.pixel(40, 396 - 307)), 255);
     EXPECT_LT(shade(doc->page(0)->thumbnail(QSize(306, 396))), 128);
+
+    // An empty field shows the form's light blue tint, so that a reader sees where to fill in.
+    const auto empty = test::openDocument(test::textFieldPdf());
+    const QColor tint = empty->page(0)->render({0.5, {}}).pixelColor(120, 396 - 307);
+    EXPECT_GT(tint.blue(), tint.red());
+    EXPECT_GT(tint.lightness(), 200);
 }
 
 TEST(PDFPageDrawing, ChangesThatShowRaiseTheRevision)

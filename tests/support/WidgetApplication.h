@@ -6,18 +6,13 @@
 
 #include <QApplication>
 
+#include "support/GuiApplication.h"
+
 namespace tolva::test {
 
 inline QApplication& widgetApplication()
 {
-    static int argc = 1;
-    static char name[] = "tolva-tests";
-    static char* argv[] = {name, nullptr};
-    // Never destroyed: objects in static storage may still use it at exit.
-    static QApplication* app = qobject_cast<QApplication*>(QCoreApplication::instance())
-                                   ? qobject_cast<QApplication*>(QCoreApplication::instance())
-                                   : new QApplication(argc, argv);
-    return *app;
+    return testApplication<QApplication>();
 }
 
 }  // namespace tolva::test

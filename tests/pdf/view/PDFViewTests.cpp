@@ -273,11 +273,7 @@ TEST(PDFView, AFieldFilledInTheViewIsInTheSavedBytes)
     ASSERT_TRUE(test::waitUntilSharp(*view));
     const QImage image = view->viewport()->grab().toImage();
     const QRect field = view->convertRectFromPage(Rect(100, 600, 300, 30), *page).toAlignedRect();
-    int dark = 0;
-    for (int y = field.top(); y <= field.bottom(); ++y)
-        for (int x = field.left(); x <= field.right(); ++x)
-            dark += qGray(image.pixel(x, y)) < 100;
-    EXPECT_GT(dark, 20);
+    EXPECT_GT(test::darkPixels(image, field), 20);
 
     // A click beside the field ends the edit, and the value is in the bytes.
     test::click(*view, view->convertPointFromPage({500, 300}, *page));
@@ -325,13 +321,8 @@ TEST(PDFView, AZoomShowsTheEarlierPictureAtOnce)
     // Painted before anything new was drawn: the text is there, scaled.
     EXPECT_FALSE(view->isSharp());
     const QImage image = view->viewport()->grab().toImage();
-    const QRect line =
-        view->convertRectFromPage(Rect(100, 595, 252, 20), *doc->page(0)).toAlignedRect() & image.rect();
-    int dark = 0;
-    for (int y = line.top(); y <= line.bottom(); ++y)
-        for (int x = line.left(); x <= line.right(); ++x)
-            dark += qGray(image.pixel(x, y)) < 100;
-    EXPECT_GT(dark, 100);
+    const QRect line = view->convertRectFromPage(Rect(100, 595, 252, 20), *doc->page(0)).toAlignedRect();
+    EXPECT_GT(test::darkPixels(image, line), 100);
     EXPECT_TRUE(test::waitUntilSharp(*view));
 }
 

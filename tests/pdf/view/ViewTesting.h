@@ -69,6 +69,17 @@ inline void drag(PDFView& view, const QPointF& from, const QPointF& to)
     sendMouse(view, QEvent::MouseButtonRelease, to, Qt::NoButton);
 }
 
+// How many pixels of the rectangle are dark (text, say).
+inline int darkPixels(const QImage& image, const QRect& area)
+{
+    int count = 0;
+    const QRect inside = area & image.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            count += qGray(image.pixel(x, y)) < 100;
+    return count;
+}
+
 // How many pixels of the image's rectangle differ between two images.
 inline int differingPixels(const QImage& a, const QImage& b, const QRect& area)
 {
