@@ -93,8 +93,10 @@ struct PDFForm::Environment : FPDF_FORMFILLINFO {
 
     static Environment* of(FPDF_FORMFILLINFO* info) { return static_cast<Environment*>(info); }
 
-    // The page's handle, known to the form environment; null for a page of another document. Lock held.
-    FPDF_PAGE load(const PDFPage& page);
+    // The page's handle, known to the form environment; null for a page of another document. Keys go
+    // to its fields from now on, unless the page is only looked at (drawn, or asked what lies at a
+    // point). Lock held.
+    FPDF_PAGE load(const PDFPage& page, bool onlyLooking = false);
 
     template <class Emit>
     static void report(FPDF_FORMFILLINFO* info, Emit&& emitSignal) noexcept
@@ -180,7 +182,7 @@ void PDFForm::settled() const
         std::rethrow_exception(thrown);
 }
 
-FPDF_PAGE PDFForm::Environment::load(const PDFPage& page)
+FPDF_PAGE PDFForm::Environment::load(const PDFPage& page, bool onlyLooking)
 {
     EngineLock::assertHeld();
     if (!handle || PDFiumAccess::store(page).get() != store)
@@ -194,7 +196,10 @@ FPDF_PAGE PDFForm::Environment::load(const PDFPage& page)
         known = std::static_pointer_cast<const PDFPage>(page.shared_from_this());
         FORM_OnAfterLoadPage(loaded, handle);
     }
-    activePage = known;
+    // Looking at a page (a page view draws pages on a thread of its own) must not take the keys
+    // away from the page whose field is being filled.
+    if (!onlyLooking)
+        activePage = known;
     return loaded;
 }
 
@@ -300,7 +305,7 @@ QString PDFForm::focusedText() const
 std::optional<PDFForm::FieldType> PDFForm::fieldTypeAt(const PDFPage& page, const Point& point) const
 {
     EngineLock lock;
-    FPDF_PAGE handle = environment_->load(page);
+    FPDF_PAGE handle = environment_->load(page, true);
     const int type = handle ? FPDFPage_HasFormFieldAtPoint(environment_->handle, handle, point.x, point.y) : -1;
     settled();
     switch (type) {
@@ -338,7 +343,7 @@ void PDFForm::drawFields(const PDFPage& page, QImage& image, const QRect& area, 
     if (image.isNull() || image.format() != QImage::Format_ARGB32_Premultiplied)
         return;
     EngineLock lock;
-    FPDF_PAGE handle = environment_->load(page);
+    FPDF_PAGE handle = environment_->load(page, true);
     if (!handle)
         return;
     FPDF_BITMAP bitmap = FPDFBitmap_CreateEx(image.width(), image.height(), FPDFBitmap_BGRA, image.bits(),

@@ -69,6 +69,50 @@ TEST(PDFForm, FilledTextFieldIsInTheBytesAndReported)
     EXPECT_NE(text.output.find("Tolva filled m"), std::string::npos) << text.output;
 }
 
+// Two pages with a text field each, "first" on page 0 and "second" on page 1, both at
+// (100, 600)-(400, 630).
+std::vector<uint8_t> twoPageForm()
+{
+    test::PdfBuilder b;
+    const int catalog = b.reserve();
+    const int pages = b.reserve();
+    const int page[2] = {b.reserve(), b.reserve()};
+    const int field[2] = {b.reserve(), b.reserve()};
+    const int font = b.add("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>");
+    const int content = b.addStream("", "");
+    b.set(catalog, "<< /Type /Catalog /Pages " + test::ref(pages) + " /AcroForm << /Fields [" + test::ref(field[0]) +
+                       " " + test::ref(field[1]) + "] /DR << /Font << /Helv " + test::ref(font) +
+                       " >> >> /DA (/Helv 12 Tf 0 g) >> >>");
+    b.set(pages, "<< /Type /Pages /Kids [" + test::ref(page[0]) + " " + test::ref(page[1]) + "] /Count 2 >>");
+    const char* names[] = {"first", "second"};
+    for (int i = 0; i < 2; ++i) {
+        b.set(page[i], "<< /Type /Page /Parent " + test::ref(pages) + " /MediaBox [0 0 612 792] /Contents " +
+                           test::ref(content) + " /Annots [" + test::ref(field[i]) + "] >>");
+        b.set(field[i], "<< /Type /Annot /Subtype /Widget /FT /Tx /T (" + std::string(names[i]) +
+                            ") /Rect [100 600 400 630] /F 4 /P " + test::ref(page[i]) + " /DA (/Helv 12 Tf 0 g) >>");
+    }
+    return b.build(catalog);
+}
+
+// A page view draws other pages on a thread of its own while a field is being filled: drawing them,
+// or asking what lies on them, must not take the keys away from the field.
+TEST(PDFForm, LookingAtAnotherPageLeavesTheKeysWithTheField)
+{
+    auto doc = test::openDocument(twoPageForm());
+    auto form = doc->form();
+    ASSERT_TRUE(form);
+    const auto first = doc->page(0), second = doc->page(1);
+    ASSERT_TRUE(form->mouseDown(*first, {150, 615}));
+    form->mouseUp(*first, {150, 615});
+    ASSERT_TRUE(form->hasFocus());
+    QImage image(612, 792, QImage::Format_ARGB32_Premultiplied);
+    form->drawFields(*second, image, QRect(0, 0, 612, 792));
+    EXPECT_EQ(form->fieldTypeAt(*second, {150, 615}), PDFForm::FieldType::textField);
+    ASSERT_TRUE(form->typeText(QStringLiteral("Kept")));
+    EXPECT_TRUE(form->keyDown(Qt::Key_Backspace));
+    EXPECT_EQ(form->focusedText(), u"Kep");
+}
+
 TEST(PDFForm, AnnotationsAddedBesideFieldsLeaveTheFormWorking)
 {
     auto doc = test::openDocument(test::textFieldPdf());
