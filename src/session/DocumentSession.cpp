@@ -8,6 +8,7 @@
 #include "pdf/PDFDocument.h"
 #include "pdf/PDFForm.h"
 #include "preferences/Settings.h"
+#include "session/DocumentSearch.h"
 #include "session/PDFFileDocument.h"
 #include "session/SessionCanvas.h"
 #include "session/UndoManager.h"
@@ -100,6 +101,18 @@ void DocumentSession::recordChange(const char* actionName, UndoStep undo)
         view->revalidateSelectedAnnotation(false);
 }
 
+void DocumentSession::recordChanges(const char* actionName, const std::function<void()>& changes)
+{
+    UndoManager* undo = undoManager_;
+    if (undo)
+        undo->beginGroup();
+    changes();
+    if (undo) {
+        undo->setActionName(QCoreApplication::translate("UndoAction", actionName));
+        undo->endGroup();
+    }
+}
+
 void DocumentSession::recordFormChange()
 {
     if (undoManager_)
@@ -185,7 +198,10 @@ void DocumentSession::setCanvasWidth(double width)
 
 void DocumentSession::setSearchText(const QString& text)
 {
+    if (text == searchText_)
+        return;
     assign(searchText_, text, &DocumentSession::searchTextChanged);
+    controller<DocumentSearch>().runSearch();
 }
 
 void DocumentSession::setSearchResults(std::vector<PDFSelection> results)

@@ -15,6 +15,7 @@
 #include "session/InkColor.h"
 #include "session/InspectorTab.h"
 #include "session/MarkupTool.h"
+#include "session/PDFFileDocument.h"
 #include "session/Placement.h"
 #include "session/SessionClock.h"
 #include "session/SidebarPane.h"
@@ -25,12 +26,13 @@ namespace tolva {
 
 class PDFAnnotation;
 class PDFDocument;
-class PDFFileDocument;
+class PDFPage;
 class SessionCanvas;
 class Settings;
 
-// What the session needs from outside that tests replace: its timers, the settings it reads, and
-// the scanned-page test (which runs the engine; the session itself calls no engine function).
+// What the session needs from outside that tests replace: its timers, the settings it reads, the
+// scanned-page test (which runs the engine; the session itself calls no engine function) and how
+// files inserted into the document are opened.
 struct SessionServices {
     // The 0-based indexes, among the first `limit` pages of the document, of the pages that look
     // scanned. None set: no page looks scanned.
@@ -39,6 +41,7 @@ struct SessionServices {
     std::shared_ptr<SessionClock> clock;  // none: the event loop's timers
     Settings* settings = nullptr;         // none: Settings::shared()
     ScannedPagesTest scannedPages;
+    PDFFileDocument::Opener openFile;     // none: through the open probe beside the program
 };
 
 // The state of one document window and the one path by which its document changes: the work mode,
@@ -50,7 +53,8 @@ struct SessionServices {
 // (a NaN always differs). `revision` is the exception: every recorded change announces it.
 //
 // Changes to the document go through `recordChange` (below) and the edit classes built on it, each
-// in a header of its own: AnnotationEdits for annotations. The page view registers itself as the
+// in a header of its own: AnnotationEdits for annotations, PageEdits for pages. The search and the
+// requests that move the page view live beside them: DocumentSearch, Navigation. The page view registers itself as the
 // canvas and is held weakly; every request to it is skipped while there is none, and so is every
 // undo registration while the window has not handed in its undo manager.
 //
@@ -74,6 +78,9 @@ public:
     const std::shared_ptr<PDFFileDocument>& file() const { return file_; }
     // The settings the session reads ("defaultInk", the markup author).
     Settings& settings() const { return *services_.settings; }
+    // The timers of the toast and the search pause.
+    SessionClock& clock() const { return *services_.clock; }
+    const SessionServices& services() const { return services_; }
     // The document every edit changes: file()->pdf().
     PDFDocument& pdf() const;
 
@@ -95,6 +102,9 @@ public:
     // shown translated in the Edit menu), raises `revision` by one and lets the canvas re-check its
     // selected annotation. Without an undo manager the change is only counted.
     void recordChange(const char* actionName, UndoStep undo);
+    // The changes that `changes` records, as one undo step under the action name (an operation over
+    // many pages: "Compress", "Recognize Text").
+    void recordChanges(const char* actionName, const std::function<void()>& changes);
     // A form field took a new value: counted and marks the document edited, with no undo step.
     void recordFormChange();
 
@@ -218,6 +228,10 @@ signals:
     void showsOCRChanged();
     void showsCompressChanged();
     void toastChanged();
+    // A page was swapped for its rewritten copy (PageEdits::replacePage), also by undo and redo:
+    // whatever is kept per page (redaction marks, cached paragraphs) follows `replacement` or is
+    // dropped. Emitted after the swap and before the change is recorded; connect directly.
+    void pageReplaced(const std::shared_ptr<tolva::PDFPage>& old, const std::shared_ptr<tolva::PDFPage>& replacement);
 
 private:
     struct Controller {

@@ -36,6 +36,7 @@ struct SessionFixture {
             services.clock = clock;
             services.settings = settings.get();
             services.scannedPages = scannedPages;
+            services.openFile = openFile;
             session_ = std::make_unique<DocumentSession>(file, services);
             if (withUndoAndCanvas) {
                 session_->setUndoManager(&undo);
@@ -44,12 +45,15 @@ struct SessionFixture {
         }
         return *session_;
     }
+    // The window closes: the session goes, the document and the rest stay.
+    void closeSession() { session_.reset(); }
 
     TempDir dir;
     std::unique_ptr<Settings> settings;
     std::shared_ptr<ManualClock> clock;
     std::shared_ptr<PDFFileDocument> file;
     SessionServices::ScannedPagesTest scannedPages;
+    PDFFileDocument::Opener openFile;
     UndoManager undo;
     FakeCanvas canvas;
 
@@ -64,7 +68,7 @@ inline std::shared_ptr<PDFDocument> textDocument(const std::vector<std::vector<s
     for (const auto& lines : pages) {
         std::string content = "BT /F1 12 Tf 72 720 Td 20 TL";
         for (const auto& line : lines)
-            content += " (" + pdfLiteral(line) + ") Tj T*";
+            content += " " + pdfLiteral(line) + " Tj T*";
         specs.push_back({content + " ET"});
     }
     return openDocument(makePdf(specs));

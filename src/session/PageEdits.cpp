@@ -1,0 +1,242 @@
+#include "session/PageEdits.h"
+
+#include <algorithm>
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLocale>
+
+#include "pdf/PDFDocument.h"
+#include "pdf/PDFPage.h"
+#include "session/DocumentFileError.h"
+#include "session/DocumentSearch.h"
+#include "session/DocumentSession.h"
+#include "session/Navigation.h"
+#include "session/PDFFileDocument.h"
+#include "session/SessionCanvas.h"
+
+namespace tolva {
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("PageEdits", text);
+}
+
+// Why a file was left out, in a few words.
+QString skipReason(DocumentFileError::Kind kind)
+{
+    using Kind = DocumentFileError::Kind;
+    switch (kind) {
+    case Kind::locked:
+        return tr("locked with a password");
+    case Kind::damaged:
+        return tr("damaged");
+    case Kind::noSuchFile:
+        return tr("not found");
+    case Kind::readPermission:
+        return tr("not readable");
+    default:
+        return tr("not a PDF");
+    }
+}
+
+PageEdits::PageOrder pageOrder(const PDFDocument& pdf)
+{
+    PageEdits::PageOrder order;
+    const int count = pdf.pageCount();
+    for (int i = 0; i < count; ++i)
+        order.push_back(pdf.page(i));
+    return order;
+}
+
+}  // namespace
+
+void PageEdits::rotatePages(const std::set<int>& indexes, int angle)
+{
+    PDFDocument& pdf = session_.pdf();
+    // A whole turn changes nothing, so only the rest is applied (and undone); this keeps the sums
+    // below, and the negated angle of the undo step, inside an int.
+    const int turn = angle % 360;
+    for (const int index : indexes) {
+        if (const auto page = pdf.page(index))
+            page->setRotation((page->rotation() + turn + 360) % 360);
+    }
+    if (auto* canvas = session_.canvas())
+        canvas->layoutDocumentView();
+    session_.recordChange(angle >= 1 ? QT_TRANSLATE_NOOP("UndoAction", "Rotate Right")
+                                     : QT_TRANSLATE_NOOP("UndoAction", "Rotate Left"),
+                          [indexes, turn](DocumentSession& s) { PageEdits(s).rotatePages(indexes, -turn); });
+    pagesChanged();
+}
+
+void PageEdits::deletePages(const std::set<int>& indexes)
+{
+    PDFDocument& pdf = session_.pdf();
+    if (indexes.size() >= size_t(pdf.pageCount()))
+        return;
+    std::vector<PlacedPage> removed;
+    for (const int index : indexes) {
+        if (auto page = pdf.page(index))
+            removed.emplace_back(index, std::move(page));
+    }
+    if (removed.empty())
+        return;
+    // From the highest index down, so that the lower ones still name the same pages.
+    for (auto it = removed.rbegin(); it != removed.rend(); ++it)
+        pdf.removePage(it->first);
+    session_.recordChange(indexes.size() == 1 ? QT_TRANSLATE_NOOP("UndoAction", "Delete Page")
+                                              : QT_TRANSLATE_NOOP("UndoAction", "Delete Pages"),
+                          [removed](DocumentSession& s) { PageEdits(s).restorePages(removed); });
+    pagesChanged();
+}
+
+void PageEdits::restorePages(const std::vector<PlacedPage>& pages)
+{
+    PDFDocument& pdf = session_.pdf();
+    std::set<int> restored;
+    for (const auto& [index, page] : pages) {
+        if (pdf.insertPage(page, index))
+            restored.insert(index);
+    }
+    session_.recordChange(QT_TRANSLATE_NOOP("UndoAction", "Insert Pages"),
+                          [restored](DocumentSession& s) { PageEdits(s).deletePages(restored); });
+    pagesChanged();
+}
+
+void PageEdits::movePages(const std::set<int>& indexes, int destination)
+{
+    PDFDocument& pdf = session_.pdf();
+    PageOrder moving;
+    for (const int index : indexes) {
+        if (auto page = pdf.page(index))
+            moving.push_back(std::move(page));
+    }
+    if (moving.empty())
+        return;
+    const PageOrder before = pageOrder(pdf);
+    const int count = int(before.size());
+    // The destination counted among the pages that stay.
+    const int end = std::min(count, std::max(destination, 0));
+    int point = 0;
+    for (int i = 0; i < end; ++i)
+        point += indexes.count(i) ? 0 : 1;
+
+    for (const auto& page : moving)
+        pdf.removePage(pdf.indexOf(page));
+    const int at = std::min(pdf.pageCount(), point);
+    for (size_t k = 0; k < moving.size(); ++k)
+        pdf.insertPage(moving[k], at + int(k));
+
+    if (pageOrder(pdf) == before)
+        return;
+    session_.recordChange(QT_TRANSLATE_NOOP("UndoAction", "Move Pages"),
+                          [before](DocumentSession& s) { PageEdits(s).restorePageOrder(before); });
+    pagesChanged();
+}
+
+void PageEdits::restorePageOrder(const PageOrder& order)
+{
+    PDFDocument& pdf = session_.pdf();
+    const PageOrder before = pageOrder(pdf);
+    for (size_t i = 0; i < before.size(); ++i)
+        pdf.removePage(0);
+    int at = 0;
+    for (const auto& page : order) {
+        if (pdf.insertPage(page, at))
+            ++at;
+    }
+    session_.recordChange(QT_TRANSLATE_NOOP("UndoAction", "Move Pages"),
+                          [before](DocumentSession& s) { PageEdits(s).restorePageOrder(before); });
+    pagesChanged();
+}
+
+void PageEdits::insertBlankPage(int after)
+{
+    PDFDocument& pdf = session_.pdf();
+    const auto reference = pdf.page(std::max(after, 0));
+    const Rect box = reference ? reference->bounds(PDFPage::Box::media) : Rect(0, 0, 612, 792);
+    // Before the first page at most, whatever index comes in.
+    const int index = int(std::clamp<int64_t>(int64_t(after) + 1, 0, pdf.pageCount()));
+    if (!pdf.insertPage(PDFPage::blank(box), index))
+        return;
+    session_.recordChange(QT_TRANSLATE_NOOP("UndoAction", "Insert Page"),
+                          [index](DocumentSession& s) { PageEdits(s).deletePages({index}); });
+    pagesChanged();
+    Navigation(session_).goToPage(index);
+}
+
+void PageEdits::insertPages(const QStringList& files, int index)
+{
+    PDFDocument& pdf = session_.pdf();
+    int at = std::clamp(index, 0, pdf.pageCount());
+    std::set<int> inserted;
+    QStringList skipped;
+    for (const QString& path : files) {
+        std::shared_ptr<PDFFileDocument> file;
+        try {
+            file = PDFFileDocument::read(path, session_.services().openFile);
+        } catch (const DocumentFileError& error) {
+            skipped << tr("“%1” (%2)").arg(QFileInfo(path).fileName(), skipReason(error.kind()));
+            continue;
+        }
+        // The pages move out of the file's document one by one, so they are taken first.
+        const PageOrder pages = pageOrder(*file->pdf());
+        for (const auto& page : pages) {
+            if (page && pdf.insertPage(page, at))
+                inserted.insert(at++);
+        }
+    }
+    if (!inserted.empty()) {
+        session_.recordChange(QT_TRANSLATE_NOOP("UndoAction", "Insert Pages"),
+                              [inserted](DocumentSession& s) { PageEdits(s).deletePages(inserted); });
+        pagesChanged();
+    }
+    if (!skipped.isEmpty())
+        session_.showToast(tr("Not inserted: %1.").arg(skipped.join(QStringLiteral(", "))));
+}
+
+void PageEdits::replacePage(const std::shared_ptr<PDFPage>& old, const std::shared_ptr<PDFPage>& replacement,
+                            const char* actionName)
+{
+    if (!replacement || !session_.pdf().replacePage(old, replacement))
+        return;
+    if (auto* canvas = session_.canvas()) {
+        const auto shown = canvas->currentPage();
+        if (!shown || shown == old)
+            canvas->goToPage(replacement);
+    }
+    emit session_.pageReplaced(old, replacement);
+    session_.recordChange(actionName, [old, replacement, actionName](DocumentSession& s) {
+        PageEdits(s).replacePage(replacement, old, actionName);
+    });
+    pagesChanged();
+}
+
+bool PageEdits::applyCompressed(const QByteArray& compressed, int64_t byteCountBefore)
+{
+    const auto smaller = PDFDocument::fromData(compressed);
+    PDFDocument& pdf = session_.pdf();
+    if (!smaller || smaller->pageCount() != pdf.pageCount())
+        return false;
+    // Each page leaves the compressed document as it goes in, so all are taken first.
+    const PageOrder pages = pageOrder(*smaller);
+    session_.recordChanges(QT_TRANSLATE_NOOP("UndoAction", "Compress"), [&] {
+        for (size_t i = 0; i < pages.size(); ++i) {
+            if (const auto old = pdf.page(int(i)); old && pages[i])
+                replacePage(old, pages[i], QT_TRANSLATE_NOOP("UndoAction", "Compress"));
+        }
+    });
+    const QLocale locale;
+    session_.showToast(tr("Compressed: %1 → %2")
+                           .arg(locale.formattedDataSize(byteCountBefore, 1, QLocale::DataSizeSIFormat),
+                                locale.formattedDataSize(compressed.size(), 1, QLocale::DataSizeSIFormat)));
+    return true;
+}
+
+void PageEdits::pagesChanged()
+{
+    session_.controller<DocumentSearch>().pagesChanged();
+}
+
+}  // namespace tolva

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include <QByteArray>
+#include <QStringList>
+
+namespace tolva {
+
+class DocumentSession;
+class PDFPage;
+
+// The session's page edits: turning, deleting, moving and inserting pages, and swapping a page for
+// the copy of it that the engine rewrote. Each changes the document in place and records one change
+// whose undo step is again one of these edits, holding the very page objects that left, so that undo
+// brings back the same pages with their annotations. Page identity survives every step.
+//
+// Pages are addressed by 0-based index; an index that names no page is skipped. Nothing here fails
+// or throws: the cases in which nothing happens are given with each edit. After each edit a search
+// that is on runs again, so that its hits never name a page that left the document.
+//
+// A view over a session, made where it is needed: PageEdits(session).deletePages({1, 3}).
+// Main thread only.
+class PageEdits {
+public:
+    using PlacedPage = std::pair<int, std::shared_ptr<PDFPage>>;
+    using PageOrder = std::vector<std::shared_ptr<PDFPage>>;
+
+    explicit PageEdits(DocumentSession& session) : session_(session) {}
+
+    // Turns the pages by `angle` degrees (a multiple of 90; the callers pass 90 and -90): "Rotate
+    // Right" for a positive angle, else "Rotate Left". Recorded even when no index names a page.
+    void rotatePages(const std::set<int>& indexes, int angle);
+    // "Delete Page" for one index, else "Delete Pages". Refused when the set has as many members as
+    // the document has pages, or more: a document never loses its last page this way.
+    void deletePages(const std::set<int>& indexes);
+    // Puts pages back at their indexes, in ascending order ("Insert Pages").
+    void restorePages(const std::vector<PlacedPage>& pages);
+    // Moves the pages, as one block in their order, to `destination` counted among the pages that
+    // stay ("Move Pages"); nothing is recorded when the order does not change.
+    void movePages(const std::set<int>& indexes, int destination);
+    // Puts the document's pages in this order ("Move Pages").
+    void restorePageOrder(const PageOrder& order);
+    // A blank page the size of the page at `after` (US Letter without one) after that page, then
+    // shown ("Insert Page").
+    void insertBlankPage(int after);
+    // Every page of each file, in order, at `index` (0 to the page count) ("Insert Pages"). Files are
+    // read as documents are opened, a file that crashes the parser included; one that cannot be
+    // read (missing, unreadable, not a PDF, damaged, locked) is skipped, and a toast names it.
+    void insertPages(const QStringList& files, int index);
+    // Swaps `old` for `replacement` at the same index under the caller's action name ("Edit Text",
+    // "Recognize Text", "Apply Redactions" ...): destinations and links that led to the old page lead
+    // to the new one, the page view follows when it showed the old page (or none), the session tells
+    // `pageReplaced`, and undo swaps the two back under the same name. Nothing when `old` is not in
+    // the document.
+    void replacePage(const std::shared_ptr<PDFPage>& old, const std::shared_ptr<PDFPage>& replacement,
+                     const char* actionName);
+    // Swaps every page for the same page of the compressed document, as one step "Compress", and tells
+    // the saving in a toast. False, and nothing changes, for bytes that are no PDF or a document with
+    // another number of pages.
+    bool applyCompressed(const QByteArray& compressed, int64_t byteCountBefore);
+
+private:
+    // Tells the search that the pages changed.
+    void pagesChanged();
+
+    DocumentSession& session_;
+};
+
+}  // namespace tolva

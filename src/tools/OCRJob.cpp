@@ -1,0 +1,234 @@
+#include "tools/OCRJob.h"
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+#include <set>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QPointer>
+#include <QThread>
+#include <QThreadPool>
+#include <QTimer>
+
+#include "pdf/PDFDocument.h"
+#include "pdf/PDFPage.h"
+#include "preferences/Settings.h"
+#include "session/DocumentSession.h"
+#include "session/PageEdits.h"
+#include "tools/OCRService.h"
+#include "tools/RecognitionLanguages.h"
+#include "tools/TesseractRecognizer.h"
+
+namespace tolva {
+namespace {
+
+const char* const kActionName = QT_TRANSLATE_NOOP("UndoAction", "Recognize Text");
+
+// The page alone in a document of its own, upright, as PDF bytes: what the engine works on. Empty
+// when the copy cannot be written (the engine then fails to open it, and says so).
+QByteArray uprightCopy(const PDFPage& page)
+{
+    const auto copy = page.copy();
+    const auto document = PDFDocument::create();
+    if (!copy || !copy->setRotation(0) || !document->insertPage(copy, 0))
+        return {};
+    return document->data().value_or(QByteArray());
+}
+
+// Page 0 of a rewritten copy, with the document it is read from; none when the bytes do not read
+// back as a PDF with a page.
+std::pair<std::shared_ptr<PDFDocument>, std::shared_ptr<PDFPage>> readBack(const std::vector<uint8_t>& bytes)
+{
+    auto document = PDFDocument::fromData(QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())));
+    auto page = document ? document->page(0) : nullptr;
+    if (!page)
+        return {};
+    return {std::move(document), std::move(page)};
+}
+
+std::shared_ptr<TextRecognizer> settingsRecognizer(const DocumentSession& session)
+{
+    const QString stored = session.settings().text(QString::fromLatin1(RecognitionLanguages::kSettingKey)).value_or(QString());
+    return std::make_shared<TesseractRecognizer>(RecognitionLanguages::resolve(
+        stored, TesseractRecognizer::installedLanguages(), QLocale::system().uiLanguages()));
+}
+
+}  // namespace
+
+// What a worker brings back for one page: the rewritten page, or why it failed.
+struct OCRJob::PageResult {
+    std::optional<RecognizedPage> page;
+    QString failure;
+};
+
+struct OCRJob::Run {
+    struct Replacement {
+        int position = 0;
+        std::shared_ptr<PDFPage> old;
+        std::shared_ptr<PDFDocument> document;  // the rewritten copy's, kept until the page moves
+        std::shared_ptr<PDFPage> replacement;
+    };
+
+    QPointer<DocumentSession> session;
+    std::shared_ptr<TextRecognizer> recognizer;
+    int workers = 1;
+    // Fixed when the run starts, in ascending index order.
+    std::vector<std::shared_ptr<PDFPage>> pages;
+    std::vector<Replacement> replacements;
+    int next = 0;
+    int inFlight = 0;
+    int done = 0;
+    int lines = 0;
+    bool isCancelled = false;
+    bool hasEnded = false;
+};
+
+OCRJob::OCRJob(QObject* parent) : OCRJob(Options{}, parent) {}
+
+OCRJob::OCRJob(Options options, QObject* parent) : QObject(parent), options_(std::move(options)) {}
+
+// Pages being recognised finish on their workers; what they bring back finds no job and is dropped.
+OCRJob::~OCRJob() = default;
+
+bool OCRJob::isRunning() const
+{
+    return run_ && !run_->hasEnded;
+}
+
+void OCRJob::start(DocumentSession& session, bool onlyScanned)
+{
+    auto run = std::make_shared<Run>();
+    run->session = &session;
+    run->recognizer = options_.recognizer ? options_.recognizer : settingsRecognizer(session);
+    run->workers = options_.workers > 0 ? options_.workers : std::clamp(QThread::idealThreadCount() - 1, 1, 4);
+
+    const PDFDocument& pdf = session.pdf();
+    std::set<int> indexes;
+    if (onlyScanned) {
+        indexes = OCRService::scannedPages(pdf, std::numeric_limits<int>::max());
+    } else {
+        for (int i = 0; i < pdf.pageCount(); ++i)
+            indexes.insert(i);
+    }
+    for (const int index : indexes) {
+        if (auto page = pdf.page(index))
+            run->pages.push_back(std::move(page));
+    }
+    runs_.push_back(run);
+    run_ = run;
+    setState(Running{0, int(run->pages.size())});
+    QTimer::singleShot(0, this, [this, run] { feed(run); });
+}
+
+void OCRJob::cancel()
+{
+    if (run_)
+        run_->isCancelled = true;
+}
+
+void OCRJob::feed(const std::shared_ptr<Run>& run)
+{
+    if (run->hasEnded)
+        return;
+    if (!run->session)
+        run->isCancelled = true;
+    while (!run->isCancelled && run->inFlight < run->workers && run->next < int(run->pages.size()))
+        launch(run, run->next++);
+    if (run->inFlight == 0)
+        finish(run);
+}
+
+void OCRJob::launch(const std::shared_ptr<Run>& run, int position)
+{
+    const QByteArray bytes = uprightCopy(*run->pages[size_t(position)]);
+    ++run->inFlight;
+    // The worker holds neither the job nor the run (whose pages belong to the main thread): only
+    // what it reads, and weak handles to give the result back.
+    QThreadPool::globalInstance()->start([bytes, recognizer = run->recognizer, job = QPointer<OCRJob>(this),
+                                          weakRun = std::weak_ptr<Run>(run), position] {
+        PageResult result;
+        try {
+            result.page = OCRService::recognizePage(
+                std::span(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size())), *recognizer);
+        } catch (const std::exception& error) {
+            result.failure = QString::fromUtf8(error.what());
+        } catch (...) {
+            result.failure = QCoreApplication::translate("OCRJob", "Text recognition failed on this page.");
+        }
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [job, weakRun, position, result = std::move(result)]() mutable {
+                const auto run = weakRun.lock();
+                if (job && run)
+                    job->pageDone(run, position, std::move(result));
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void OCRJob::pageDone(const std::shared_ptr<Run>& run, int position, PageResult result)
+{
+    --run->inFlight;
+    if (run->hasEnded)
+        return;
+    if (!result.page) {
+        // Nothing of this run is applied, not even the pages done before.
+        run->hasEnded = true;
+        std::erase(runs_, run);
+        setState(Failed{result.failure});
+        return;
+    }
+    run->lines += result.page->lineCount;
+    if (result.page->lineCount >= 1) {
+        if (auto [document, page] = readBack(result.page->bytes); page)
+            run->replacements.push_back({position, run->pages[size_t(position)], std::move(document), std::move(page)});
+    }
+    ++run->done;
+    setState(Running{run->done, int(run->pages.size())});
+    feed(run);
+}
+
+void OCRJob::finish(const std::shared_ptr<Run>& run)
+{
+    run->hasEnded = true;
+    int replaced = 0;
+    if (DocumentSession* session = run->session) {
+        // Workers may finish out of order; the pages go in in theirs.
+        std::sort(run->replacements.begin(), run->replacements.end(),
+                  [](const auto& l, const auto& r) { return l.position < r.position; });
+        PDFDocument& pdf = session->pdf();
+        std::vector<Run::Replacement> kept;
+        for (auto& r : run->replacements) {
+            if (pdf.indexOf(r.old) != PDFDocument::notFound)
+                kept.push_back(std::move(r));
+        }
+        if (!kept.empty()) {
+            session->recordChanges(kActionName, [&] {
+                for (const auto& r : kept) {
+                    // The copy was read upright; the page goes back turned as the page it replaces is now.
+                    r.replacement->setRotation(r.old->rotation());
+                    PageEdits(*session).replacePage(r.old, r.replacement, kActionName);
+                    if (pdf.indexOf(r.replacement) != PDFDocument::notFound)
+                        ++replaced;
+                }
+            });
+        }
+    }
+    std::erase(runs_, run);
+    setState(Finished{replaced, run->lines});
+}
+
+void OCRJob::setState(State state)
+{
+    if (state == state_)
+        return;
+    state_ = std::move(state);
+    emit stateChanged();
+}
+
+}  // namespace tolva
