@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/TextBlockAnalyzer.h"
+#include "engine/WrittenText.h"
 
 namespace tolva {
 namespace {
@@ -48,9 +49,12 @@ KeptLines keptLines(const TextBlock& block, const std::vector<StyledText>& runs)
             now.append(run);
         }
     }
+    // The old text as an edit would write it (control characters dropped, line breaks made one):
+    // the paragraph's own text read back is unchanged even where that differs from what it holds.
     StyledBytes before;
-    for (const StyledText& run : block.runs)
+    for (const StyledText& run : WrittenText::normalized(block.runs))
         before.append(run);
+    const bool isWritable = before.text == block.text();
 
     size_t common = 0;
     const size_t shorter = std::min(before.text.size(), now.text.size());
@@ -65,7 +69,7 @@ KeptLines keptLines(const TextBlock& block, const std::vector<StyledText>& runs)
     }
     const bool isUpright = std::ranges::all_of(block.objects(), [](const TextObject& o) { return o.isUpright(); });
     const std::vector<size_t> starts = TextBlockAnalyzer::lineStarts(block);
-    if (isUpright && starts.size() == block.lines.size()) {
+    if (isUpright && isWritable && starts.size() == block.lines.size()) {
         for (size_t line = 1; line < starts.size(); ++line) {
             const size_t start = starts[line];
             if (start > common || start == 0)

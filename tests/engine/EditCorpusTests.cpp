@@ -157,6 +157,26 @@ std::multiset<std::string> hyphenSpaceRemnants(const std::string& text)
     return found;
 }
 
+// Whether qpdf --check passes a file (warnings it could work around, which many real files give,
+// included); true when there is no qpdf. A file that fails before an edit is no edit's fault.
+bool passesQpdf(const std::vector<uint8_t>& pdf)
+{
+    if (!test::haveTool("qpdf"))
+        return true;
+    static std::map<size_t, bool> originals;  // by the bytes' hash: each original is checked once
+    const size_t key = std::hash<std::string_view>{}(
+        std::string_view(reinterpret_cast<const char*>(pdf.data()), pdf.size()));
+    if (const auto it = originals.find(key); it != originals.end())
+        return it->second;
+    test::TempDir folder;
+    test::writeFile(folder / "checked.pdf", pdf);
+    const auto check = test::runProcess({"qpdf", "--check", (folder / "checked.pdf").string()});
+    const bool passes = check.exitCode == 0 || check.exitCode == 3;
+    if (originals.size() < 4096)
+        originals.emplace(key, passes);
+    return passes;
+}
+
 struct Report {
     std::vector<std::string> failures;
     std::vector<std::string> refused;
@@ -212,14 +232,8 @@ void checkParagraph(const std::vector<uint8_t>& bytes, int pageIndex, const Text
         }
         if (!remnants.empty())
             fail("words broken open after adding a sentence: " + *remnants.begin());
-        if (test::haveTool("qpdf")) {
-            test::TempDir folder;
-            test::writeFile(folder / "edited.pdf", saved);
-            const auto check = test::runProcess({"qpdf", "--check", (folder / "edited.pdf").string()});
-            // qpdf says 3 for warnings it could work around; those come with many real files.
-            if (check.exitCode != 0 && check.exitCode != 3)
-                fail("qpdf --check fails after adding a sentence: " + check.output.substr(0, 300));
-        }
+        if (passesQpdf(bytes) && !passesQpdf(saved))
+            fail("qpdf --check fails after adding a sentence");
     } catch (const EngineError& e) {
         fail("adding a sentence failed: " + e.errorDescription());
     }
