@@ -1,28 +1,12 @@
 #include "assistant/Characters.h"
 
-#include <memory>
-
-#include <unicode/brkiter.h>
 #include <unicode/uchar.h>
-#include <unicode/utext.h>
 #include <unicode/utf16.h>
+
+#include "engine/Unicode.h"
 
 namespace tolva::characters {
 namespace {
-
-// Making a break iterator loads ICU's rules; one per thread is kept and reused.
-icu::BreakIterator* characterIterator()
-{
-    thread_local std::unique_ptr<icu::BreakIterator> iterator = [] {
-        UErrorCode status = U_ZERO_ERROR;
-        std::unique_ptr<icu::BreakIterator> made(
-            icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
-        if (U_FAILURE(status))
-            made.reset();
-        return made;
-    }();
-    return iterator.get();
-}
 
 const char16_t* unitsOf(QStringView text)
 {
@@ -59,39 +43,9 @@ QString trimmed(const QString& text, Keep isTrimmed)
 
 std::vector<int> boundaries(QStringView text)
 {
-    const int length = int(text.size());
-    std::vector<int> result;
-    result.reserve(size_t(length) + 1);
-    result.push_back(0);
-    if (length == 0)
-        return result;
-
-    icu::BreakIterator* iterator = characterIterator();
-    UErrorCode status = U_ZERO_ERROR;
-    UText ut = UTEXT_INITIALIZER;
-    utext_openUChars(&ut, unitsOf(text), length, &status);
-    if (iterator && U_SUCCESS(status))
-        iterator->setText(&ut, status);
-    if (!iterator || U_FAILURE(status)) {
-        // Without ICU's break data, one character per code point.
-        utext_close(&ut);
-        const char16_t* units = unitsOf(text);
-        for (int i = 0; i < length;) {
-            U16_FWD_1(units, i, length);
-            result.push_back(i);
-        }
-        return result;
-    }
-    iterator->first();
-    for (int32_t end = iterator->next(); end != icu::BreakIterator::DONE; end = iterator->next())
-        result.push_back(end);
-    // Leave the iterator on an empty text so that it keeps no pointer into the caller's string.
-    UText empty = UTEXT_INITIALIZER;
-    utext_openUChars(&empty, u"", 0, &status);
-    iterator->setText(&empty, status);
-    utext_close(&empty);
-    utext_close(&ut);
-    return result;
+    const std::vector<size_t> starts =
+        Unicode::graphemeBoundaries(std::u16string_view(unitsOf(text), size_t(text.size())));
+    return {starts.begin(), starts.end()};
 }
 
 int count(QStringView text)

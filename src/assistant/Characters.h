@@ -1,7 +1,8 @@
 #pragma once
 
 // The assistant counts what a reader counts: user-perceived characters, that is extended grapheme
-// clusters (ICU), over the UTF-16 text that pages, prompts and answers share. Ill-formed UTF-16 (a
+// clusters (ICU, through the engine's Unicode helpers), over the UTF-16 text that pages, prompts and
+// answers share. Ill-formed UTF-16 (a
 // lone surrogate) is one character and never crashes.
 
 #include <vector>

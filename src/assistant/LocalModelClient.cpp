@@ -34,18 +34,19 @@ LocalModelClient& LocalModelClient::shared()
 ModelAvailability LocalModelClient::availability()
 {
     const ModelServerSettings settings = settings_();
+    // Called while views draw: the answer is what is known now, and nothing is announced from here.
     if (checkedSettings_ != settings) {
         if (!probe_ || probe_->settings() != settings)
-            startProbe(settings);
+            startProbe(settings, false);
     } else if (!probe_ && (!checkedAt_.isValid() || checkedAt_.elapsed() > recheckAfterMs)) {
-        startProbe(settings);
+        startProbe(settings, false);
     }
     return availability_;
 }
 
 void LocalModelClient::refreshAvailability()
 {
-    startProbe(settings_());
+    startProbe(settings_(), true);
 }
 
 std::unique_ptr<LanguageModelRequest> LocalModelClient::stream(const QString& instructions, const QString& prompt)
@@ -69,15 +70,15 @@ void LocalModelClient::withServer(QObject* context, ServerCallback then)
     }
     waiting_.push_back({context, std::move(then)});
     if (!probe_ || probe_->settings() != settings)
-        startProbe(settings);
+        startProbe(settings, true);
 }
 
 void LocalModelClient::serverFailed()
 {
-    startProbe(settings_());
+    startProbe(settings_(), true);
 }
 
-void LocalModelClient::startProbe(const ModelServerSettings& settings)
+void LocalModelClient::startProbe(const ModelServerSettings& settings, bool announcesChecking)
 {
     if (probe_) {
         if (probe_->settings() == settings)
@@ -87,10 +88,12 @@ void LocalModelClient::startProbe(const ModelServerSettings& settings)
     }
     if (checkedSettings_ != settings) {
         // What was known belongs to other settings (another address, Ask switched off ...).
+        // Whoever asked sees "checking" in the answer; views are told here only when they did not ask.
         const bool wasChecking = availability_.state == ModelAvailability::State::checking;
         availability_ = ModelAvailability{};
+        announced_ = availability_;
         server_.reset();
-        if (!wasChecking)
+        if (!wasChecking && announcesChecking)
             emit availabilityChanged();
     }
     probe_ = new ModelServerProbe(http_, settings, ports_, this);
@@ -104,7 +107,7 @@ void LocalModelClient::probeFinished()
     probe_ = nullptr;
     probe->deleteLater();
 
-    const ModelAvailability before = availability_;
+    const ModelAvailability before = announced_;
     availability_ = probe->availability();
     server_ = probe->server();
     checkedSettings_ = probe->settings();
@@ -116,8 +119,10 @@ void LocalModelClient::probeFinished()
         if (w.context)
             w.then(availability_, server_);
     }
-    if (availability_ != before)
+    if (availability_ != before) {
+        announced_ = availability_;
         emit availabilityChanged();
+    }
 }
 
 }  // namespace tolva

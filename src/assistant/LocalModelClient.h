@@ -58,13 +58,15 @@ private:
         QPointer<QObject> context;
         ServerCallback then;
     };
-    void startProbe(const ModelServerSettings& settings);
+    // A change of settings forgets what was known; `announcesChecking` tells views so at once.
+    void startProbe(const ModelServerSettings& settings, bool announcesChecking);
     void probeFinished();
 
     SettingsSource settings_;
     LoopbackHttp http_;
     std::vector<int> ports_ = ModelServerAddress::usualPorts();
     ModelAvailability availability_;
+    ModelAvailability announced_;  // what views were last told
     std::optional<ModelServer> server_;
     std::optional<ModelServerSettings> checkedSettings_;
     QElapsedTimer checkedAt_;

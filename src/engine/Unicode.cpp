@@ -8,6 +8,7 @@
 #include <unicode/uchar.h>
 #include <unicode/ustring.h>
 #include <unicode/utext.h>
+#include <unicode/utf16.h>
 #include <unicode/utf8.h>
 
 #include "engine/Utf.h"
@@ -159,6 +160,35 @@ std::vector<std::string_view> graphemeClusters(std::string_view text)
         return true;
     });
     return clusters;
+}
+
+std::vector<size_t> graphemeBoundaries(std::u16string_view text)
+{
+    std::vector<size_t> result{0};
+    if (text.empty())
+        return result;
+    const auto length = static_cast<int32_t>(std::min<size_t>(text.size(), INT32_MAX));
+    icu::BreakIterator* iterator = characterIterator();
+    UErrorCode status = U_ZERO_ERROR;
+    UText ut = UTEXT_INITIALIZER;
+    utext_openUChars(&ut, text.data(), length, &status);
+    if (iterator)
+        iterator->setText(&ut, status);
+    if (!iterator || U_FAILURE(status)) {
+        // Without ICU's break data, one cluster per code point.
+        utext_close(&ut);
+        for (int32_t i = 0; i < length;) {
+            U16_FWD_1(text.data(), i, length);
+            result.push_back(size_t(i));
+        }
+        return result;
+    }
+    iterator->first();
+    for (int32_t end = iterator->next(); end != icu::BreakIterator::DONE; end = iterator->next())
+        result.push_back(size_t(end));
+    utext_close(&ut);
+    detach(iterator);
+    return result;
 }
 
 size_t graphemeCount(std::string_view text)

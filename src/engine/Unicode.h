@@ -14,6 +14,9 @@ namespace tolva::Unicode {
 std::vector<std::string_view> graphemeClusters(std::string_view text);
 // The number of grapheme clusters of `text`.
 size_t graphemeCount(std::string_view text);
+// For UTF-16 text (page text): the offsets, in units, where its grapheme clusters begin, followed by
+// its length; {0} for empty text. A lone surrogate is a cluster of its own.
+std::vector<size_t> graphemeBoundaries(std::u16string_view text);
 // The first grapheme cluster of `text`; empty for empty text.
 std::string_view firstGrapheme(std::string_view text);
 // The last grapheme cluster of `text`; empty for empty text.

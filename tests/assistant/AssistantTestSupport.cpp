@@ -101,21 +101,18 @@ void ScriptedRequest::fail(const LanguageModelError& error)
 
 std::unique_ptr<LanguageModelRequest> ScriptedModel::stream(const QString& instructions, const QString& prompt)
 {
-    auto request = std::make_unique<ScriptedRequest>(instructions, prompt, true);
-    requests.emplace_back(request.get());
-    if (answer) {
-        QPointer<ScriptedRequest> pointer = request.get();
-        QTimer::singleShot(0, this, [this, pointer] {
-            if (pointer)
-                answer(*pointer);
-        });
-    }
-    return request;
+    return make(instructions, prompt, true);
 }
 
 std::unique_ptr<LanguageModelRequest> ScriptedModel::respond(const QString& instructions, const QString& prompt)
 {
-    auto request = std::make_unique<ScriptedRequest>(instructions, prompt, false);
+    return make(instructions, prompt, false);
+}
+
+std::unique_ptr<LanguageModelRequest> ScriptedModel::make(const QString& instructions, const QString& prompt,
+                                                          bool isStreamed)
+{
+    auto request = std::make_unique<ScriptedRequest>(instructions, prompt, isStreamed);
     requests.emplace_back(request.get());
     if (answer) {
         QPointer<ScriptedRequest> pointer = request.get();

@@ -84,6 +84,9 @@ public:
     std::vector<QPointer<ScriptedRequest>> requests;
     // Called (queued) for each new request, to answer it without the test's help.
     std::function<void(ScriptedRequest&)> answer;
+
+private:
+    std::unique_ptr<LanguageModelRequest> make(const QString& instructions, const QString& prompt, bool isStreamed);
 };
 
 }  // namespace tolva::test

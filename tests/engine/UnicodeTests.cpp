@@ -36,6 +36,24 @@ TEST(Unicode, GraphemeClustersCountWhatAReaderCounts)
     }
 }
 
+TEST(Unicode, GraphemeBoundariesOfUtf16Text)
+{
+    const struct {
+        std::u16string text;
+        std::vector<size_t> boundaries;
+    } cases[] = {
+        {u"", {0}},
+        {u"ab", {0, 1, 2}},
+        {u"a\r\nb", {0, 1, 3, 4}},
+        {u"e\u0301x", {0, 2, 3}},
+        {u"\U0001F1E9\U0001F1EA!", {0, 4, 5}},  // a flag of two regional indicators
+        {u"\U0001F44D\U0001F3FD", {0, 4}},       // thumb + skin tone
+        {std::u16string(u"a") + char16_t(0xD800) + u"b", {0, 1, 2, 3}},  // a lone surrogate
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Unicode::graphemeBoundaries(c.text), c.boundaries);
+}
+
 TEST(Unicode, FirstAndLastScalars)
 {
     EXPECT_EQ(Unicode::firstScalar(""), 0u);
