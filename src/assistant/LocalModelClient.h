@@ -42,6 +42,8 @@ public:
 
     ModelAvailability availability() override;
     void refreshAvailability() override;
+    // Whether a check of the server is under way.
+    bool isChecking() const { return probe_; }
     std::unique_ptr<LanguageModelRequest> stream(const QString& instructions, const QString& prompt) override;
     std::unique_ptr<LanguageModelRequest> respond(const QString& instructions, const QString& prompt) override;
 

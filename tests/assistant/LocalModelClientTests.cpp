@@ -50,13 +50,7 @@ protected:
     ModelAvailability checkedAvailability()
     {
         client_->refreshAvailability();
-        bool changed = false;
-        QMetaObject::Connection connection =
-            QObject::connect(client_.get(), &LanguageModel::availabilityChanged, [&] { changed = true; });
-        waitUntil([&] { return changed || client_->availability().state != State::checking; },
-                  std::chrono::seconds(15));
-        spinEventLoop(std::chrono::milliseconds(20));
-        QObject::disconnect(connection);
+        EXPECT_TRUE(waitUntil([&] { return !client_->isChecking(); }, std::chrono::seconds(15)));
         return client_->availability();
     }
 
