@@ -16,8 +16,8 @@ inline const QString translationInstructions = QStringLiteral("You are a careful
 inline const QString noteInstructions = QStringLiteral("You take brief, factual notes.");
 inline const QString overviewInstructions = QStringLiteral("You write clear, faithful summaries.");
 
-inline const QString explanationOpening =
-    QStringLiteral("Explain this passage simply, in a few sentences. Define any jargon.\n\nPassage: ");
+inline const QString explanationOpening = QStringLiteral(
+    "Explain this passage simply, in a few sentences. Define any jargon.\n\nPassage: ");
 inline const QString summaryOpening = QStringLiteral(
     "Summarize this document in a short paragraph followed by 3-6 key points as a bulleted list. "
     "Cite pages like [p. 2].\n\n");

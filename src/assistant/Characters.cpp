@@ -43,8 +43,8 @@ QString trimmed(const QString& text, Keep isTrimmed)
 
 std::vector<int> boundaries(QStringView text)
 {
-    const std::vector<size_t> starts =
-        Unicode::graphemeBoundaries(std::u16string_view(unitsOf(text), size_t(text.size())));
+    const std::vector<size_t> starts = Unicode::graphemeBoundaries(
+        std::u16string_view(unitsOf(text), size_t(text.size())));
     return {starts.begin(), starts.end()};
 }
 

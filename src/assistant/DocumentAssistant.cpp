@@ -84,8 +84,7 @@ std::optional<qint64> readDecimal(const icu::UnicodeString& digits)
 }  // namespace
 
 DocumentAssistant::DocumentAssistant(DocumentSession& session) : DocumentAssistant(session, LocalModelClient::shared())
-{
-}
+{}
 
 DocumentAssistant::DocumentAssistant(DocumentSession& session, LanguageModel& model) : session_(session), model_(model)
 {
@@ -132,8 +131,8 @@ bool DocumentAssistant::ask(const QString& question)
     append(Message{QUuid::createUuid(), Message::Role::user, trimmed, {}, false});
 
     const std::vector<Passage> passages = currentIndex()->topPassages(trimmed, questionBudget);
-    const QString prompt =
-        QStringLiteral("Excerpts:\n") + summary::excerpts(passages) + QStringLiteral("\n\nQuestion: ") + trimmed;
+    const QString prompt = QStringLiteral("Excerpts:\n") + summary::excerpts(passages) +
+                           QStringLiteral("\n\nQuestion: ") + trimmed;
     respond(prompt, summary::pageNumbers(passages), prompts::questionInstructions);
     return true;
 }
@@ -144,8 +143,11 @@ void DocumentAssistant::explain(const QString& text)
         return;
     const QString passage = characters::prefix(text, passageLimit);
     const QString quote = characters::prefix(passage, quoteLimit);
-    append(Message{QUuid::createUuid(), Message::Role::user,
-                   tr("Explain: “%1%2”").arg(quote, ellipsisIfLonger(passage, quote)), {}, false});
+    append(Message{QUuid::createUuid(),
+                   Message::Role::user,
+                   tr("Explain: “%1%2”").arg(quote, ellipsisIfLonger(passage, quote)),
+                   {},
+                   false});
     respond(prompts::explanationOpening + passage, {}, prompts::explanationInstructions);
 }
 
@@ -156,8 +158,11 @@ void DocumentAssistant::translate(const QString& text)
     const QString passage = characters::prefix(text, passageLimit);
     const QString quote = characters::prefix(passage, quoteLimit);
     const QString language = languageName(QLocale());
-    append(Message{QUuid::createUuid(), Message::Role::user,
-                   tr("Translate to %1: “%2%3”").arg(language, quote, ellipsisIfLonger(passage, quote)), {}, false});
+    append(Message{QUuid::createUuid(),
+                   Message::Role::user,
+                   tr("Translate to %1: “%2%3”").arg(language, quote, ellipsisIfLonger(passage, quote)),
+                   {},
+                   false});
     respond(prompts::translationPrompt(language, passage), {}, prompts::translationInstructions);
 }
 
@@ -287,8 +292,8 @@ void DocumentAssistant::readPart(const std::shared_ptr<Job>& job, size_t k)
     }
     const summary::Part& part = job->parts[k];
     setProgress(summary::progressText(part, int(k), int(job->parts.size())));
-    job->request =
-        model_.respond(prompts::noteInstructions, prompts::notePrompt(part.firstPage + 1, part.lastPage + 1, part.text));
+    job->request = model_.respond(prompts::noteInstructions,
+                                  prompts::notePrompt(part.firstPage + 1, part.lastPage + 1, part.text));
     const std::weak_ptr<Job> weak = job;
     connect(job->request.get(), &LanguageModelRequest::completed, this, [this, weak, k](const QString& note) {
         const std::shared_ptr<Job> job = weak.lock();

@@ -98,7 +98,8 @@ private:
     struct Job;
 
     void streamAnswer(const QString& prompt, const QString& instructions, const QUuid& answerID);
-    void endStream(const std::shared_ptr<Job>& job, const QUuid& answerID, const std::optional<LanguageModelError>& error);
+    void endStream(const std::shared_ptr<Job>& job, const QUuid& answerID,
+                   const std::optional<LanguageModelError>& error);
     void runSummary(const std::shared_ptr<Job>& job);
     void readPart(const std::shared_ptr<Job>& job, size_t k);
     void failSummary(const LanguageModelError& error);

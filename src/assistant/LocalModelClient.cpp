@@ -9,9 +9,10 @@
 namespace tolva {
 
 LocalModelClient::LocalModelClient(SettingsSource settings, QNetworkAccessManager* manager, QObject* parent)
-    : LanguageModel(parent), settings_(std::move(settings)), http_(this, manager)
-{
-}
+    : LanguageModel(parent),
+      settings_(std::move(settings)),
+      http_(this, manager)
+{}
 
 LocalModelClient::~LocalModelClient() = default;
 

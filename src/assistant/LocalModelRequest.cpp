@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -28,7 +27,10 @@ LanguageModelError otherError(const QString& description)
 
 LocalModelRequest::LocalModelRequest(LocalModelClient& client, const QString& instructions, const QString& prompt,
                                      bool isStreamed)
-    : client_(&client), instructions_(instructions), prompt_(prompt), isStreamed_(isStreamed)
+    : client_(&client),
+      instructions_(instructions),
+      prompt_(prompt),
+      isStreamed_(isStreamed)
 {
     QTimer::singleShot(0, this, [this] { begin(); });
 }

@@ -35,10 +35,12 @@ QString availabilityMessage(const ModelAvailability& a)
         return tr("No language model server answers at %1. Start it, then try again.").arg(a.address);
     case State::noModel:
         return tr("The language model server at %1 has no model yet. Download one (with Ollama: "
-                  "ollama pull llama3.2), then try again.").arg(a.address);
+                  "ollama pull llama3.2), then try again.")
+            .arg(a.address);
     case State::modelNotFound:
         return tr("The model “%1” isn't on the language model server at %2. Download it, or choose "
-                  "another model in Settings, then try again.").arg(a.model, a.address);
+                  "another model in Settings, then try again.")
+            .arg(a.model, a.address);
     case State::loading:
         return tr("The language model is still loading. Try again in a moment.");
     case State::unusable:

@@ -11,8 +11,8 @@ QString chatPath(ModelServerKind kind)
     return kind == ModelServerKind::ollama ? QStringLiteral("/api/chat") : QStringLiteral("/v1/chat/completions");
 }
 
-QByteArray chatBody(ModelServerKind kind, const QString& model, const QString& instructions,
-                    const QString& prompt, int contextSize)
+QByteArray chatBody(ModelServerKind kind, const QString& model, const QString& instructions, const QString& prompt,
+                    int contextSize)
 {
     const QJsonArray messages{
         QJsonObject{{"role", "system"}, {"content", instructions}},

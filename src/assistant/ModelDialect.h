@@ -21,15 +21,15 @@ namespace tolva::dialect {
 QString chatPath(ModelServerKind kind);
 // A fresh conversation of the instructions and the prompt with the model's default options; for
 // Ollama with the context window `contextSize` (its own default is smaller and cuts prompts silently).
-QByteArray chatBody(ModelServerKind kind, const QString& model, const QString& instructions,
-                    const QString& prompt, int contextSize);
+QByteArray chatBody(ModelServerKind kind, const QString& model, const QString& instructions, const QString& prompt,
+                    int contextSize);
 
 struct Chunk {
-    QString content;                    // text to append (may be empty)
+    QString content;                      // text to append (may be empty)
     std::optional<QString> finishReason;  // present when the answer ended ("stop", "length", ...)
-    std::optional<QString> error;       // the server reported an error inside the stream
-    bool isEndOfStream = false;         // "[DONE]"
-    bool isUnreadable = false;          // not the JSON the dialect sends
+    std::optional<QString> error;         // the server reported an error inside the stream
+    bool isEndOfStream = false;           // "[DONE]"
+    bool isUnreadable = false;            // not the JSON the dialect sends
 };
 // One event's data (OpenAI-compatible) or one line (Ollama).
 Chunk readChunk(ModelServerKind kind, const QByteArray& data);

@@ -1,6 +1,5 @@
 #include "assistant/ModelServerProbe.h"
 
-#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -33,9 +32,11 @@ bool isSameOllamaModel(const QString& listed, const QString& wanted)
 
 ModelServerProbe::ModelServerProbe(const LoopbackHttp& http, const ModelServerSettings& settings,
                                    std::vector<int> ports, QObject* parent)
-    : QObject(parent), http_(http), settings_(settings), ports_(std::move(ports))
-{
-}
+    : QObject(parent),
+      http_(http),
+      settings_(settings),
+      ports_(std::move(ports))
+{}
 
 ModelServerProbe::~ModelServerProbe()
 {
@@ -91,7 +92,8 @@ void ModelServerProbe::tryEndpoint(size_t i)
         if (failure_)
             return finish(failure_->state, failure_->address, failure_->model);
         const bool isNamed = !settings_.address.isEmpty();
-        return finish(ModelAvailability::State::noServer, isNamed ? displayAddress(endpoints_.front().base) : QString());
+        return finish(ModelAvailability::State::noServer,
+                      isNamed ? displayAddress(endpoints_.front().base) : QString());
     }
     if (endpoints_[i].kind == ModelServerKind::openAI)
         checkOpenAI(i);
@@ -132,8 +134,10 @@ void ModelServerProbe::checkOpenAI(size_t i)
                 return listOpenAIModels(i, ids);
             }
             if (models.status == 401 || models.status == 403)
-                return notUsable(i, tr("it asks for an API key. Tolva doesn't keep keys: start the server "
-                                       "on this computer without one."), true);
+                return notUsable(i,
+                                 tr("it asks for an API key. Tolva doesn't keep keys: start the server "
+                                    "on this computer without one."),
+                                 true);
             notUsable(i, tr("it answers neither like Ollama nor like an OpenAI-compatible server."));
         });
     });
@@ -208,8 +212,10 @@ void ModelServerProbe::readContextWindow(size_t i, const QString& model)
         if (window <= 0)
             window = props.value("n_ctx").toInt();
         const bool isLlamaServer = r.status == 200 && window > 0;
-        server_ = ModelServer{{endpoints_[i].base, ModelServerKind::openAI}, model,
-                              isLlamaServer ? window : settings_.contextSize, isLlamaServer};
+        server_ = ModelServer{{endpoints_[i].base, ModelServerKind::openAI},
+                              model,
+                              isLlamaServer ? window : settings_.contextSize,
+                              isLlamaServer};
         finish(ModelAvailability::State::available, displayAddress(endpoints_[i].base), model);
     });
 }

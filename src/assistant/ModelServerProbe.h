@@ -24,7 +24,7 @@ struct ModelServer {
     ModelServerEndpoint endpoint;  // its kind is openAI or ollama, never automatic
     QString model;                 // may be empty for a server that serves one model whatever the name
     int contextWindow = ModelServerSettings::defaultContextSize;  // tokens
-    bool hasTokenizer = false;     // POST /tokenize counts a prompt's tokens (llama.cpp's server)
+    bool hasTokenizer = false;  // POST /tokenize counts a prompt's tokens (llama.cpp's server)
 
     bool operator==(const ModelServer&) const = default;
 };

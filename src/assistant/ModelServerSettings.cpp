@@ -20,9 +20,12 @@ std::optional<ModelServerKind> modelServerKindFromText(const QString& text)
 QString modelServerKindText(ModelServerKind kind)
 {
     switch (kind) {
-    case ModelServerKind::automatic: return QStringLiteral("auto");
-    case ModelServerKind::openAI: return QStringLiteral("openai");
-    case ModelServerKind::ollama: return QStringLiteral("ollama");
+    case ModelServerKind::automatic:
+        return QStringLiteral("auto");
+    case ModelServerKind::openAI:
+        return QStringLiteral("openai");
+    case ModelServerKind::ollama:
+        return QStringLiteral("ollama");
     }
     return QStringLiteral("auto");
 }
@@ -71,7 +74,8 @@ std::vector<int> ModelServerAddress::usualPorts()
     };
 }
 
-ModelServerAddress ModelServerAddress::parse(const QString& address, ModelServerKind kind, const std::vector<int>& ports)
+ModelServerAddress ModelServerAddress::parse(const QString& address, ModelServerKind kind,
+                                             const std::vector<int>& ports)
 {
     ModelServerAddress result;
     QString text = address.trimmed();

@@ -31,8 +31,8 @@ QString joinedLines(const QString& pageText)
 {
     QString joined;
     joined.reserve(pageText.size());
-    bool lineOpen = false;   // the current line has a character
-    bool needsSpace = false; // a line ended before the current one
+    bool lineOpen = false;    // the current line has a character
+    bool needsSpace = false;  // a line ended before the current one
     for (const QChar unit : pageText) {
         const char16_t u = unit.unicode();
         if (u == 0x0002)
@@ -128,10 +128,10 @@ void PassageIndex::addPassage(int page, const QString& text)
 const QSet<QString>& PassageIndex::stopWords()
 {
     static const QSet<QString> words = {
-        "the", "a",    "an",   "and",   "or",    "of",   "to",    "in",   "on",    "for",   "is",
-        "are", "was",  "were", "be",    "by",    "with", "as",    "at",   "it",    "this",  "that",
-        "what", "which", "who", "how",  "does",  "do",   "did",   "from", "about", "can",   "i",
-        "you", "me",   "my",   "your",  "we",    "our",  "they",  "their", "there", "these", "those",
+        "the",  "a",     "an",   "and",  "or",   "of",   "to",   "in",    "on",    "for",   "is",
+        "are",  "was",   "were", "be",   "by",   "with", "as",   "at",    "it",    "this",  "that",
+        "what", "which", "who",  "how",  "does", "do",   "did",  "from",  "about", "can",   "i",
+        "you",  "me",    "my",   "your", "we",   "our",  "they", "their", "there", "these", "those",
     };
     return words;
 }

@@ -37,7 +37,8 @@ QString withoutReasoning(const QString& raw, bool isComplete)
     }
     // The answer after a thinking block starts with the line breaks that closed it.
     qsizetype start = 0;
-    while (start < text.size() && (characters::isSpace(text[start].unicode()) || characters::isNewline(text[start].unicode())))
+    while (start < text.size() &&
+           (characters::isSpace(text[start].unicode()) || characters::isNewline(text[start].unicode())))
         ++start;
     return start == 0 ? text : text.mid(start);
 }

@@ -72,9 +72,10 @@ void TestSession::change()
 }
 
 ScriptedRequest::ScriptedRequest(QString instructions, QString prompt, bool isStreamed)
-    : instructions(std::move(instructions)), prompt(std::move(prompt)), isStreamed(isStreamed)
-{
-}
+    : instructions(std::move(instructions)),
+      prompt(std::move(prompt)),
+      isStreamed(isStreamed)
+{}
 
 void ScriptedRequest::cancel()
 {

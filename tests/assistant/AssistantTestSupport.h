@@ -4,9 +4,9 @@
 // scripted language model that the test drives by hand, and documents with given page texts.
 
 #include <chrono>
-#include <ostream>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <vector>
 
 #include <QPointer>

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QRegularExpression>
-
 #include "AssistantTestSupport.h"
 #include "assistant/AssistantPrompts.h"
 #include "assistant/DocumentAssistant.h"
@@ -19,7 +17,8 @@ QStringList filler(int lines, const QString& word = "lorem")
 {
     QStringList result;
     for (int i = 0; i < lines; ++i)
-        result.append((word + " ipsum dolor sit amet consectetur adipiscing elit sed do eiusmod tempor ").repeated(1).leftJustified(88, u'x'));
+        result.append((word + " ipsum dolor sit amet consectetur adipiscing elit sed do eiusmod tempor ")
+                          .leftJustified(88, u'x'));
     return result;
 }
 
@@ -128,8 +127,8 @@ TEST_F(DocumentAssistantTest, ExplainsAndTranslatesQuotingTheFirst140Characters)
     QLocale::setDefault(saved);
     EXPECT_EQ(assistant->messages()[4].text,
               "Translate to Deutsch: “" + QStringLiteral("e\u0301").repeated(140) + "…”");
-    EXPECT_EQ(request(2)->prompt,
-              "Translate into Deutsch. Reply with the translation only.\n\n" + QStringLiteral("e\u0301").repeated(2000));
+    EXPECT_EQ(request(2)->prompt, "Translate into Deutsch. Reply with the translation only.\n\n" +
+                                      QStringLiteral("e\u0301").repeated(2000));
     EXPECT_EQ(request(2)->instructions, "You are a careful translator.");
 
     EXPECT_EQ(DocumentAssistant::languageName(QLocale(QLocale::French, QLocale::France)), "français");
@@ -260,8 +259,7 @@ TEST_F(DocumentAssistantTest, SummarisesAShortDocumentInOneStreamedRequest)
     ASSERT_TRUE(waitUntil([&] { return model_.requests.size() == 1; }));
     EXPECT_TRUE(request(0)->isStreamed);
     EXPECT_EQ(request(0)->instructions, prompts::questionInstructions);
-    EXPECT_EQ(request(0)->prompt,
-              prompts::summaryOpening + "[p. 1] First page text.\n\n[p. 3] Third page text.");
+    EXPECT_EQ(request(0)->prompt, prompts::summaryOpening + "[p. 1] First page text.\n\n[p. 3] Third page text.");
     ASSERT_EQ(assistant->messages().size(), 2u);
     EXPECT_EQ(assistant->messages()[1].pages, (std::vector<int>{1, 3}));
     EXPECT_TRUE(assistant->isBusy());
@@ -395,7 +393,7 @@ TEST(DocumentAssistantCitations, ReadsOneNumberPerCitation)
         {"[p.12-14]", {12}},
         {"[p. 2, 5, 9]", {}},
         {"[p. 3, 7] [pp.8 , 9]", {3, 8}},
-        {"[p. \u0661\u0662]", {}},                 // Arabic-Indic digits do not read as a number
+        {"[p. \u0661\u0662]", {}},                  // Arabic-Indic digits do not read as a number
         {"[p. 99999999999999999999] [p. 5]", {5}},  // too large for 64 bits
         {"[p 4] [p.4 ] [p. 4]", {4}},
     };

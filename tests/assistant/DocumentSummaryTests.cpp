@@ -72,7 +72,8 @@ TEST(DocumentSummary, StatusLineAndNotePromptNameThePages)
 {
     const summary::Part onePage{2, 2, "text"};
     EXPECT_EQ(summary::progressText(onePage, 0, 2), QStringLiteral("Reading pages 3\u20133 (1 of 2)\u2026"));
-    EXPECT_EQ(summary::progressText(summary::Part{0, 9, {}}, 11, 12), QStringLiteral("Reading pages 1\u201310 (12 of 12)\u2026"));
+    EXPECT_EQ(summary::progressText(summary::Part{0, 9, {}}, 11, 12),
+              QStringLiteral("Reading pages 1\u201310 (12 of 12)\u2026"));
     EXPECT_EQ(prompts::notePrompt(3, 3, "Body %1 text"),
               "Write 2-4 short bullet notes on the key facts in this part of a document (pages 3-3). "
               "End each note with [p. N].\n\nBody %1 text");

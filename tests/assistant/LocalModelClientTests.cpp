@@ -128,9 +128,9 @@ TEST_F(LocalModelClientTest, FindsOllamaAndTheModelToUse)
         EXPECT_EQ(found.state, c.state);
         EXPECT_EQ(found.model, c.chosen);
     }
-    EXPECT_EQ(availabilityMessage(found),
-              "The model “mistral” isn't on the language model server at " + server->address() +
-                  ". Download it, or choose another model in Settings, then try again.");
+    EXPECT_EQ(availabilityMessage(found), "The model “mistral” isn't on the language model server at " +
+                                              server->address() +
+                                              ". Download it, or choose another model in Settings, then try again.");
 
     auto* empty = FakeModelServer::ollama({}, client_.get());
     settings_ = ModelServerSettings{};
@@ -180,7 +180,7 @@ TEST_F(LocalModelClientTest, SaysWhenNoServerRunsAndRefusesOtherComputersWithout
 
     manager_.urls.clear();
     for (const QString& address : {QStringLiteral("http://192.168.1.5:11434"), QStringLiteral("api.example.com"),
-                                  QStringLiteral("http://localhost.example.com:8080")}) {
+                                   QStringLiteral("http://localhost.example.com:8080")}) {
         SCOPED_TRACE(address.toStdString());
         settings_.address = address;
         EXPECT_EQ(checkedAvailability().state, State::notLoopback);
@@ -199,9 +199,12 @@ TEST_F(LocalModelClientTest, SaysWhenNoServerRunsAndRefusesOtherComputersWithout
 TEST_F(LocalModelClientTest, StreamsServerSentEventsSplitAcrossReads)
 {
     auto* server = FakeModelServer::llamaServer(8192, client_.get());
-    const QByteArray stream = openAIEvent("Le caf\xC3\xA9") + openAIEvent(" est \xE2\x82\xAC" "5 [p. 1].") + openAIFinish();
+    const QByteArray stream = openAIEvent("Le caf\xC3\xA9") +
+                              openAIEvent(" est \xE2\x82\xAC"
+                                          "5 [p. 1].") +
+                              openAIFinish();
     const qsizetype inCharacter = stream.indexOf("\xC3\xA9") + 1;  // between the two bytes of "é"
-    const qsizetype inEvent = stream.indexOf("\xE2\x82\xAC") + 2;   // inside "€", in the second event
+    const qsizetype inEvent = stream.indexOf("\xE2\x82\xAC") + 2;  // inside "€", in the second event
     server->on("POST", "/v1/chat/completions",
                Response{200, "text/event-stream", {}, cutAt(stream, {10, inCharacter, inEvent, inEvent + 3})});
     settings_.address = server->address();
@@ -286,7 +289,8 @@ TEST_F(LocalModelClientTest, ReportsAnOverfullContextWindowAsTooMuchText)
     EXPECT_EQ(small->requestsTo("/tokenize").size(), 1u);
 
     settings_.address = ollama->address();
-    ollama->on("POST", "/api/chat", Response{200, "application/x-ndjson", {}, {ollamaLine("Cut"), ollamaDone("length")}});
+    ollama->on("POST", "/api/chat",
+               Response{200, "application/x-ndjson", {}, {ollamaLine("Cut"), ollamaDone("length")}});
     EXPECT_TRUE(hasError(ask(), LanguageModelError::Kind::exceededContextWindowSize));
     // Ollama cannot count: a generous estimate stands in, and Ollama is never asked to cut a prompt.
     settings_.contextSize = 1024;
@@ -300,7 +304,8 @@ TEST_F(LocalModelClientTest, FailedRequestsSayWhatHappened)
     auto* server = FakeModelServer::llamaServer(8192, client_.get());
     settings_.address = server->address();
 
-    server->on("POST", "/v1/chat/completions", Response{503, "application/json", R"({"error":{"message":"Loading model"}})"});
+    server->on("POST", "/v1/chat/completions",
+               Response{503, "application/json", R"({"error":{"message":"Loading model"}})"});
     Outcome outcome = ask();
     ASSERT_TRUE(outcome.error);
     EXPECT_EQ(outcome.error->description, "The language model is still loading. Try again in a moment.");
@@ -316,7 +321,11 @@ TEST_F(LocalModelClientTest, FailedRequestsSayWhatHappened)
     EXPECT_EQ(outcome.error->description, "The language model server ended the answer before it was complete.");
 
     server->on("POST", "/v1/chat/completions",
-               Response{200, "text/event-stream", {}, {R"(data: {"error":{"message":"model crashed"}})" "\n\n"}});
+               Response{200,
+                        "text/event-stream",
+                        {},
+                        {R"(data: {"error":{"message":"model crashed"}})"
+                         "\n\n"}});
     outcome = ask();
     ASSERT_TRUE(outcome.error);
     EXPECT_EQ(outcome.error->description, "The language model server reported an error: model crashed");
@@ -335,7 +344,9 @@ TEST_F(LocalModelClientTest, HidesTheThinkingOfReasoningModels)
 {
     auto* server = FakeModelServer::ollama({"qwen3:8b"}, client_.get());
     server->on("POST", "/api/chat",
-               Response{200, "application/x-ndjson", {},
+               Response{200,
+                        "application/x-ndjson",
+                        {},
                         {ollamaLine("<think>"), ollamaLine("The user asks"), ollamaLine(" about fees.</th"),
                          ollamaLine("ink>\n\nFees are due"), ollamaLine(" in May [p. 1]."), ollamaDone()}});
     settings_.address = server->address();
@@ -378,8 +389,9 @@ TEST_F(LocalModelClientTest, CancelEndsARequestAtOnceAndAnotherFollows)
 TEST_F(LocalModelClientTest, OneShotAnswersComeWhole)
 {
     auto* server = FakeModelServer::ollama({"llama3.2:latest"}, client_.get());
-    server->on("POST", "/api/chat",
-               Response{200, "application/x-ndjson", {}, {ollamaLine("- A note"), ollamaLine(" [p. 2]"), ollamaDone()}});
+    server->on(
+        "POST", "/api/chat",
+        Response{200, "application/x-ndjson", {}, {ollamaLine("- A note"), ollamaLine(" [p. 2]"), ollamaDone()}});
     settings_.address = server->address();
     const Outcome outcome = run(client_->respond("You take brief, factual notes.", "Write notes."));
     EXPECT_TRUE(outcome.snapshots.empty());

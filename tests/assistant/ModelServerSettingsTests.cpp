@@ -16,7 +16,8 @@ TEST(ModelServerSettings, AcceptsOnlyLoopbackAddresses)
         Problem problem;
         std::vector<QString> endpoints;
     } cases[] = {
-        {"", Problem::none,
+        {"",
+         Problem::none,
          {"http://127.0.0.1:11434", "http://127.0.0.1:8080", "http://127.0.0.1:1234", "http://127.0.0.1:8000"}},
         {"127.0.0.1:11434", Problem::none, {"http://127.0.0.1:11434"}},
         {"localhost:8080", Problem::none, {"http://127.0.0.1:8080"}},

@@ -33,7 +33,8 @@ TEST(PassageIndex, CutsPagesAtSentenceEndsWithinTwelveHundredCharacters)
         {"sentence end at the window's start", "." + repeated("x", 1300), {1, 1200, 100}},
         {"last sentence end in the window", repeated("x", 999) + ". " + repeated("y", 400), {1000, 400}},
         {"1200 characters of two units each", repeated(e, 1200), {1200}},
-        {"question and exclamation marks", repeated("x", 700) + "?" + repeated("y", 300) + "!" + repeated("z", 300),
+        {"question and exclamation marks",
+         repeated("x", 700) + "?" + repeated("y", 300) + "!" + repeated("z", 300),
          {1002, 300}},
         {"a semicolon is no sentence end", repeated("x", 700) + ";" + repeated("y", 600), {1200, 101}},
     };
@@ -61,7 +62,10 @@ TEST(PassageIndex, JoinsLinesWithOneSpaceAndDropsBlankPages)
     } cases[] = {
         {"First line\n\n\nsecond line", {"First line second line"}},
         {"a\r\nb", {"a b"}},
-        {"a\u2028b\u2029c\u0085d\x0b" "e\x0c" "f\rg", {"a b c d e f g"}},
+        {"a\u2028b\u2029c\u0085d\x0b"
+         "e\x0c"
+         "f\rg",
+         {"a b c d e f g"}},
         {"  lead\n  indented  ", {"lead   indented"}},
         {"hy\x02phen", {"hyphen"}},
         {" \t\n \r\n\t", {}},
@@ -181,8 +185,8 @@ TEST(PassageIndex, QuestionsWithoutMatchingTermsGetTheLeadingPassages)
     for (int i = 0; i < 8; ++i)
         pages.append(repeated("word ", 200).trimmed());  // 999 characters each
     const PassageIndex index(pages);
-    for (const QString& question : {QStringLiteral("what is this about?"), QStringLiteral("a b c"),
-                                    QStringLiteral("zebra"), QString()}) {
+    for (const QString& question :
+         {QStringLiteral("what is this about?"), QStringLiteral("a b c"), QStringLiteral("zebra"), QString()}) {
         SCOPED_TRACE(question.toStdString());
         const std::vector<Passage> result = index.topPassages(question, 6500);
         ASSERT_EQ(result.size(), 6u);  // 6 × 999 fit, a seventh would not
