@@ -7,6 +7,7 @@
 #include <QTextBoundaryFinder>
 
 #include "pdf/PDFDocument.h"
+#include "pdf/PDFPage.h"
 #include "pdf/PDFSelection.h"
 #include "session/DocumentSession.h"
 #include "session/SessionCanvas.h"
@@ -24,10 +25,12 @@ int graphemeCount(const QString& text)
     return count;
 }
 
+// Asked of every hit after every page edit (a compression replaces every page): the page's own
+// document, not a walk through the document's pages.
 bool isInDocument(const PDFSelection& selection, const PDFDocument& pdf)
 {
     return std::all_of(selection.ranges().begin(), selection.ranges().end(),
-                       [&](const PDFSelection::Range& r) { return pdf.indexOf(r.page) != PDFDocument::notFound; });
+                       [&](const PDFSelection::Range& r) { return r.page && r.page->document().get() == &pdf; });
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using test::SessionFixture;
+using test::pagesOf;
 using Pages = std::vector<std::shared_ptr<PDFPage>>;
 
 // A document of one-letter pages: "ABCD" gives four pages reading A, B, C and D.
@@ -25,14 +26,6 @@ std::shared_ptr<PDFDocument> letterDocument(const std::string& letters)
     for (const char c : letters)
         pages.push_back({std::string(1, c)});
     return test::textDocument(pages);
-}
-
-Pages pagesOf(const PDFDocument& pdf)
-{
-    Pages pages;
-    for (int i = 0; i < pdf.pageCount(); ++i)
-        pages.push_back(pdf.page(i));
-    return pages;
 }
 
 // The letters of the pages in order; "?" for a page without one.

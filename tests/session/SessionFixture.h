@@ -4,6 +4,7 @@
 // test moves, an undo manager and a page view that counts the session's requests.
 
 #include <memory>
+#include <vector>
 
 #include "pdf/PDFDocument.h"
 #include "preferences/Settings.h"
@@ -72,6 +73,15 @@ inline std::shared_ptr<PDFDocument> textDocument(const std::vector<std::vector<s
         specs.push_back({content + " ET"});
     }
     return openDocument(makePdf(specs));
+}
+
+// The document's pages in order, as objects: what identity checks compare.
+inline std::vector<std::shared_ptr<PDFPage>> pagesOf(const PDFDocument& pdf)
+{
+    std::vector<std::shared_ptr<PDFPage>> pages;
+    for (int i = 0; i < pdf.pageCount(); ++i)
+        pages.push_back(pdf.page(i));
+    return pages;
 }
 
 }  // namespace tolva::test

@@ -17,6 +17,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using test::SessionFixture;
+using test::pagesOf;
 using Pages = std::vector<std::shared_ptr<PDFPage>>;
 
 constexpr const char* kRecognized = "Recognized words";
@@ -111,14 +112,6 @@ std::shared_ptr<PDFDocument> pagesDocument(int count)
     for (int i = 0; i < count; ++i)
         pages.push_back({"Page " + std::to_string(i + 1)});
     return test::textDocument(pages);
-}
-
-Pages pagesOf(const PDFDocument& pdf)
-{
-    Pages pages;
-    for (int i = 0; i < pdf.pageCount(); ++i)
-        pages.push_back(pdf.page(i));
-    return pages;
 }
 
 bool isRecognized(const std::shared_ptr<PDFPage>& page)
