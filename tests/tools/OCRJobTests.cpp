@@ -196,6 +196,17 @@ TEST(OCRJob, ARotatedPageIsReadUprightAndComesBackRotated)
     EXPECT_EQ(session.pdf().page(1)->rotation(), 0);
     for (const auto& [width, height] : recognizer->imageSizes())
         EXPECT_LT(width, height);  // the portrait page as it is, not as it is shown
+
+    // A page turned while it is read goes back turned as it is then.
+    const auto held = std::make_shared<ScriptedRecognizer>(1);
+    OCRJob again({held, 1});
+    again.start(session, false);
+    ASSERT_TRUE(waitFor([&] { return held->isHeld(); }));
+    PageEdits(session).rotatePages({0}, 90);
+    held->release();
+    ASSERT_TRUE(waitFor([&] { return hasEnded(again); }));
+    EXPECT_EQ(session.pdf().page(0)->rotation(), 180);
+    EXPECT_NE(session.pdf().page(0), turned);
 }
 
 TEST(OCRJob, PagesThatLeftTheDocumentDuringARunAreNotReplacedButTheirLinesCount)
