@@ -9,6 +9,7 @@
 #include "engine/EngineDocument.h"
 #include "engine/EnginePage.h"
 #include "engine/LayoutRepair.h"
+#include "engine/PageTransaction.h"
 #include "pdfium/EngineLock.h"
 #include "support/PdfBuilder.h"
 
@@ -30,14 +31,10 @@ void BM_CommitAndRepairDensePage(benchmark::State& state)
     const auto bytes = densePage(int(state.range(0)));
     for (auto _ : state) {
         auto document = tolva::EngineDocument::open(bytes);
-        tolva::EngineLock lock;
-        auto page = document->page(0);
-        const auto snapshot = page->characterOrigins();
-        FPDF_PAGEOBJECT rectangle = FPDFPage_GetObject(page->handle(), FPDFPage_CountObjects(page->handle()) - 1);
-        FPDFPage_RemoveObject(page->handle(), rectangle);
-        FPDFPageObj_Destroy(rectangle);
-        page->commit();
-        document->restoreLayout(0, tolva::LayoutRepair::beforeList(snapshot));
+        tolva::PageTransaction edit(*document, 0);
+        const int last = FPDFPage_CountObjects(edit.page().handle()) - 1;
+        edit.objects().remove(FPDFPage_GetObject(edit.page().handle(), last), last);
+        edit.commit();
     }
 }
 BENCHMARK(BM_CommitAndRepairDensePage)->Arg(20)->Arg(70)->Unit(benchmark::kMillisecond);

@@ -12,6 +12,7 @@
 #include "engine/EngineDocument.h"
 #include "engine/EnginePage.h"
 #include "engine/FontCharacters.h"
+#include "engine/ParagraphEdits.h"
 #include "engine/TextBlockAnalyzer.h"
 #include "pdfium/EngineLock.h"
 #include "support/EditFixtures.h"
@@ -44,7 +45,7 @@ void BM_ParagraphEditOnDensePage(benchmark::State& state)
         auto runs = longest->runs;
         runs.back().text += " And one sentence more.";
         const auto coverage = doc->charactersByFont();
-        benchmark::DoNotOptimize(doc->replaceParagraph(*longest, 0, runs, std::nullopt, coverage));
+        benchmark::DoNotOptimize(replaceParagraph(*doc, *longest, 0, runs, std::nullopt, coverage));
         benchmark::DoNotOptimize(doc->data());
     }
 }
@@ -94,7 +95,7 @@ void editCycle(tolva::EngineDocument& document, tolva::FontCharacterCache& cache
     tolva::CharactersByFont coverage =
         cache.tableFor(document, revision, tolva::charactersWanted(*longest, runs), pageIndex);
     tolva::mergeFontCharacters(coverage, tolva::pageFontCharacters(*page->page(0)));
-    benchmark::DoNotOptimize(page->replaceParagraph(*longest, 0, runs, std::nullopt, coverage));
+    benchmark::DoNotOptimize(replaceParagraph(*page, *longest, 0, runs, std::nullopt, coverage));
     benchmark::DoNotOptimize(page->data());
 }
 

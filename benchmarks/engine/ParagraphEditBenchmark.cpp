@@ -5,6 +5,7 @@
 
 #include "engine/EngineDocument.h"
 #include "engine/EnginePage.h"
+#include "engine/ParagraphEdits.h"
 #include "engine/TextBlockAnalyzer.h"
 #include "support/EditFixtures.h"
 
@@ -26,7 +27,7 @@ void BM_ReplaceParagraphCycle(benchmark::State& state)
         auto runs = longest->runs;
         runs.back().text += " and a few more words at the end";
         const auto coverage = doc->charactersByFont();
-        benchmark::DoNotOptimize(doc->replaceParagraph(*longest, 0, runs, std::nullopt, coverage));
+        benchmark::DoNotOptimize(replaceParagraph(*doc, *longest, 0, runs, std::nullopt, coverage));
         benchmark::DoNotOptimize(doc->data());
     }
 }
@@ -39,7 +40,7 @@ void BM_MoveParagraphCycle(benchmark::State& state)
     for (auto _ : state) {
         auto doc = tolva::EngineDocument::open(bytes);
         const auto blocks = tolva::TextBlockAnalyzer::blocks(doc->page(0)->textObjects());
-        doc->moveParagraph(blocks.at(1), 0, 12, -30);
+        moveParagraph(*doc, blocks.at(1), 0, 12, -30);
         benchmark::DoNotOptimize(doc->data());
     }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
 
 #include <fpdf_edit.h>
 #include <fpdf_transformpage.h>
@@ -215,6 +216,38 @@ std::vector<std::optional<ObjectStyle>> EnginePage::objectStyles() const
     for (int i = 0; i < count; ++i)
         styles.push_back(objectStyle(i));
     return styles;
+}
+
+OriginSnapshot EnginePage::characterOrigins() const
+{
+    EngineLock lock;
+    OriginSnapshot snapshot;
+    std::map<FPDF_PAGEOBJECT, size_t> entryOf;
+    const int count = FPDFPage_CountObjects(handle_);
+    for (int i = 0; i < count; ++i) {
+        FPDF_PAGEOBJECT object = FPDFPage_GetObject(handle_, i);
+        if (object && FPDFPageObj_GetType(object) == FPDF_PAGEOBJ_TEXT) {
+            entryOf[object] = snapshot.size();
+            snapshot.push_back({i, {}});
+        }
+    }
+    FPDF_TEXTPAGE textPage = FPDFText_LoadPage(handle_);
+    if (!textPage)
+        return snapshot;
+    const int chars = FPDFText_CountChars(textPage);
+    for (int c = 0; c < chars; ++c) {
+        // Generated spaces and line breaks are the text page's own and belong to no object.
+        if (FPDFText_IsGenerated(textPage, c) != 0)
+            continue;
+        const auto it = entryOf.find(FPDFText_GetTextObject(textPage, c));
+        if (it == entryOf.end())
+            continue;
+        double x = 0, y = 0;
+        FPDFText_GetCharOrigin(textPage, c, &x, &y);
+        snapshot[it->second].origins.push_back({x, y});
+    }
+    FPDFText_ClosePage(textPage);
+    return snapshot;
 }
 
 }  // namespace tolva

@@ -10,6 +10,7 @@
 #include "engine/TextBlock.h"
 #include "engine/Utf.h"
 #include "pdfium/EngineLock.h"
+#include "pdfium/PDFiumText.h"
 
 namespace tolva {
 namespace {
@@ -46,11 +47,10 @@ void addObject(PageReading& reading, FPDF_PAGEOBJECT object, int depth)
     if (name == reading.nameOf.end())
         name = reading.nameOf.emplace(font, EnginePage::fontBaseName(font)).first;
     std::set<char32_t>& characters = reading.table[name->second];
-    for (unsigned u : reading.buffer) {
-        if (u == EnginePage::kLineEndHyphen)
-            u = '-';
+    for (const unsigned reported : reading.buffer) {
+        const char32_t u = PDFiumText::fileCharacter(reported);
         if (isUnicodeScalar(u))
-            characters.insert(static_cast<char32_t>(u));
+            characters.insert(u);
     }
 }
 

@@ -16,6 +16,7 @@
 namespace tolva {
 
 class EnginePage;
+struct StyledText;
 struct TextBlock;
 
 // The characters one page shows per font. Takes the lock.

@@ -9,15 +9,23 @@
 #include <vector>
 
 #include <fpdf_edit.h>
+#include <fpdf_tolva.h>
 
 #include "engine/EnginePage.h"
 #include "engine/JpegEncoding.h"
-#include "engine/LayoutRepair.h"
+#include "engine/PageTransaction.h"
 #include "engine/PixelImage.h"
 #include "engine/Utf.h"
 #include "pdfium/EngineLock.h"
 
 namespace tolva {
+namespace {
+
+// The most pixels an image is drawn with to test it for transparency.
+constexpr double kTransparencyTestPixels = 16'000'000;
+
+}  // namespace
+
 namespace ImageRecompression {
 
 Size shownSize(const Matrix& m)
@@ -212,7 +220,7 @@ Outcome recompressImage(EngineDocument& document, FPDF_PAGE page, FPDF_PAGEOBJEC
         }
         return Outcome::unchanged;
     }
-    if (document.imageHasTransparency(image))
+    if (ImageRecompression::hasTransparency(document, image))
         return Outcome::skippedTransparent;
 
     const std::optional<std::vector<uint8_t>> jpeg = jpegFor(image, *target, settings.quality);
@@ -238,6 +246,49 @@ Outcome recompressImage(EngineDocument& document, FPDF_PAGE page, FPDF_PAGEOBJEC
 
 }  // namespace
 
+bool ImageRecompression::hasTransparency(EngineDocument& document, FPDF_PAGEOBJECT image)
+{
+    EngineLock lock;
+    // Only a mask makes an image transparent; most images have none and need no drawing.
+    if (!FPDFTolva_ImageObjHasMask(image))
+        return false;
+    // PDFium draws the image at the size it is shown, which would average a few transparent pixels
+    // of a large image shown small into opaque ones: it is drawn at its own pixel size instead (at
+    // most kTransparencyTestPixels), and its matrix is put back right after.
+    FS_MATRIX shown{};
+    unsigned int width = 0, height = 0;
+    if (!FPDFPageObj_GetMatrix(image, &shown) || !FPDFImageObj_GetImagePixelSize(image, &width, &height) ||
+        width == 0 || height == 0)
+        return true;
+    const double pixels = double(width) * double(height);
+    const double scale = pixels > kTransparencyTestPixels ? std::sqrt(kTransparencyTestPixels / pixels) : 1.0;
+    const FS_MATRIX own{float(std::max(1.0, std::round(width * scale))), 0, 0,
+                        float(std::max(1.0, std::round(height * scale))), 0, 0};
+    FPDFPageObj_SetMatrix(image, &own);
+    FPDF_BITMAP bitmap = FPDFImageObj_GetRenderedBitmap(document.handle(), nullptr, image);
+    FPDFPageObj_SetMatrix(image, &shown);
+    if (!bitmap)
+        return true;
+    bool transparent = false;
+    const auto* buffer = static_cast<const uint8_t*>(FPDFBitmap_GetBuffer(bitmap));
+    if (FPDFBitmap_GetFormat(bitmap) == FPDFBitmap_BGRA && buffer) {
+        const int width = FPDFBitmap_GetWidth(bitmap);
+        const int height = FPDFBitmap_GetHeight(bitmap);
+        const int stride = FPDFBitmap_GetStride(bitmap);
+        for (int y = 0; y < height && !transparent; ++y) {
+            const uint8_t* row = buffer + static_cast<size_t>(y) * stride;
+            for (int x = 0; x < width; ++x) {
+                if (row[x * 4 + 3] < 250) {
+                    transparent = true;
+                    break;
+                }
+            }
+        }
+    }
+    FPDFBitmap_Destroy(bitmap);
+    return transparent;
+}
+
 CompressionReport compressImages(EngineDocument& document, const CompressionSettings& settings,
                                  const CompressionProgress& progress)
 {
@@ -253,16 +304,16 @@ CompressionReport compressImages(EngineDocument& document, const CompressionSett
     for (int p = 0; p < count; ++p) {
         if (progress)
             progress(p, count);
-        const std::shared_ptr<EnginePage> page = document.page(p);
-        const OriginSnapshot snapshot = page->characterOrigins();
+        PageTransaction edit(document, p);
+        const EnginePage& page = edit.page();
         bool isChanged = false;
-        const int objects = FPDFPage_CountObjects(page->handle());
+        const int objects = FPDFPage_CountObjects(page.handle());
         for (int i = 0; i < objects; ++i) {
-            FPDF_PAGEOBJECT object = FPDFPage_GetObject(page->handle(), i);
+            FPDF_PAGEOBJECT object = FPDFPage_GetObject(page.handle(), i);
             if (!object || FPDFPageObj_GetType(object) != FPDF_PAGEOBJ_IMAGE)
                 continue;
             ++report.imagesSeen;
-            switch (recompressImage(document, page->handle(), object, settings, stored)) {
+            switch (recompressImage(document, page.handle(), object, settings, stored)) {
             case Outcome::recompressed:
                 ++report.imagesRecompressed;
                 isChanged = true;
@@ -272,10 +323,8 @@ CompressionReport compressImages(EngineDocument& document, const CompressionSett
             case Outcome::unchanged: break;
             }
         }
-        if (isChanged) {
-            page->commit();
-            document.restoreLayout(p, LayoutRepair::beforeList(snapshot));
-        }
+        if (isChanged)
+            edit.commit();
     }
     if (progress)
         progress(count, count);

@@ -49,6 +49,10 @@ CompressionReport compressImages(EngineDocument& document, const CompressionSett
 
 namespace ImageRecompression {
 
+// Whether an image object has a mask under which a pixel of it has alpha below 250 (tested at the
+// image's own pixel size). Lock held by the caller.
+bool hasTransparency(EngineDocument& document, FPDF_PAGEOBJECT image);
+
 // Images of at most this many pixels are never touched.
 inline constexpr double kSmallImagePixels = 40'000;
 // Images of more pixels that are not JPEG are recompressed even at a low resolution.

@@ -9,7 +9,7 @@
 #include <set>
 #include <vector>
 
-#include "engine/EngineDocument.h"
+#include "engine/ObjectStyle.h"
 #include "engine/Geometry.h"
 #include "engine/RGBA.h"
 

@@ -6,6 +6,7 @@
 
 #include "engine/EnginePage.h"
 #include "engine/Utf.h"
+#include "pdfium/PDFiumText.h"
 
 namespace tolva {
 namespace {
@@ -79,7 +80,7 @@ std::unordered_map<FPDF_PAGEOBJECT, ObjectText> objectTexts(FPDF_TEXTPAGE textPa
         r.followsOwnChar = true;
         r.wantsLineFeed = false;
         if (char32_t u = unicodeOf[size_t(c)])
-            r.text += u == EnginePage::kLineEndHyphen ? U'-' : u;
+            r.text += PDFiumText::fileCharacter(u);
         r.lastChar = c;
         // A space has no box of its own: only characters with ink tell where the text ends.
         FS_RECTF box{};

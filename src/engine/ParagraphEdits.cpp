@@ -1,60 +1,65 @@
-// Deleting and moving a paragraph, and adding new text to a page.
+// Deleting and moving a paragraph, adding new text to a page, and the check that a paragraph's
+// objects are still where the analysis found them.
 
-#include <set>
+#include "engine/ParagraphEdits.h"
+
+#include <cmath>
 
 #include <fpdf_edit.h>
 
-#include "engine/EngineDocument.h"
-#include "engine/EnginePage.h"
-#include "engine/LayoutRepair.h"
-#include "engine/PageEdit.h"
+#include "engine/PageTransaction.h"
 #include "engine/Unicode.h"
 #include "engine/WrittenText.h"
 #include "pdfium/EngineLock.h"
 
 namespace tolva {
 
-void EngineDocument::deleteParagraph(const TextBlock& block, int pageIndex)
+std::vector<FPDF_PAGEOBJECT> ParagraphEdits::locateObjects(const EnginePage& page,
+                                                           const std::vector<TextObject>& objects)
 {
-    EngineLock lock;
-    const std::shared_ptr<EnginePage> page = this->page(pageIndex);
-    const std::vector<TextObject> objects = block.objects();
-    const std::set<int> removed = block.objectIndexes();
-    const OriginSnapshot snapshot = page->characterOrigins();
-    const std::vector<FPDF_PAGEOBJECT> located = page->locateObjects(objects);
-    {
-        PageEdit edit(page->handle());
-        for (size_t k = 0; k < located.size(); ++k)
-            edit.remove(located[k], objects[k].objectIndex);
-        page->commit();
-        edit.finish();
+    EngineLock::assertHeld();
+    std::vector<FPDF_PAGEOBJECT> located;
+    located.reserve(objects.size());
+    const int count = FPDFPage_CountObjects(page.handle());
+    for (const TextObject& o : objects) {
+        FPDF_PAGEOBJECT object = o.objectIndex >= 0 && o.objectIndex < count
+                                     ? FPDFPage_GetObject(page.handle(), o.objectIndex)
+                                     : nullptr;
+        FS_MATRIX m{};
+        if (!object || FPDFPageObj_GetType(object) != FPDF_PAGEOBJ_TEXT || !FPDFPageObj_GetMatrix(object, &m) ||
+            !(std::abs(m.e - o.matrix.e) < 0.01) || !(std::abs(m.f - o.matrix.f) < 0.01)) {
+            throw EngineError::editFailed(kPageChanged);
+        }
+        located.push_back(object);
     }
-    restoreLayout(pageIndex, LayoutRepair::beforeList(snapshot, removed));
+    return located;
 }
 
-void EngineDocument::moveParagraph(const TextBlock& block, int pageIndex, double dx, double dy)
+void deleteParagraph(EngineDocument& document, const TextBlock& block, int pageIndex)
 {
-    EngineLock lock;
-    if (!allFinite({dx, dy}))
-        throw EngineError::editFailed(EnginePage::kNotANumber);
-    const std::shared_ptr<EnginePage> page = this->page(pageIndex);
+    PageTransaction edit(document, pageIndex);
     const std::vector<TextObject> objects = block.objects();
-    const std::set<int> moved = block.objectIndexes();
-    const OriginSnapshot snapshot = page->characterOrigins();
+    const std::vector<FPDF_PAGEOBJECT> located = ParagraphEdits::locateObjects(edit.page(), objects);
+    for (size_t k = 0; k < located.size(); ++k)
+        edit.objects().remove(located[k], objects[k].objectIndex);
+    edit.commit(block.objectIndexes());
+}
+
+void moveParagraph(EngineDocument& document, const TextBlock& block, int pageIndex, double dx, double dy)
+{
+    if (!allFinite({dx, dy}))
+        throw EngineError::editFailed(ParagraphEdits::kNotANumber);
+    PageTransaction edit(document, pageIndex);
     // Every object is checked before the first one moves, so a stale block changes nothing.
-    const std::vector<FPDF_PAGEOBJECT> located = page->locateObjects(objects);
-    {
-        PageEdit edit(page->handle());
-        for (FPDF_PAGEOBJECT object : located)
-            edit.translate(object, dx, dy);
-        page->commit();
-        edit.finish();
-    }
+    const std::vector<FPDF_PAGEOBJECT> located = ParagraphEdits::locateObjects(edit.page(), block.objects());
+    for (FPDF_PAGEOBJECT object : located)
+        edit.objects().translate(object, dx, dy);
     // The moved objects are repaired too, at their new places: the rewrite must not change the
     // spacing of the paragraph it moved any more than that of the others.
+    const std::set<int> moved = block.objectIndexes();
     std::vector<OriginList> before;
-    before.reserve(snapshot.size());
-    for (const ObjectOrigins& entry : snapshot) {
+    before.reserve(edit.snapshot().size());
+    for (const ObjectOrigins& entry : edit.snapshot()) {
         OriginList origins = entry.origins;
         if (moved.contains(entry.objectIndex)) {
             for (Point& p : origins)
@@ -62,45 +67,42 @@ void EngineDocument::moveParagraph(const TextBlock& block, int pageIndex, double
         }
         before.push_back(std::move(origins));
     }
-    restoreLayout(pageIndex, before);
+    edit.commit(before);
 }
 
-Rect EngineDocument::addText(std::string_view text, int pageIndex, const Font& font, RGBA color, double lineHeight,
-                             double x, double y, bool useFontLeading)
+Rect addText(EngineDocument& document, std::string_view text, int pageIndex, const Font& font, RGBA color,
+             double lineHeight, double x, double y, bool useFontLeading)
 {
-    EngineLock lock;
     if (!allFinite({x, y, font.size}) || !(font.size > 0) || (!useFontLeading && !std::isfinite(lineHeight)))
-        throw EngineError::editFailed(EnginePage::kNotANumber);
-    const std::shared_ptr<EnginePage> page = this->page(pageIndex);
-    FPDF_FONT handle = loadFont(font);
+        throw EngineError::editFailed(ParagraphEdits::kNotANumber);
+    // New objects go on top of everything: nothing else on the page moves, so there is nothing to repair.
+    PageTransaction edit(document, pageIndex, PageTransaction::Repair::none);
+    FPDF_FONT handle = document.loadFont(font);
     if (!handle)
         throw EngineError::editFailed("That font can't be embedded.");
     const double size = font.size;
     const double step = useFontLeading ? 1.25 * size : lineHeight;
 
-    PageEdit edit(page->handle());
     Rect frame = Rect::null();
     const std::vector<std::string> lines = WrittenText::lines(text);
     for (size_t k = 0; k < lines.size(); ++k) {
         if (Unicode::trimmingSpacesAndTabs(lines[k]).empty())
             continue;  // a blank line keeps its place
-        FPDF_PAGEOBJECT object = edit.createText(this->handle(), handle, size);
+        FPDF_PAGEOBJECT object = edit.objects().createText(document.handle(), handle, size);
         if (!object)
             continue;
         if (!PageEdit::setText(object, lines[k])) {
-            edit.discard(object);
+            edit.objects().discard(object);
             continue;
         }
         PageEdit::setLook(object, color, 0, Matrix{1, 0, 0, 1, x, y - double(k) * step});
-        if (!edit.insert(object))
+        if (!edit.objects().insert(object))
             continue;
         frame = frame.united(PageEdit::bounds(object));
     }
     if (frame.isNull())
-        return Rect();  // nothing written; the edit takes back whatever it inserted
-    if (!FPDFPage_GenerateContent(page->handle()))
-        throw EngineError::editFailed(EnginePage::kRewriteFailed);
-    edit.finish();
+        return Rect();  // nothing written; the transaction takes back whatever it inserted
+    edit.commit();
     return frame;
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -11,13 +12,11 @@
 #include <fpdf_edit.h>
 #include <fpdf_tolva.h>
 
-#include "engine/EngineDocument.h"
-#include "engine/EnginePage.h"
 #include "engine/FontResolver.h"
 #include "engine/KeptLines.h"
-#include "engine/LayoutRepair.h"
 #include "engine/LineLayout.h"
-#include "engine/PageEdit.h"
+#include "engine/PageTransaction.h"
+#include "engine/ParagraphEdits.h"
 #include "engine/Unicode.h"
 #include "engine/Utf.h"
 #include "engine/WrittenText.h"
@@ -25,8 +24,6 @@
 
 namespace tolva {
 namespace {
-
-const char* const kPageChanged = "The page changed since this paragraph was read. Try again.";
 
 // Whether the block's geometry is made of finite numbers: a block is the caller's value, and a NaN in
 // it would reach the page as text positions.
@@ -55,8 +52,7 @@ struct Segment {
     bool isWhitespace = false;
 };
 
-// The working state of one replacement: the new styles, each a copy of a block style bound to the
-// font that draws it.
+// The new styles, each a copy of a block style bound to the font that draws it.
 struct NewStyles {
     std::vector<TextStyle> styles;
     std::map<int, FPDF_FONT> fonts;
@@ -83,9 +79,228 @@ void appendText(std::vector<StyledText>& runs, std::string_view text, int style)
         runs.push_back({std::string(text), style});
 }
 
+// The new text as runs over the new styles, with the stand-ins chosen for each font of the block.
+struct FontedText {
+    std::vector<StyledText> runs;
+    NewStyles styles;
+    std::map<std::string, std::vector<std::string>> standIns;  // clean font name -> stand-ins, in order
+};
+
+// The paragraph's own font for a block style: the font of the first of its objects drawn in it.
+struct OwnFont {
+    FPDF_FONT font = nullptr;
+    bool isEmbedded = false;
+};
+
+OwnFont ownFont(const TextStyle& style, const std::vector<TextObject>& objects,
+                const std::vector<TextStyle>& objectStyles, const std::vector<FPDF_PAGEOBJECT>& located)
+{
+    for (size_t k = 0; k < objects.size(); ++k) {
+        if (objectStyles[k] == style)
+            return {FPDFTextObj_GetFont(located[k]), objects[k].isEmbedded};
+    }
+    return {};
+}
+
+// A run's text cut into whitespace characters, which stand alone, and words, each marked with
+// whether the paragraph's own font can draw all of it: a word is kept or substituted as a whole.
+std::vector<Segment> segmentsOf(const std::string& text, const std::function<bool(std::string_view)>& keeps)
+{
+    std::vector<Segment> segments;
+    for (std::string_view c : Unicode::graphemeClusters(text)) {
+        if (isFreeWhitespace(c)) {
+            segments.push_back({std::string(c), true, true});
+        } else if (!segments.empty() && !segments.back().isWhitespace) {
+            segments.back().text += c;
+            segments.back().keeps = segments.back().keeps && keeps(c);
+        } else {
+            segments.push_back({std::string(c), keeps(c), false});
+        }
+    }
+    return segments;
+}
+
+// Font choice, word by word: a word in the paragraph's own font when that can draw all of it, else
+// in one installed stand-in per block style, which also takes the spaces between substituted words.
+FontedText chooseFonts(EngineDocument& document, const TextBlock& block, const std::vector<StyledText>& runs,
+                       const std::vector<TextObject>& objects, const std::vector<FPDF_PAGEOBJECT>& located,
+                       const CharactersByFont& fontCharacters)
+{
+    // The block's own style of each located object, computed once.
+    std::vector<TextStyle> objectStyles;
+    objectStyles.reserve(objects.size());
+    for (const TextObject& o : objects)
+        objectStyles.emplace_back(o);
+
+    FontedText out;
+    static const std::set<char32_t> kNoCoverage;
+    for (const StyledText& run : runs) {
+        if (run.style < 0 || static_cast<size_t>(run.style) >= block.styles.size())
+            continue;
+        const int i = run.style;
+        const TextStyle& style = block.styles[static_cast<size_t>(i)];
+        const OwnFont own = ownFont(style, objects, objectStyles, located);
+        const auto coverageIt = fontCharacters.find(style.fontName);
+        const std::set<char32_t>& coverage = coverageIt != fontCharacters.end() ? coverageIt->second : kNoCoverage;
+        const bool isStandard = ParagraphEdits::standardFontNames().contains(style.cleanFontName());
+        const std::vector<Segment> segments = segmentsOf(run.text, [&](std::string_view c) {
+            return ParagraphEdits::canKeep(c, own.font, own.isEmbedded, coverage, isStandard);
+        });
+
+        std::optional<std::pair<FPDF_FONT, std::string>> substitute;
+        const auto chooseSubstitute = [&] {
+            std::string missing;
+            for (const Segment& s : segments) {
+                if (!s.keeps)
+                    missing += s.text;
+            }
+            const std::string cleanName = style.cleanFontName();
+            const std::optional<Font> font = FontResolver::font(style, missing);
+            FPDF_FONT handle = font ? document.loadFont(*font) : nullptr;
+            if (!handle)
+                throw EngineError::editFailed("No installed font can stand in for " + cleanName + ".");
+            std::vector<std::string>& names = out.standIns[cleanName];
+            if (std::ranges::find(names, font->postScriptName) == names.end())
+                names.push_back(font->postScriptName);
+            substitute.emplace(handle, font->postScriptName);
+        };
+
+        const std::string prefix = std::to_string(i);
+        for (size_t k = 0; k < segments.size(); ++k) {
+            const Segment& segment = segments[k];
+            // A space between two substituted words goes with them into the stand-in.
+            const bool joinsSubstitute = segment.isWhitespace && segment.text != "\n" && k >= 1 &&
+                                         !segments[k - 1].keeps && k + 1 < segments.size() &&
+                                         !segments[k + 1].keeps && substitute;
+            int newStyle = 0;
+            if (!joinsSubstitute && segment.keeps && own.font) {
+                newStyle = out.styles.index(prefix + "/o", style, own.font);
+                // A font the document never shows a space in: spaces are estimated, never written.
+                if (own.isEmbedded && !coverage.contains(U' '))
+                    out.styles.spaceless.insert(newStyle);
+            } else {
+                if (!substitute)
+                    chooseSubstitute();
+                newStyle = out.styles.index(prefix + "/f/" + substitute->second, style, substitute->first);
+            }
+            appendText(out.runs, segment.text, newStyle);
+        }
+    }
+    return out;
+}
+
+// Where the lines start and how far they may reach (x1 is where continuation lines start). After
+// kept lines the new text starts as a continuation line, on the first line it takes over.
+LineLayout::Placement placementFor(const EnginePage& page, const TextBlock& block,
+                                   const std::vector<TextObject>& objects, const KeptLines& kept,
+                                   std::optional<double> width)
+{
+    const TextObject& first = block.lines.front().objects.front();
+    const double x1 = block.lines.size() >= 2 ? block.lines[1].objects.front().matrix.e : first.matrix.e;
+    double x0 = kept.count > 0 ? x1 : first.matrix.e;
+    TextAlignment alignment = block.alignment;
+    const bool isUpright = std::ranges::all_of(objects, [](const TextObject& o) { return o.isUpright(); });
+    double right = 0;
+    if (!isUpright) {
+        right = x0 + 1'000'000;  // rotated text never wraps
+    } else if (width) {
+        right = x1 + *width;
+    } else {
+        for (const TextLine& line : block.lines)
+            right = std::max(right, line.frame.maxX());
+        if (block.lines.size() <= 1 && block.alignment == TextAlignment::left) {
+            const Rect box = page.visibleBox();
+            const TextLine& line = block.lines.front();
+            const double centre = line.frame.midX();
+            if (std::abs(centre - box.midX()) <= std::max(0.15 * line.size, 1.5) &&
+                line.frame.width() < 0.7 * box.width()) {
+                // A line centred on the page (a title) stays centred there, and may grow on both
+                // sides up to an inch or so from the page's edges.
+                const double half = std::max(0.5 * line.frame.width(),
+                                             std::min(centre - box.minX(), box.maxX() - centre) -
+                                                 std::min(72.0, 0.12 * box.width()));
+                alignment = TextAlignment::center;
+                x0 = centre - half;
+                right = centre + half;
+            } else {
+                // A one-line paragraph may grow until its right margin equals its left one.
+                right = std::max(right, box.maxX() - (x1 - box.minX()));
+            }
+        }
+    }
+    LineLayout::Placement placement;
+    placement.x0 = x0;
+    placement.x1 = block.lines.size() >= 2 ? x1 : x0;
+    placement.right = right;
+    placement.alignment = alignment;
+    placement.lineAdvance = block.lineAdvance;
+    placement.firstBaseline = kept.count > 0 ? block.lines[kept.count].baseline : block.firstBaseline();
+    placement.isUpright = isUpright;
+    if (!isUpright) {
+        const Matrix& m = first.matrix;
+        const double xLength = std::max(std::hypot(m.a, m.b), 0.0001);
+        const double yLength = std::max(std::hypot(m.c, m.d), 0.0001);
+        placement.unitX = {m.a / xLength, m.b / xLength};
+        placement.unitY = {m.c / yLength, m.d / yLength};
+        placement.anchor = first.origin();
+    }
+    return placement;
+}
+
+// The text objects of the placed lines, made by the edit and not yet on the page, and their frame.
+struct WrittenLines {
+    std::vector<FPDF_PAGEOBJECT> objects;
+    Rect frame = Rect::null();
+};
+
+WrittenLines writeLines(PageTransaction& edit, const std::vector<std::vector<LineLayout::PlacedRun>>& placed,
+                        const NewStyles& styles)
+{
+    WrittenLines out;
+    for (const auto& line : placed) {
+        for (const LineLayout::PlacedRun& run : line) {
+            if (Unicode::trimmingSpacesAndTabs(run.text).empty())
+                continue;
+            const TextStyle& style = styles.styles[static_cast<size_t>(run.style)];
+            const auto font = styles.fonts.find(run.style);
+            FPDF_PAGEOBJECT object = font != styles.fonts.end() && font->second
+                                         ? edit.objects().createText(edit.document().handle(), font->second, style.size)
+                                         : nullptr;
+            if (!object)
+                throw EngineError::editFailed("Couldn't create text.");
+            std::string text = run.text;
+            while (!text.empty() && text.back() == ' ')
+                text.pop_back();
+            if (!PageEdit::setText(object, text))
+                throw EngineError::editFailed("Couldn't set text.");
+            PageEdit::setLook(object, style.color, style.renderMode, run.matrix);
+            out.frame = out.frame.united(PageEdit::bounds(object));
+            out.objects.push_back(object);
+        }
+    }
+    return out;
+}
+
+// The new objects go in the old objects' place in the drawing order, then the old objects go; those
+// of kept lines stay.
+void putInPlace(PageTransaction& edit, const std::vector<FPDF_PAGEOBJECT>& created,
+                const std::vector<TextObject>& objects, const std::vector<FPDF_PAGEOBJECT>& located,
+                const std::set<int>& rewritten)
+{
+    const int insertAt = *rewritten.begin();
+    for (size_t k = 0; k < created.size(); ++k) {
+        if (!edit.objects().insert(created[k], insertAt + static_cast<int>(k)))
+            throw EngineError::editFailed("Couldn't place the new text.");
+    }
+    for (size_t k = 0; k < located.size(); ++k) {
+        if (rewritten.contains(objects[k].objectIndex))
+            edit.objects().remove(located[k], objects[k].objectIndex);
+    }
+}
+
 }  // namespace
 
-const std::set<std::string, std::less<>>& EnginePage::standardFontNames()
+const std::set<std::string, std::less<>>& ParagraphEdits::standardFontNames()
 {
     static const std::set<std::string, std::less<>> names = {
         "Helvetica",   "Helvetica-Bold", "Helvetica-Oblique", "Helvetica-BoldOblique", "Times-Roman",
@@ -95,8 +310,8 @@ const std::set<std::string, std::less<>>& EnginePage::standardFontNames()
     return names;
 }
 
-bool EnginePage::canKeep(std::string_view character, FPDF_FONT paragraphFont, bool isEmbedded,
-                         const std::set<char32_t>& coverage, bool isStandard)
+bool ParagraphEdits::canKeep(std::string_view character, FPDF_FONT paragraphFont, bool isEmbedded,
+                             const std::set<char32_t>& coverage, bool isStandard)
 {
     if (!paragraphFont)
         return false;
@@ -120,55 +335,22 @@ bool EnginePage::canKeep(std::string_view character, FPDF_FONT paragraphFont, bo
     return isAllowed && all([&](char32_t c) { return FPDFTolva_FontCanEncode(paragraphFont, c) != 0; });
 }
 
-std::vector<FPDF_PAGEOBJECT> EnginePage::locateObjects(const std::vector<TextObject>& objects) const
+EditOutcome replaceParagraph(EngineDocument& document, const TextBlock& block, int pageIndex,
+                             const std::vector<StyledText>& runs, std::optional<double> width,
+                             const CharactersByFont& fontCharacters)
 {
-    EngineLock lock;
-    std::vector<FPDF_PAGEOBJECT> located;
-    located.reserve(objects.size());
-    const int count = FPDFPage_CountObjects(handle_);
-    for (const TextObject& o : objects) {
-        FPDF_PAGEOBJECT object = o.objectIndex >= 0 && o.objectIndex < count
-                                     ? FPDFPage_GetObject(handle_, o.objectIndex)
-                                     : nullptr;
-        FS_MATRIX m{};
-        if (!object || FPDFPageObj_GetType(object) != FPDF_PAGEOBJ_TEXT || !FPDFPageObj_GetMatrix(object, &m) ||
-            !(std::abs(m.e - o.matrix.e) < 0.01) || !(std::abs(m.f - o.matrix.f) < 0.01)) {
-            throw EngineError::editFailed(kPageChanged);
-        }
-        located.push_back(object);
-    }
-    return located;
-}
-
-EditOutcome EngineDocument::replaceParagraph(const TextBlock& block, int pageIndex,
-                                             const std::vector<StyledText>& runs, std::optional<double> width,
-                                             const CharactersByFont& fontCharacters)
-{
-    EngineLock lock;
     if (width && !(std::isfinite(*width) && *width > 0))
-        throw EngineError::editFailed(EnginePage::kNotANumber);
-    const std::shared_ptr<EnginePage> page = this->page(pageIndex);
+        throw EngineError::editFailed(ParagraphEdits::kNotANumber);
     const KeptLines kept = keptLines(block, WrittenText::normalized(runs));
-    if (kept.isUnchanged)
-        return page->relayoutParagraph(block, runs, width, fontCharacters);  // checks the page, changes nothing
-    const OriginSnapshot snapshot = page->characterOrigins();
-    const EditOutcome outcome = page->relayoutParagraph(block, runs, width, fontCharacters);
-    // The kept lines are repaired like every other text the edit did not write.
-    restoreLayout(pageIndex, LayoutRepair::beforeList(snapshot, rewrittenObjectIndexes(block, kept)));
-    return outcome;
-}
-
-EditOutcome EnginePage::relayoutParagraph(const TextBlock& block, const std::vector<StyledText>& runs,
-                                          std::optional<double> width, const CharactersByFont& fontCharacters)
-{
-    EngineLock lock;
+    // A text that comes back unchanged only checks the page: nothing to keep in place.
+    PageTransaction edit(document, pageIndex,
+                         kept.isUnchanged ? PageTransaction::Repair::none : PageTransaction::Repair::keepsOtherText);
     const std::vector<TextObject> objects = block.objects();
-    const std::vector<FPDF_PAGEOBJECT> located = locateObjects(objects);
+    const std::vector<FPDF_PAGEOBJECT> located = ParagraphEdits::locateObjects(edit.page(), objects);
     if (objects.empty())
         throw EngineError::editFailed("Nothing to edit.");
-    if (!hasFiniteGeometry(block) || (width && !(std::isfinite(*width) && *width > 0)))
-        throw EngineError::editFailed(kNotANumber);
-    const KeptLines kept = keptLines(block, WrittenText::normalized(runs));
+    if (!hasFiniteGeometry(block))
+        throw EngineError::editFailed(ParagraphEdits::kNotANumber);
     if (kept.isUnchanged) {
         EditOutcome unchanged;
         unchanged.lineCount = static_cast<int>(block.lines.size());
@@ -176,207 +358,34 @@ EditOutcome EnginePage::relayoutParagraph(const TextBlock& block, const std::vec
         return unchanged;
     }
 
-    // The block's own style of each located object, computed once.
-    std::vector<TextStyle> objectStyles;
-    objectStyles.reserve(objects.size());
-    for (const TextObject& o : objects)
-        objectStyles.emplace_back(o);
-
-    // Font choice, word by word.
-    NewStyles newStyles;
-    std::map<std::string, std::vector<std::string>> standIns;  // clean font name -> stand-ins, in order
-    std::vector<StyledText> newRuns;
-    static const std::set<char32_t> kNoCoverage;
-    for (const StyledText& run : kept.rest) {
-        if (run.style < 0 || static_cast<size_t>(run.style) >= block.styles.size())
-            continue;
-        const int i = run.style;
-        const TextStyle& style = block.styles[static_cast<size_t>(i)];
-
-        FPDF_FONT paragraphFont = nullptr;
-        bool isEmbedded = false;
-        for (size_t k = 0; k < objects.size(); ++k) {
-            if (objectStyles[k] == style) {
-                paragraphFont = FPDFTextObj_GetFont(located[k]);
-                isEmbedded = objects[k].isEmbedded;
-                break;
-            }
-        }
-        const auto coverageIt = fontCharacters.find(style.fontName);
-        const std::set<char32_t>& coverage = coverageIt != fontCharacters.end() ? coverageIt->second : kNoCoverage;
-        const bool isStandard = standardFontNames().contains(style.cleanFontName());
-        const auto keeps = [&](std::string_view c) {
-            return canKeep(c, paragraphFont, isEmbedded, coverage, isStandard);
-        };
-
-        // Whitespace characters stand alone; a word is kept or substituted as a whole.
-        std::vector<Segment> segments;
-        for (std::string_view c : Unicode::graphemeClusters(run.text)) {
-            if (isFreeWhitespace(c)) {
-                segments.push_back({std::string(c), true, true});
-            } else if (!segments.empty() && !segments.back().isWhitespace) {
-                segments.back().text += c;
-                segments.back().keeps = segments.back().keeps && keeps(c);
-            } else {
-                segments.push_back({std::string(c), keeps(c), false});
-            }
-        }
-
-        std::optional<std::pair<FPDF_FONT, std::string>> substitute;
-        const auto chooseSubstitute = [&] {
-            std::string missing;
-            for (const Segment& s : segments) {
-                if (!s.keeps)
-                    missing += s.text;
-            }
-            const std::string cleanName = style.cleanFontName();
-            const std::optional<Font> font = FontResolver::font(style, missing);
-            FPDF_FONT handle = font ? document_->loadFont(*font) : nullptr;
-            if (!handle)
-                throw EngineError::editFailed("No installed font can stand in for " + cleanName + ".");
-            std::vector<std::string>& names = standIns[cleanName];
-            if (std::ranges::find(names, font->postScriptName) == names.end())
-                names.push_back(font->postScriptName);
-            substitute.emplace(handle, font->postScriptName);
-        };
-
-        const std::string prefix = std::to_string(i);
-        for (size_t k = 0; k < segments.size(); ++k) {
-            const Segment& segment = segments[k];
-            // A space between two substituted words goes with them into the stand-in.
-            const bool joinsSubstitute = segment.isWhitespace && segment.text != "\n" && k >= 1 &&
-                                         !segments[k - 1].keeps && k + 1 < segments.size() &&
-                                         !segments[k + 1].keeps && substitute;
-            int newStyle = 0;
-            if (!joinsSubstitute && segment.keeps && paragraphFont) {
-                newStyle = newStyles.index(prefix + "/o", style, paragraphFont);
-                // A font the document never shows a space in: spaces are estimated, never written.
-                if (isEmbedded && !coverage.contains(U' '))
-                    newStyles.spaceless.insert(newStyle);
-            } else {
-                if (!substitute)
-                    chooseSubstitute();
-                newStyle = newStyles.index(prefix + "/f/" + substitute->second, style, substitute->first);
-            }
-            appendText(newRuns, segment.text, newStyle);
-        }
-    }
-
-    // Where the lines start and how far they may reach. After kept lines the new text starts as a
-    // continuation line, on the first line it takes over.
-    const TextObject& first = block.lines.front().objects.front();
-    const double x1 = block.lines.size() >= 2 ? block.lines[1].objects.front().matrix.e : first.matrix.e;
-    double x0 = kept.count > 0 ? x1 : first.matrix.e;
-    TextAlignment alignment = block.alignment;
-    const bool isUpright = std::ranges::all_of(objects, [](const TextObject& o) { return o.isUpright(); });
-    double right = 0;
-    if (!isUpright) {
-        right = x0 + 1'000'000;  // rotated text never wraps
-    } else if (width) {
-        right = x1 + *width;
-    } else {
-        for (const TextLine& line : block.lines)
-            right = std::max(right, line.frame.maxX());
-        if (block.lines.size() <= 1 && block.alignment == TextAlignment::left) {
-            const Rect box = visibleBox();
-            const TextLine& line = block.lines.front();
-            const double centre = line.frame.midX();
-            if (std::abs(centre - box.midX()) <= std::max(0.15 * line.size, 1.5) &&
-                line.frame.width() < 0.7 * box.width()) {
-                // A line centred on the page (a title) stays centred there, and may grow on both
-                // sides up to an inch or so from the page's edges.
-                const double half = std::max(0.5 * line.frame.width(),
-                                             std::min(centre - box.minX(), box.maxX() - centre) -
-                                                 std::min(72.0, 0.12 * box.width()));
-                alignment = TextAlignment::center;
-                x0 = centre - half;
-                right = centre + half;
-            } else {
-                // A one-line paragraph may grow until its right margin equals its left one.
-                right = std::max(right, box.maxX() - (x1 - box.minX()));
-            }
-        }
-    }
-    const double xRest = block.lines.size() >= 2 ? x1 : x0;
-    LineLayout::Placement placement;
-    placement.x0 = x0;
-    placement.x1 = xRest;
-    placement.right = right;
-    placement.alignment = alignment;
-    placement.lineAdvance = block.lineAdvance;
-    placement.firstBaseline = kept.count > 0 ? block.lines[kept.count].baseline : block.firstBaseline();
-    placement.isUpright = isUpright;
-    if (!isUpright) {
-        const Matrix& m = first.matrix;
-        const double xLength = std::max(std::hypot(m.a, m.b), 0.0001);
-        const double yLength = std::max(std::hypot(m.c, m.d), 0.0001);
-        placement.unitX = {m.a / xLength, m.b / xLength};
-        placement.unitY = {m.c / yLength, m.d / yLength};
-        placement.anchor = first.origin();
-    }
-
-    const std::vector<LineLayout::LaidLine> lines = LineLayout::layOutLines(
-        newRuns, newStyles.styles, newStyles.fonts, newStyles.spaceless, right - x0, right - xRest);
-    const std::vector<std::vector<LineLayout::PlacedRun>> placed =
-        LineLayout::placeLines(lines, placement, newStyles.spaceless);
-
-    // The new objects; until the commit succeeds, the edit undoes itself on the way out.
-    PageEdit edit(handle_);
-    std::vector<FPDF_PAGEOBJECT> created;
-    Rect frame = Rect::null();
-    for (const auto& line : placed) {
-        for (const LineLayout::PlacedRun& run : line) {
-            if (Unicode::trimmingSpacesAndTabs(run.text).empty())
-                continue;
-            const TextStyle& style = newStyles.styles[static_cast<size_t>(run.style)];
-            const auto font = newStyles.fonts.find(run.style);
-            FPDF_PAGEOBJECT object = font != newStyles.fonts.end() && font->second
-                                         ? edit.createText(document_->handle(), font->second, style.size)
-                                         : nullptr;
-            if (!object)
-                throw EngineError::editFailed("Couldn't create text.");
-            std::string text = run.text;
-            while (!text.empty() && text.back() == ' ')
-                text.pop_back();
-            if (!PageEdit::setText(object, text))
-                throw EngineError::editFailed("Couldn't set text.");
-            PageEdit::setLook(object, style.color, style.renderMode, run.matrix);
-            frame = frame.united(PageEdit::bounds(object));
-            created.push_back(object);
-        }
-    }
-
-    // In the old objects' place in the drawing order, then the old objects go; those of kept lines
-    // stay.
+    const FontedText text = chooseFonts(document, block, kept.rest, objects, located, fontCharacters);
+    const LineLayout::Placement placement = placementFor(edit.page(), block, objects, kept, width);
+    const std::vector<LineLayout::LaidLine> lines =
+        LineLayout::layOutLines(text.runs, text.styles.styles, text.styles.fonts, text.styles.spaceless,
+                                placement.right - placement.x0, placement.right - placement.x1);
+    WrittenLines written =
+        writeLines(edit, LineLayout::placeLines(lines, placement, text.styles.spaceless), text.styles);
+    // The kept lines are repaired like every other text the edit did not write.
     const std::set<int> rewritten = rewrittenObjectIndexes(block, kept);
-    const int insertAt = *rewritten.begin();
-    for (size_t k = 0; k < created.size(); ++k) {
-        if (!edit.insert(created[k], insertAt + static_cast<int>(k)))
-            throw EngineError::editFailed("Couldn't place the new text.");
-    }
-    for (size_t k = 0; k < located.size(); ++k) {
-        if (rewritten.contains(objects[k].objectIndex))
-            edit.remove(located[k], objects[k].objectIndex);
-    }
-    commit();
-    edit.finish();
+    putInPlace(edit, written.objects, objects, located, rewritten);
+    edit.commit(rewritten);
 
     // A text cut back to its kept lines adds no empty line of its own.
     const bool restIsBlank = std::ranges::all_of(
         kept.rest, [](const StyledText& run) { return Unicode::trimmingWhitespacesAndNewlines(run.text).empty(); });
     for (size_t line = 0; line < kept.count; ++line)
-        frame = frame.united(block.lines[line].frame);
+        written.frame = written.frame.united(block.lines[line].frame);
 
     EditOutcome outcome;
     outcome.lineCount = static_cast<int>(kept.count) + (kept.count > 0 && restIsBlank ? 0 : static_cast<int>(lines.size()));
     outcome.heightChange = (std::max(outcome.lineCount - 1, 0) - (static_cast<int>(block.lines.size()) - 1)) *
                            block.lineAdvance;
-    for (const auto& [name, fonts] : standIns) {
+    for (const auto& [name, fonts] : text.standIns) {
         std::string& joined = outcome.substitutions[name];
         for (const std::string& font : fonts)
             joined += (joined.empty() ? "" : ", ") + font;
     }
-    outcome.frame = frame.isNull() ? Rect() : frame;
+    outcome.frame = written.frame.isNull() ? Rect() : written.frame;
     return outcome;
 }
 

@@ -7,9 +7,8 @@
 #include <fpdf_edit.h>
 
 #include "engine/FontService.h"
-#include "engine/LayoutRepair.h"
 #include "engine/LineLayout.h"
-#include "engine/PageEdit.h"
+#include "engine/PageTransaction.h"
 #include "engine/Unicode.h"
 #include "engine/Utf.h"
 #include "pdfium/EngineLock.h"
@@ -80,14 +79,12 @@ bool needsSystemFont(std::string_view text)
 
 int addRecognizedText(EngineDocument& document, const std::vector<RecognizedLine>& lines, int pageIndex)
 {
-    EngineLock lock;
-    const std::shared_ptr<EnginePage> page = document.page(pageIndex);
-    FPDF_FONT helvetica = standardFont(document);
-    const Rect box = page->visibleBox();
     // Text already on the page (a heading over a scan, say) must not move when the page is rewritten.
-    const OriginSnapshot snapshot = page->characterOrigins();
+    PageTransaction transaction(document, pageIndex);
+    PageEdit& edit = transaction.objects();
+    FPDF_FONT helvetica = standardFont(document);
+    const Rect box = transaction.page().visibleBox();
 
-    PageEdit edit(page->handle());
     int written = 0;
     for (const RecognizedLine& line : lines) {
         const std::string_view text = Unicode::trimmingWhitespacesAndNewlines(line.text);
@@ -114,9 +111,7 @@ int addRecognizedText(EngineDocument& document, const std::vector<RecognizedLine
     }
     if (written == 0)
         return 0;
-    page->commit();
-    edit.finish();
-    document.restoreLayout(pageIndex, LayoutRepair::beforeList(snapshot));
+    transaction.commit();
     return written;
 }
 

@@ -7,9 +7,11 @@
 
 #include <fpdf_edit.h>
 
+#include "engine/ContentCommit.h"
 #include "engine/EngineDocument.h"
 #include "engine/EnginePage.h"
 #include "engine/LayoutRepair.h"
+#include "engine/PageTransaction.h"
 #include "pdfium/EngineLock.h"
 #include "support/EditChecks.h"
 #include "support/PdfBuilder.h"
@@ -33,8 +35,8 @@ const std::string kJustifiedContent =
     "BT /F2 12 Tf 0.4 Tc 72 640 Td [(W) 120 (A) -80 (V) 60 (E) 200 (S of kerned) -300 (text)] TJ ET\n" +
     kEditedRectangle;
 
-// Removes the page object whose bounds are `box` (to within a point).
-void removeObjectAt(EnginePage& page, const Rect& box)
+// The index of the page object whose bounds are `box` (to within a point); -1 when there is none.
+int objectAt(const EnginePage& page, const Rect& box)
 {
     EngineLock lock;
     const int count = FPDFPage_CountObjects(page.handle());
@@ -43,13 +45,18 @@ void removeObjectAt(EnginePage& page, const Rect& box)
         float l = 0, b = 0, r = 0, t = 0;
         FPDFPageObj_GetBounds(object, &l, &b, &r, &t);
         if (std::abs(l - box.minX()) < 1 && std::abs(b - box.minY()) < 1 && std::abs(r - box.maxX()) < 1 &&
-            std::abs(t - box.maxY()) < 1) {
-            ASSERT_TRUE(FPDFPage_RemoveObject(page.handle(), object));
-            FPDFPageObj_Destroy(object);
-            return;
-        }
+            std::abs(t - box.maxY()) < 1)
+            return i;
     }
-    FAIL() << "no object at the edited box";
+    return -1;
+}
+
+// Removes the page object whose bounds are `box` in an edit of the page.
+void removeObjectAt(PageTransaction& edit, const Rect& box)
+{
+    const int index = objectAt(edit.page(), box);
+    ASSERT_GE(index, 0) << "no object at the edited box";
+    ASSERT_TRUE(edit.objects().remove(FPDFPage_GetObject(edit.page().handle(), index), index));
 }
 
 // An edit in the engine's order: snapshot, change, commit, and (unless told not to) the repair.
@@ -58,13 +65,9 @@ std::vector<uint8_t> removeRectangle(const std::vector<uint8_t>& pdf, bool repai
 {
     auto doc = EngineDocument::open(pdf);
     {
-        EngineLock lock;
-        auto page = doc->page(0);
-        const OriginSnapshot snapshot = page->characterOrigins();
-        removeObjectAt(*page, kEditedBox);
-        page->commit();
-        if (repair)
-            doc->restoreLayout(0, LayoutRepair::beforeList(snapshot));
+        PageTransaction edit(*doc, 0, repair ? PageTransaction::Repair::keepsOtherText : PageTransaction::Repair::none);
+        removeObjectAt(edit, kEditedBox);
+        edit.commit();
     }
     return doc->data();
 }
@@ -95,13 +98,11 @@ TEST(ContentCommit, RepairSkipsObjectsItCannotMatchAndTheEditedOnes)
 {
     const auto pdf = test::makeOnePagePdf(kJustifiedContent);
     auto doc = EngineDocument::open(pdf);
-    EngineLock lock;
-    auto page = doc->page(0);
-    const OriginSnapshot snapshot = page->characterOrigins();
-    removeObjectAt(*page, kEditedBox);
-    page->commit();
+    PageTransaction edit(*doc, 0);
+    const OriginSnapshot snapshot = edit.snapshot();
+    removeObjectAt(edit, kEditedBox);
     // The caller replaced the first line (objects 0): it is left out, and the rest are repaired.
-    doc->restoreLayout(0, LayoutRepair::beforeList(snapshot, {snapshot[0].objectIndex}));
+    edit.commit({snapshot[0].objectIndex});
     const OriginSnapshot after = doc->page(0)->characterOrigins();
     ASSERT_EQ(after.size(), 4u);
     EXPECT_GT(largestDrift({snapshot[0]}, {after[0]}), 1.0);
@@ -171,19 +172,23 @@ TEST(ContentCommit, ColoursThatCameBackChangedAreSetAgain)
     EngineLock lock;
     auto page = doc->page(0);
     const OriginSnapshot snapshot = page->characterOrigins();
-    removeObjectAt(*page, kEditedBox);
-    page->commit();
-    ASSERT_EQ(doc->pendingStyles().at(0).size(), 2u);
+    {
+        const int index = objectAt(*page, kEditedBox);
+        FPDF_PAGEOBJECT rectangle = FPDFPage_GetObject(page->handle(), index);
+        ASSERT_TRUE(FPDFPage_RemoveObject(page->handle(), rectangle));
+        FPDFPageObj_Destroy(rectangle);
+    }
+    ContentCommit::SavedStyles saved = ContentCommit::commit(*page);
+    ASSERT_EQ(saved.size(), 2u);
 
-    // Nothing moved and no colour changed: no second rewrite, and the recorded styles stay.
-    doc->restoreLayout(0, LayoutRepair::beforeList(snapshot));
-    ASSERT_TRUE(doc->pendingStyles().contains(0));
+    // Nothing moved and no colour changed: nothing to set again.
+    EXPECT_EQ(ContentCommit::reapplyColors(*doc->page(0), saved), 0);
+    ContentCommit::restoreLayout(*doc, 0, LayoutRepair::beforeList(snapshot), saved);
 
-    // A colour that differs from the recorded one is put back, and the record is used up.
-    doc->pendingStyles()[0][0]->fill = RGBA{200, 30, 40, 255};
-    doc->pendingStyles()[0][1]->fill = RGBA{10, 120, 10, 255};
-    doc->restoreLayout(0, LayoutRepair::beforeList(snapshot));
-    EXPECT_FALSE(doc->pendingStyles().contains(0));
+    // A colour that differs from the recorded one is put back.
+    saved[0]->fill = RGBA{200, 30, 40, 255};
+    saved[1]->fill = RGBA{10, 120, 10, 255};
+    ContentCommit::restoreLayout(*doc, 0, LayoutRepair::beforeList(snapshot), saved);
     auto reopened = EngineDocument::open(doc->data());
     const auto styles = reopened->page(0)->objectStyles();
     ASSERT_EQ(styles.size(), 2u);
@@ -194,7 +199,9 @@ TEST(ContentCommit, ColoursThatCameBackChangedAreSetAgain)
 TEST(ContentCommit, RepairOfAPageThatIsNotThereFails)
 {
     auto doc = EngineDocument::open(test::makeOnePagePdf("BT /F1 12 Tf 72 700 Td (x) Tj ET"));
-    EXPECT_EQ(test::errorOf([&] { doc->restoreLayout(3, {}); }), EngineError::pageOutOfRange(3));
+    EngineLock lock;
+    EXPECT_EQ(test::errorOf([&] { ContentCommit::restoreLayout(*doc, 3, {}, {}); }), EngineError::pageOutOfRange(3));
+    EXPECT_EQ(test::errorOf([&] { PageTransaction edit(*doc, 3); }), EngineError::pageOutOfRange(3));
 }
 
 // A page with an axial shading drawn by sh, a coloured tiling pattern (fill, stroke and text), a

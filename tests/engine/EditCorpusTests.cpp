@@ -28,6 +28,7 @@
 
 #include "engine/EngineDocument.h"
 #include "engine/EnginePage.h"
+#include "engine/ParagraphEdits.h"
 #include "engine/TextBlockAnalyzer.h"
 #include "engine/Utf.h"
 #include "pdfium/EngineLock.h"
@@ -196,7 +197,7 @@ void checkParagraph(const std::vector<uint8_t>& bytes, int pageIndex, const Text
     // Its own runs: nothing visible changes.
     try {
         auto doc = EngineDocument::open(bytes);
-        const EditOutcome outcome = doc->replaceParagraph(block, pageIndex, block.runs, std::nullopt, coverage);
+        const EditOutcome outcome = replaceParagraph(*doc, block, pageIndex, block.runs, std::nullopt, coverage);
         if (outcome.lineCount != int(block.lines.size()))
             fail("its own text came back in " + std::to_string(outcome.lineCount) + " lines, not " +
                  std::to_string(block.lines.size()));
@@ -217,7 +218,7 @@ void checkParagraph(const std::vector<uint8_t>& bytes, int pageIndex, const Text
         if (runs.empty())
             runs.push_back({"", 0});
         runs.back().text += " " + kSentence;
-        doc->replaceParagraph(block, pageIndex, runs, std::nullopt, coverage);
+        replaceParagraph(*doc, block, pageIndex, runs, std::nullopt, coverage);
         const std::vector<uint8_t> saved = doc->data();
         auto reopened = EngineDocument::open(saved);
         const auto page = reopened->page(pageIndex);
@@ -241,7 +242,7 @@ void checkParagraph(const std::vector<uint8_t>& bytes, int pageIndex, const Text
     // Deleting: exactly the paragraph's objects go.
     try {
         auto doc = EngineDocument::open(bytes);
-        doc->deleteParagraph(block, pageIndex);
+        deleteParagraph(*doc, block, pageIndex);
         const auto after = EngineDocument::open(doc->data())->page(pageIndex)->textObjects();
         if (after.size() + block.objects().size() != objectCount)
             fail("deleting left " + std::to_string(after.size()) + " of " + std::to_string(objectCount) +

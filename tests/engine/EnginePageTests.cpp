@@ -11,8 +11,10 @@
 
 #include "engine/EngineDocument.h"
 #include "engine/EnginePage.h"
+#include "engine/ImageRecompression.h"
 #include "engine/Utf.h"
 #include "pdfium/EngineLock.h"
+#include "pdfium/PDFiumText.h"
 #include "support/EditFixtures.h"
 #include "support/PdfBuilder.h"
 #include "support/TestFiles.h"
@@ -312,8 +314,8 @@ TEST(EngineDocument, ImageTransparency)
     const auto doc = EngineDocument::open(pdf);
     const auto p = doc->page(0);
     EngineLock lock;
-    EXPECT_TRUE(doc->imageHasTransparency(FPDFPage_GetObject(p->handle(), 0)));
-    EXPECT_FALSE(doc->imageHasTransparency(FPDFPage_GetObject(p->handle(), 1)));
+    EXPECT_TRUE(ImageRecompression::hasTransparency(*doc, FPDFPage_GetObject(p->handle(), 0)));
+    EXPECT_FALSE(ImageRecompression::hasTransparency(*doc, FPDFPage_GetObject(p->handle(), 1)));
 }
 
 
@@ -363,7 +365,7 @@ TEST(EnginePage, ReadsTheSameTextsAsPdfiumsPerObjectReader)
                 std::u16string buffer(length / 2, u'\0');
                 FPDFTextObj_GetText(object, textPage, reinterpret_cast<FPDF_WCHAR*>(buffer.data()), length);
                 buffer.resize(std::min(buffer.find(u'\0'), buffer.size()));
-                std::ranges::replace(buffer, EnginePage::kLineEndHyphen, u'-');
+                std::ranges::replace(buffer, PDFiumText::kLineEndHyphen, u'-');
                 EXPECT_EQ(o.text, utf8FromUtf16(buffer)) << entry.path().filename() << " page " << p + 1;
                 ++compared;
             }

@@ -13,6 +13,7 @@
 #include "engine/TextBlockAnalyzer.h"
 #include "engine/Utf.h"
 #include "pdfium/EngineLock.h"
+#include "pdfium/PDFiumText.h"
 #include "support/EditFixtures.h"
 #include "support/PdfBuilder.h"
 #include "support/TestFiles.h"
@@ -32,7 +33,7 @@ CharactersByFont throughTheTextPage(EnginePage& page)
         unsigned u = FPDFText_GetUnicode(textPage, c);
         if (FPDFText_IsGenerated(textPage, c) != 0 || !object)
             continue;
-        if (u == EnginePage::kLineEndHyphen)
+        if (u == PDFiumText::kLineEndHyphen)
             u = '-';
         if (isUnicodeScalar(u))
             table[EnginePage::fontBaseName(FPDFTextObj_GetFont(object))].insert(char32_t(u));

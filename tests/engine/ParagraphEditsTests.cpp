@@ -12,6 +12,7 @@
 #include "engine/EnginePage.h"
 #include "engine/FontService.h"
 #include "engine/LayoutRepair.h"
+#include "engine/ParagraphEdits.h"
 #include "engine/TextBlockAnalyzer.h"
 #include "engine/Unicode.h"
 #include "pdfium/EngineLock.h"
@@ -41,7 +42,7 @@ TEST(ParagraphDeletion, RemovesExactlyTheBlockAndKeepsEveryOtherCharacter)
     const OriginSnapshot before = doc->page(0)->characterOrigins();
     const int count = doc->page(0)->objectCount();
 
-    doc->deleteParagraph(block, 0);
+    deleteParagraph(*doc, block, 0);
     auto reopened = EngineDocument::open(doc->data());
     const auto page = reopened->page(0);
     EXPECT_EQ(page->objectCount(), count - 2);
@@ -51,7 +52,7 @@ TEST(ParagraphDeletion, RemovesExactlyTheBlockAndKeepsEveryOtherCharacter)
 
     // A block without objects removes nothing and still commits cleanly.
     auto other = EngineDocument::open(pdf);
-    other->deleteParagraph(TextBlock{}, 0);
+    deleteParagraph(*other, TextBlock{}, 0);
     EXPECT_LE(largestDrift(before, EngineDocument::open(other->data())->page(0)->characterOrigins()), 0.02);
 }
 
@@ -66,7 +67,7 @@ TEST(ParagraphMove, TranslatesTheBlockExactlyAndNothingElse)
         const TextBlock block = blockStartingWith(blocksOf(*doc), start);
         const OriginSnapshot before = doc->page(0)->characterOrigins();
         const Point d{30.5, -120.25};
-        doc->moveParagraph(block, 0, d.x, d.y);
+        moveParagraph(*doc, block, 0, d.x, d.y);
 
         auto reopened = EngineDocument::open(doc->data());
         const auto page = reopened->page(0);
@@ -95,7 +96,7 @@ TEST(ParagraphMove, RotatedTextMovesExactly)
         SCOPED_TRACE(block.text());
         auto doc = EngineDocument::open(pdf);
         const Point d{-17.25, 42.5};
-        doc->moveParagraph(block, 0, d.x, d.y);
+        moveParagraph(*doc, block, 0, d.x, d.y);
         auto reopened = EngineDocument::open(doc->data());
         const TextObject o = block.objects().front();
         const TextObject moved = reopened->page(0)->textObjects().at(size_t(o.objectIndex));
@@ -125,7 +126,7 @@ TEST(ParagraphMove, TheClipGoesWithTheText)
         return dark;
     };
     const long before = darkPixels(*doc);
-    doc->moveParagraph(block, 0, 150, -300);
+    moveParagraph(*doc, block, 0, 150, -300);
     auto reopened = EngineDocument::open(doc->data());
     EXPECT_NEAR(double(darkPixels(*reopened)), double(before), double(before) * 0.05);
 
@@ -155,15 +156,15 @@ TEST(ParagraphDeletionAndMove, AStaleBlockChangesNothing)
     const auto expected = objectsOf(stale);
 
     auto deleting = EngineDocument::open(stale);
-    EXPECT_EQ(errorOf([&] { deleting->deleteParagraph(block, 0); }), EngineError::editFailed(kPageChanged));
+    EXPECT_EQ(errorOf([&] { deleteParagraph(*deleting, block, 0); }), EngineError::editFailed(kPageChanged));
     EXPECT_EQ(objectsOf(deleting->data()), expected);
 
     // The first line passes the check but does not move either.
     auto moving = EngineDocument::open(stale);
-    EXPECT_EQ(errorOf([&] { moving->moveParagraph(block, 0, 10, 10); }), EngineError::editFailed(kPageChanged));
+    EXPECT_EQ(errorOf([&] { moveParagraph(*moving, block, 0, 10, 10); }), EngineError::editFailed(kPageChanged));
     EXPECT_EQ(objectsOf(moving->data()), expected);
 
-    EXPECT_EQ(errorOf([&] { moving->moveParagraph(block, 2, 10, 10); }), EngineError::pageOutOfRange(2));
+    EXPECT_EQ(errorOf([&] { moveParagraph(*moving, block, 2, 10, 10); }), EngineError::pageOutOfRange(2));
 }
 
 struct Added {
@@ -176,7 +177,7 @@ Added addTo(const std::vector<uint8_t>& pdf, const std::string& text, bool useFo
 {
     auto doc = EngineDocument::open(pdf);
     Added a;
-    a.frame = doc->addText(text, 0, installed("LiberationSans", 12), RGBA{200, 0, 0, 255}, lineHeight, 100, 500,
+    a.frame = addText(*doc, text, 0, installed("LiberationSans", 12), RGBA{200, 0, 0, 255}, lineHeight, 100, 500,
                            useFontLeading);
     a.saved = doc->data();
     a.objects = EngineDocument::open(a.saved)->page(0)->textObjects();
@@ -233,7 +234,7 @@ TEST(TextAddition, NothingToWriteChangesNothing)
     const auto pdf = test::makeOnePagePdf(content);
     for (const std::string text : {"", "   ", " \n\t\n ", "\x01\x02"}) {
         auto doc = EngineDocument::open(pdf);
-        EXPECT_EQ(doc->addText(text, 0, installed("LiberationSans", 12), RGBA::black(), 0, 100, 500, true), Rect());
+        EXPECT_EQ(addText(*doc, text, 0, installed("LiberationSans", 12), RGBA::black(), 0, 100, 500, true), Rect());
         EXPECT_EQ(doc->page(0)->objectCount(), 1);
         // The page keeps its own content stream, not one that PDFium wrote.
         const std::string saved = test::inflatedPdfText(doc->data());
@@ -248,9 +249,9 @@ TEST(TextAddition, Failures)
     Font broken = installed("LiberationSans", 12);
     broken.file = "/nonexistent/font.ttf";
     broken.postScriptName = "NoSuchFont";
-    EXPECT_EQ(errorOf([&] { doc->addText("text", 0, broken, RGBA::black(), 0, 72, 700, true); }),
+    EXPECT_EQ(errorOf([&] { addText(*doc, "text", 0, broken, RGBA::black(), 0, 72, 700, true); }),
               EngineError::editFailed("That font can't be embedded."));
-    EXPECT_EQ(errorOf([&] { doc->addText("text", 1, installed("LiberationSans", 12), RGBA::black(), 0, 72, 700,
+    EXPECT_EQ(errorOf([&] { addText(*doc, "text", 1, installed("LiberationSans", 12), RGBA::black(), 0, 72, 700,
                                          true); }),
               EngineError::pageOutOfRange(1));
 }
@@ -268,7 +269,7 @@ TEST(ParagraphEdits, NumbersThatAreNotFiniteAreRefusedAndChangeNothing)
     const auto pdf = test::paragraphPage();
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
-    const EngineError refused = EngineError::editFailed(EnginePage::kNotANumber);
+    const EngineError refused = EngineError::editFailed(ParagraphEdits::kNotANumber);
     const auto unchanged = [&](const std::function<void(EngineDocument&, const TextBlock&)>& edit) {
         auto doc = EngineDocument::open(pdf);
         const TextBlock block = test::blockStartingWith(test::blocksOf(*doc), "The quick brown fox");
@@ -278,23 +279,23 @@ TEST(ParagraphEdits, NumbersThatAreNotFiniteAreRefusedAndChangeNothing)
     };
     for (double bad : {nan, inf, -inf}) {
         SCOPED_TRACE(bad);
-        unchanged([&](EngineDocument& d, const TextBlock& b) { d.replaceParagraph(b, 0, {{"new", 0}}, bad, {}); });
+        unchanged([&](EngineDocument& d, const TextBlock& b) { replaceParagraph(d, b, 0, {{"new", 0}}, bad, {}); });
         unchanged([&](EngineDocument& d, const TextBlock& b) {
             TextBlock broken = b;
             broken.lineAdvance = bad;
-            d.replaceParagraph(broken, 0, {{"new", 0}}, std::nullopt, {});
+            replaceParagraph(d, broken, 0, {{"new", 0}}, std::nullopt, {});
         });
-        unchanged([&](EngineDocument& d, const TextBlock& b) { d.moveParagraph(b, 0, bad, 10); });
-        unchanged([&](EngineDocument& d, const TextBlock& b) { d.moveParagraph(b, 0, 10, bad); });
+        unchanged([&](EngineDocument& d, const TextBlock& b) { moveParagraph(d, b, 0, bad, 10); });
+        unchanged([&](EngineDocument& d, const TextBlock& b) { moveParagraph(d, b, 0, 10, bad); });
         unchanged([&](EngineDocument& d, const TextBlock&) {
-            d.addText("text", 0, test::installed("LiberationSans", 12), RGBA::black(), 0, bad, 700, true);
+            addText(d, "text", 0, test::installed("LiberationSans", 12), RGBA::black(), 0, bad, 700, true);
         });
         unchanged([&](EngineDocument& d, const TextBlock&) {
-            d.addText("text", 0, test::installed("LiberationSans", 12), RGBA::black(), bad, 72, 700, false);
+            addText(d, "text", 0, test::installed("LiberationSans", 12), RGBA::black(), bad, 72, 700, false);
         });
     }
     // A width must be positive as well.
-    unchanged([&](EngineDocument& d, const TextBlock& b) { d.replaceParagraph(b, 0, {{"new", 0}}, -5.0, {}); });
+    unchanged([&](EngineDocument& d, const TextBlock& b) { replaceParagraph(d, b, 0, {{"new", 0}}, -5.0, {}); });
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/EnginePage.h"
 #include "engine/FontService.h"
 #include "engine/LayoutRepair.h"
+#include "engine/ParagraphEdits.h"
 #include "engine/TextBlockAnalyzer.h"
 #include "engine/Unicode.h"
 #include "engine/Utf.h"
@@ -60,7 +61,7 @@ TEST(ParagraphReplacement, ReplacesAnEmbeddedTwoLineParagraphInPlace)
     // Every letter is in the paragraph's own text (a pangram), so its font draws all of it.
     const std::string newText = "the lazy dog by the river jumps over the quick brown fox and the fox "
                                 "jumps back over the lazy dog by the river.";
-    const EditOutcome outcome = doc->replaceParagraph(block, 0, {{newText, 0}}, std::nullopt, doc->charactersByFont());
+    const EditOutcome outcome = replaceParagraph(*doc, block, 0, {{newText, 0}}, std::nullopt, doc->charactersByFont());
     EXPECT_TRUE(outcome.substitutions.empty());
     EXPECT_GE(outcome.lineCount, 4);
     EXPECT_EQ(outcome.heightChange, (outcome.lineCount - 2) * test::kParagraphAdvance);
@@ -135,19 +136,18 @@ TEST(ParagraphReplacement, StaleBlockIsRefusedAndThePageIsUntouched)
         auto doc = EngineDocument::open(changed(pdf, c.change));
         const auto objectsBefore = doc->page(0)->textObjects();
         const int countBefore = doc->page(0)->objectCount();
-        EXPECT_EQ(errorOf([&] { doc->replaceParagraph(block, 0, {{"New text", 0}}, std::nullopt, {}); }),
+        EXPECT_EQ(errorOf([&] { replaceParagraph(*doc, block, 0, {{"New text", 0}}, std::nullopt, {}); }),
                   EngineError::editFailed(kPageChanged));
         // Nothing was created, removed or rewritten.
         EXPECT_EQ(doc->page(0)->objectCount(), countBefore);
         auto reopened = EngineDocument::open(doc->data());
         EXPECT_EQ(reopened->page(0)->textObjects(), objectsBefore);
-        EXPECT_TRUE(doc->pendingStyles().empty()) << "no commit happened";
     }
 
     auto doc = EngineDocument::open(pdf);
-    EXPECT_EQ(errorOf([&] { doc->replaceParagraph(TextBlock{}, 0, {{"x", 0}}, std::nullopt, {}); }),
+    EXPECT_EQ(errorOf([&] { replaceParagraph(*doc, TextBlock{}, 0, {{"x", 0}}, std::nullopt, {}); }),
               EngineError::editFailed("Nothing to edit."));
-    EXPECT_EQ(errorOf([&] { doc->replaceParagraph(block, 1, {{"x", 0}}, std::nullopt, {}); }),
+    EXPECT_EQ(errorOf([&] { replaceParagraph(*doc, block, 1, {{"x", 0}}, std::nullopt, {}); }),
               EngineError::pageOutOfRange(1));
 }
 
@@ -165,7 +165,7 @@ TEST(ParagraphReplacement, SubstitutesWholeWordsThatTheSubsetFontLacks)
 
     // "and", "zebra", "quiz" and "€5" lack glyphs in the subset; the rest is all there.
     const std::string newText = "Subset fonts hold only the glyphs they show and the zebra quiz costs €5 less.";
-    const EditOutcome outcome = doc->replaceParagraph(block, 0, {{newText, 0}}, std::nullopt, coverage);
+    const EditOutcome outcome = replaceParagraph(*doc, block, 0, {{newText, 0}}, std::nullopt, coverage);
     ASSERT_EQ(outcome.substitutions.size(), 1u);
     EXPECT_EQ(outcome.substitutions.begin()->first, "LiberationSans");
     EXPECT_EQ(outcome.substitutions.begin()->second, "LiberationSans");
@@ -220,13 +220,13 @@ TEST(ParagraphReplacement, KeepingAFontFollowsItsKind)
     };
     for (const auto& c : cases) {
         FPDF_FONT font = c.kind == none ? nullptr : c.kind == embedded ? sans : helvetica;
-        EXPECT_EQ(EnginePage::canKeep(c.character, font, c.kind == embedded, coverage, c.kind == standard), c.keeps)
+        EXPECT_EQ(ParagraphEdits::canKeep(c.character, font, c.kind == embedded, coverage, c.kind == standard), c.keeps)
             << testing::PrintToString(std::string(c.character)) << " kind " << c.kind;
     }
     FPDFFont_Close(helvetica);
-    EXPECT_EQ(EnginePage::standardFontNames().size(), 14u);
-    EXPECT_TRUE(EnginePage::standardFontNames().contains("ZapfDingbats"));
-    EXPECT_FALSE(EnginePage::standardFontNames().contains("helvetica"));
+    EXPECT_EQ(ParagraphEdits::standardFontNames().size(), 14u);
+    EXPECT_TRUE(ParagraphEdits::standardFontNames().contains("ZapfDingbats"));
+    EXPECT_FALSE(ParagraphEdits::standardFontNames().contains("helvetica"));
 }
 
 // Replaces the one-line paragraph of a page in a font given by its resources and returns the
@@ -245,7 +245,7 @@ Replaced replaceOnly(const std::vector<uint8_t>& pdf, const std::vector<StyledTe
     if (blocks.empty())
         return {};
     Replaced r;
-    r.outcome = doc->replaceParagraph(blocks[0], 0, runs, std::nullopt, coverage.value_or(doc->charactersByFont()));
+    r.outcome = replaceParagraph(*doc, blocks[0], 0, runs, std::nullopt, coverage.value_or(doc->charactersByFont()));
     auto reopened = EngineDocument::open(doc->data());
     r.objects = reopened->page(0)->textObjects();
     r.text = reopened->page(0)->text();
@@ -306,7 +306,7 @@ TEST(ParagraphReplacement, SpacesJoinTheStandInOnlyBetweenTwoSubstitutedWords)
     const std::string font = block.styles[0].fontName;
     auto replaced = [&](const std::string& text) {
         auto d = EngineDocument::open(pdf);
-        d->replaceParagraph(block, 0, {{text, 0}}, std::nullopt, {{font, {U'x', U'y', U' '}}});
+        replaceParagraph(*d, block, 0, {{text, 0}}, std::nullopt, {{font, {U'x', U'y', U' '}}});
         std::vector<std::pair<std::string, bool>> runs;  // (text, in the paragraph font)
         for (const TextObject& o : EngineDocument::open(d->data())->page(0)->textObjects()) {
             if (o.matrix.f == test::kParagraphBaseline)
@@ -427,7 +427,7 @@ TEST(ParagraphReplacement, RunsOutsideTheStylesOnlyRemoveTheOldText)
     const TextBlock block = blockStartingWith(blocksOf(*doc), "The quick brown fox");
     const int objectsBefore = doc->page(0)->objectCount();
     const EditOutcome outcome =
-        doc->replaceParagraph(block, 0, {{"ignored", -1}, {"ignored too", 1}}, std::nullopt, {});
+        replaceParagraph(*doc, block, 0, {{"ignored", -1}, {"ignored too", 1}}, std::nullopt, {});
     EXPECT_EQ(outcome, (EditOutcome{1, -test::kParagraphAdvance, {}, Rect()}));
     auto reopened = EngineDocument::open(doc->data());
     EXPECT_EQ(reopened->page(0)->objectCount(), objectsBefore - 2);
@@ -442,7 +442,7 @@ TEST(ParagraphReplacement, AFontWithoutSpacesGetsNone)
     const TextBlock block = blockStartingWith(blocksOf(*doc), "The quick brown fox");
     CharactersByFont coverage = doc->charactersByFont();
     coverage[block.styles[0].fontName].erase(U' ');
-    doc->replaceParagraph(block, 0, {{"fox dog", 0}}, std::nullopt, coverage);
+    replaceParagraph(*doc, block, 0, {{"fox dog", 0}}, std::nullopt, coverage);
     auto reopened = EngineDocument::open(doc->data());
     std::vector<TextObject> words;
     for (const TextObject& o : reopened->page(0)->textObjects()) {
@@ -527,7 +527,7 @@ TEST(ParagraphReplacement, LinesBeforeTheFirstChangeStayAsTheyAre)
     const CharactersByFont coverage = doc->charactersByFont();
 
     // Its own text: nothing changes, not even the content stream.
-    const EditOutcome same = doc->replaceParagraph(block, 0, block.runs, std::nullopt, coverage);
+    const EditOutcome same = replaceParagraph(*doc, block, 0, block.runs, std::nullopt, coverage);
     EXPECT_EQ(same.lineCount, 4);
     EXPECT_EQ(same.heightChange, 0);
     EXPECT_EQ(EngineDocument::open(doc->data())->page(0)->textObjects(), doc->page(0)->textObjects());
@@ -536,7 +536,7 @@ TEST(ParagraphReplacement, LinesBeforeTheFirstChangeStayAsTheyAre)
     // A sentence more: the first three lines, hyphenated word and all, are where they were.
     auto runs = block.runs;
     runs.back().text += " The reserve is reviewed every year.";
-    const EditOutcome longer = doc->replaceParagraph(block, 0, runs, std::nullopt, coverage);
+    const EditOutcome longer = replaceParagraph(*doc, block, 0, runs, std::nullopt, coverage);
     EXPECT_GE(longer.lineCount, 4);
     auto reopened = EngineDocument::open(doc->data());
     const auto page = reopened->page(0);
