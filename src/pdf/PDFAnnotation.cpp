@@ -11,6 +11,7 @@
 #include "pdf/PDFAppearance.h"
 #include "pdf/PDFDate.h"
 #include "pdf/PDFPage.h"
+#include "pdf/internal/PDFAnnotationDrawing.h"
 #include "pdf/internal/PDFiumAccess.h"
 #include "pdfium/EngineLock.h"
 #include "pdfium/PDFiumDocument.h"
@@ -331,23 +332,6 @@ bool sameStroke(const std::vector<Point>& a, const std::vector<Point>& b)
             return false;
     }
     return true;
-}
-
-QPointF lerp(const QPointF& a, const QPointF& b, double t)
-{
-    return a + (b - a) * t;
-}
-
-// The words of a stamp name as they are shown: "NotApproved" -> "NOT APPROVED".
-QString stampLabel(const QString& name)
-{
-    QString label;
-    for (qsizetype i = 0; i < name.size(); ++i) {
-        if (i > 0 && name[i].isUpper() && name[i - 1].isLower())
-            label += u' ';
-        label += name[i];
-    }
-    return label.toUpper();
 }
 
 }  // namespace
@@ -841,147 +825,7 @@ void PDFAnnotation::refreshAppearance()
 
 void PDFAnnotation::drawAppearance(PDFAppearance& appearance) const
 {
-    const QString t = type();
-    const Size size = appearance.size();
-    const QColor c = color();
-    const auto explicitWidth = borderLineWidth();
-    const double lineWidth = explicitWidth.value_or(1.0);
-
-    // The quadrilaterals of text markup as (upper left, upper right, lower left, lower right); the
-    // bounds when there are none.
-    auto quads = [&] {
-        std::vector<std::array<QPointF, 4>> result;
-        const auto points = quadrilateralPoints();
-        for (size_t i = 0; i + 3 < points.size(); i += 4) {
-            result.push_back({QPointF(points[i].x, points[i].y), QPointF(points[i + 1].x, points[i + 1].y),
-                              QPointF(points[i + 2].x, points[i + 2].y), QPointF(points[i + 3].x, points[i + 3].y)});
-        }
-        if (result.empty())
-            result.push_back({QPointF(0, size.height), QPointF(size.width, size.height), QPointF(0, 0),
-                              QPointF(size.width, 0)});
-        return result;
-    };
-
-    if (t == QLatin1String(highlightType)) {
-        QPainterPath area;
-        for (const auto& q : quads()) {
-            area.moveTo(q[0]);
-            area.lineTo(q[1]);
-            area.lineTo(q[3]);
-            area.lineTo(q[2]);
-            area.closeSubpath();
-        }
-        appearance.fill(area, c, PDFAppearance::Blend::multiply);
-    } else if (t == QLatin1String(underlineType) || t == QLatin1String(strikeOutType)) {
-        const bool under = t == QLatin1String(underlineType);
-        for (const auto& q : quads()) {
-            const double height = std::hypot(q[0].x() - q[2].x(), q[0].y() - q[2].y());
-            const double thickness = std::max(0.5, height / 14);
-            const double at = under ? std::min(0.5, (thickness / 2 + height * 0.08) / std::max(height, 1e-3)) : 0.42;
-            QPainterPath line;
-            line.moveTo(lerp(q[2], q[0], at));
-            line.lineTo(lerp(q[3], q[1], at));
-            appearance.stroke(line, c, thickness);
-        }
-    } else if (t == QLatin1String(inkType)) {
-        for (const QPainterPath& path : paths())
-            appearance.stroke(path, c, lineWidth, true);
-    } else if (t == QLatin1String(squareType) || t == QLatin1String(circleType)) {
-        const QRectF r(lineWidth / 2, lineWidth / 2, size.width - lineWidth, size.height - lineWidth);
-        if (r.width() > 0 && r.height() > 0) {
-            QPainterPath shape;
-            if (t == QLatin1String(squareType))
-                shape.addRect(r);
-            else
-                shape.addEllipse(r);
-            appearance.stroke(shape, c, lineWidth);
-        }
-    } else if (t == QLatin1String(lineType)) {
-        const Point s = startPoint(), e = endPoint();
-        QPainterPath line;
-        line.moveTo(s.x, s.y);
-        line.lineTo(e.x, e.y);
-        appearance.stroke(line, c, lineWidth, true);
-    } else if (t == QLatin1String(textType)) {
-        // A note: a sheet with a folded corner and lines of text, in the note's colour.
-        const double side = std::min(size.width, size.height);
-        if (side <= 1)
-            return;
-        const double x = 0, y = size.height - side, u = side / 20;
-        QPainterPath sheet;
-        if (iconType() == IconType::comment) {
-            sheet.addRoundedRect(QRectF(x + 1 * u, y + 5 * u, 18 * u, 13 * u), 2 * u, 2 * u);
-            QPainterPath tail;
-            tail.moveTo(x + 5 * u, y + 5.5 * u);
-            tail.lineTo(x + 4 * u, y + 1.5 * u);
-            tail.lineTo(x + 9 * u, y + 5.5 * u);
-            tail.closeSubpath();
-            sheet = sheet.united(tail);
-        } else {
-            sheet.moveTo(x + 3 * u, y + 1 * u);
-            sheet.lineTo(x + 17 * u, y + 1 * u);
-            sheet.lineTo(x + 17 * u, y + 14 * u);
-            sheet.lineTo(x + 12 * u, y + 19 * u);
-            sheet.lineTo(x + 3 * u, y + 19 * u);
-            sheet.closeSubpath();
-        }
-        QColor body = c;
-        if (!body.isValid() || body.alpha() == 0)
-            body = QColor::fromRgbF(1, 0.85f, 0.2f);
-        appearance.fill(sheet, body);
-        appearance.stroke(sheet, QColor::fromRgbF(0.25f, 0.25f, 0.25f), std::max(0.5, u * 0.8));
-        QPainterPath lines;
-        for (int i = 0; i < 3; ++i) {
-            const double ly = y + (13 - 3.5 * i) * u;
-            lines.moveTo(x + 6 * u, ly);
-            lines.lineTo(x + 14 * u, ly);
-        }
-        appearance.stroke(lines, QColor::fromRgbF(0.25f, 0.25f, 0.25f), std::max(0.5, u * 0.8));
-    } else if (t == QLatin1String(freeTextType)) {
-        const QRectF box(0, 0, size.width, size.height);
-        QPainterPath background;
-        background.addRect(box);
-        appearance.fill(background, c);
-        const QColor textColor = fontColor().value_or(QColor(Qt::black));
-        if (explicitWidth && *explicitWidth > 0) {
-            QPainterPath frame;
-            frame.addRect(box.adjusted(*explicitWidth / 2, *explicitWidth / 2, -*explicitWidth / 2,
-                                       -*explicitWidth / 2));
-            appearance.stroke(frame, textColor, *explicitWidth);
-        }
-        const double inset = 2 + explicitWidth.value_or(0);
-        const Rect textBox(inset, 0, std::max(size.width - 2 * inset, 1.0), std::max(size.height - inset, 0.0));
-        appearance.drawText(contents(), font().value_or(QFont(QStringLiteral("Helvetica"), 12)), textColor, textBox);
-    } else if (t == QLatin1String(stampType)) {
-        QColor ink = c;
-        if (!ink.isValid() || ink.alpha() == 0)
-            ink = QColor::fromRgbF(0.75f, 0.1f, 0.1f);
-        const double w = std::clamp(explicitWidth.value_or(2.0), 0.0, std::min(size.width, size.height) / 4);
-        const QRectF r(w / 2, w / 2, size.width - w, size.height - w);
-        if (r.width() > 0 && r.height() > 0) {
-            QPainterPath frame;
-            frame.addRoundedRect(r, std::min(r.height() / 5, 6.0), std::min(r.height() / 5, 6.0));
-            appearance.stroke(frame, ink, w);
-        }
-        QString label = stampLabel(stampName());
-        if (label.isEmpty())
-            label = contents();
-        if (!label.isEmpty()) {
-            QFont bold(QStringLiteral("Helvetica"));
-            bold.setBold(true);
-            bold.setPointSizeF(1);
-            const double unitWidth = appearance.textWidth(label, bold);
-            const double fit = unitWidth > 0 ? (size.width - 2 * w - 6) / unitWidth : 0;
-            const double fontSize = std::min(size.height * 0.6, fit);
-            if (fontSize >= 1) {
-                bold.setPointSizeF(fontSize);
-                const double textWidth = unitWidth * fontSize;
-                // Capitals centred: the first baseline lies half a cap height below the middle.
-                const double top = size.height / 2 - fontSize * 0.36 + fontSize * 0.718;
-                appearance.drawText(label, bold, ink, Rect((size.width - textWidth) / 2, 0, textWidth + fontSize, top));
-            }
-        }
-    }
+    PDFAnnotationDrawing::draw(*this, appearance);
 }
 
 }  // namespace tolva

@@ -11,7 +11,7 @@
 #include <fpdf_tolva_doc.h>
 
 #include "pdf/FoldedText.h"
-#include "pdf/internal/PDFActionReader.h"
+#include "pdf/internal/PDFOutlineReader.h"
 #include "pdf/PDFDate.h"
 #include "pdf/PDFForm.h"
 #include "pdf/internal/PDFiumAccess.h"
@@ -333,56 +333,10 @@ bool PDFDocument::hasMetadataStream() const
 std::shared_ptr<PDFOutline> PDFDocument::outlineRoot() const
 {
     EngineLock lock;
-    if (outlineRead_)
-        return outline_;
-    outlineRead_ = true;
-    FPDF_DOCUMENT doc = store_->handle();
-    FPDF_BOOKMARK first = FPDFBookmark_GetFirstChild(doc, nullptr);
-    if (!first)
-        return nullptr;
-    const PDFActionReader reader(weak_from_this(), doc);
-
-    auto makeNode = [&](FPDF_BOOKMARK bookmark) {
-        auto node = std::make_shared<PDFOutline>();
-        node->label_ = qstring(PDFiumString::utf16(
-            [&](auto buffer, unsigned long length) { return FPDFBookmark_GetTitle(bookmark, buffer, length); }));
-        node->isOpen_ = FPDFBookmark_GetCount(bookmark) > 0;
-        node->destination_ = reader.destination(FPDFBookmark_GetDest(doc, bookmark));
-        if (FPDF_ACTION action = FPDFBookmark_GetAction(bookmark))
-            node->action_ = reader.action(action);
-        return node;
-    };
-
-    // Breadth of siblings first, children later; every node is read at most once.
-    auto root = std::make_shared<PDFOutline>();
-    struct Pending {
-        std::shared_ptr<PDFOutline> parent;
-        FPDF_BOOKMARK firstChild;
-        int depth;
-    };
-    std::vector<Pending> pending{{root, first, 1}};
-    std::set<FPDF_BOOKMARK> seen;
-    int nodes = 0;
-    while (!pending.empty() && nodes < PDFOutline::kMaxNodes) {
-        const Pending work = pending.back();
-        pending.pop_back();
-        for (FPDF_BOOKMARK b = work.firstChild; b && nodes < PDFOutline::kMaxNodes;
-             b = FPDFBookmark_GetNextSibling(doc, b)) {
-            if (!seen.insert(b).second)
-                break;
-            ++nodes;
-            auto node = makeNode(b);
-            node->parent_ = work.parent;
-            work.parent->children_.push_back(node);
-            if (work.depth < PDFOutline::kMaxDepth) {
-                if (FPDF_BOOKMARK child = FPDFBookmark_GetFirstChild(doc, b))
-                    pending.push_back({node, child, work.depth + 1});
-            }
-        }
+    if (!outlineRead_) {
+        outlineRead_ = true;
+        outline_ = PDFOutlineReader(weak_from_this(), store_->handle()).read();
     }
-    if (root->children_.empty())
-        return nullptr;
-    outline_ = root;
     return outline_;
 }
 

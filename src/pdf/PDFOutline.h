@@ -65,7 +65,7 @@ public:
     static constexpr int kMaxNodes = 100000;
 
 private:
-    friend class PDFDocument;
+    friend class PDFOutlineReader;
 
     QString label_;
     std::optional<PDFDestination> destination_;
