@@ -32,6 +32,9 @@ public:
     virtual void revalidateSelectedAnnotation(bool force) = 0;
     // Something drawn on the pages changed.
     virtual void setNeedsDisplay() = 0;
+    // The redaction marks changed (or the mode that shows them): the overlay follows them. A view
+    // without an overlay of its own just draws again.
+    virtual void refreshRedactionMarks() { setNeedsDisplay(); }
     // The selected annotation moved or changed size.
     virtual void updateSelectionOutline() = 0;
     // The text selection; none when nothing is selected.

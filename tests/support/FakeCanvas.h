@@ -22,6 +22,7 @@ public:
     void invalidateCursorRects() override { ++cursorInvalidations; }
     void revalidateSelectedAnnotation(bool force) override { ++(force ? forcedRevalidations : revalidations); }
     void setNeedsDisplay() override { ++displays; }
+    void refreshRedactionMarks() override { ++markRefreshes; }
     void updateSelectionOutline() override { ++outlineUpdates; }
     std::optional<PDFSelection> currentSelection() const override { return selection; }
     void clearSelection() override
@@ -83,6 +84,7 @@ public:
     int revalidations = 0;
     int forcedRevalidations = 0;
     int displays = 0;
+    int markRefreshes = 0;
     int outlineUpdates = 0;
     int selectionClears = 0;
 };

@@ -1,0 +1,200 @@
+#include "redaction/RedactionModel.h"
+
+#include <algorithm>
+
+#include <QCoreApplication>
+#include <QPointer>
+
+#include "pdf/PDFPage.h"
+#include "pdf/PDFSelection.h"
+#include "session/DocumentSession.h"
+#include "session/SessionCanvas.h"
+#include "session/UndoManager.h"
+
+namespace tolva {
+namespace {
+
+const char* const kMarkAction = QT_TRANSLATE_NOOP("UndoAction", "Mark for Redaction");
+const char* const kUnmarkAction = QT_TRANSLATE_NOOP("UndoAction", "Unmark");
+
+// A mark thinner than this, either way, would cover nothing a reader sees.
+constexpr double kMinMarkSide = 1;
+
+// What marks one line of selected text: its bounds with a little room around the glyphs, so that
+// accents and descenders are covered too.
+Rect markingRect(const Rect& lineBounds)
+{
+    return lineBounds.isNull() ? lineBounds : lineBounds.insetBy(-0.5, -1);
+}
+
+bool contains(const std::vector<Rect>& rects, const Rect& rect)
+{
+    return std::find(rects.begin(), rects.end(), rect) != rects.end();
+}
+
+}  // namespace
+
+RedactionModel::RedactionModel(DocumentSession& session) : session_(session)
+{
+    // Directly: the marks must be with the new page before the swap is recorded and views redraw.
+    connect(&session, &DocumentSession::pageReplaced, this, &RedactionModel::pageReplaced, Qt::DirectConnection);
+}
+
+RedactionModel::~RedactionModel() = default;
+
+std::vector<Rect> RedactionModel::rects(const PDFPage& page) const
+{
+    for (const auto& e : marks_)
+        if (e.page.get() == &page)
+            return e.rects;
+    return {};
+}
+
+int RedactionModel::markCount() const
+{
+    int count = 0;
+    for (const auto& e : marks_)
+        count += int(e.rects.size());
+    return count;
+}
+
+int RedactionModel::markedPages() const
+{
+    return int(std::count_if(marks_.begin(), marks_.end(), [](const PageMarks& e) { return !e.rects.empty(); }));
+}
+
+void RedactionModel::setTool(Tool tool)
+{
+    if (tool_ == tool)
+        return;
+    tool_ = tool;
+    emit toolChanged();
+}
+
+void RedactionModel::addMarks(const std::vector<Rect>& rects, const std::shared_ptr<PDFPage>& page)
+{
+    if (!page)
+        return;
+    const std::vector<Rect> current = this->rects(*page);
+    std::vector<Rect> kept;
+    for (const Rect& r : rects) {
+        // Also refuses NaN sizes and the null rectangle, whose comparisons are false.
+        if (!r.isFinite() || !(r.width() > kMinMarkSide && r.height() > kMinMarkSide))
+            continue;
+        if (contains(current, r) || contains(kept, r))
+            continue;
+        kept.push_back(r);
+    }
+    if (kept.empty())
+        return;
+    MarkTable marks = marks_;
+    auto it = std::find_if(marks.begin(), marks.end(), [&](const PageMarks& e) { return e.page == page; });
+    if (it == marks.end())
+        marks.push_back({page, kept});
+    else
+        it->rects.insert(it->rects.end(), kept.begin(), kept.end());
+    setMarks(std::move(marks));
+    registerUndo(kMarkAction, [kept, page](RedactionModel& m) { m.removeMark(kept, page); });
+}
+
+void RedactionModel::removeMark(const std::vector<Rect>& rects, const std::shared_ptr<PDFPage>& page)
+{
+    if (!page)
+        return;
+    MarkTable marks = marks_;
+    auto it = std::find_if(marks.begin(), marks.end(), [&](const PageMarks& e) { return e.page == page; });
+    if (it == marks.end())
+        return;
+    // Undo brings back what was there, not every rectangle asked for.
+    std::vector<Rect> removed;
+    for (const Rect& r : it->rects)
+        if (contains(rects, r) && !contains(removed, r))
+            removed.push_back(r);
+    if (removed.empty())
+        return;
+    std::erase_if(it->rects, [&](const Rect& r) { return contains(removed, r); });
+    if (it->rects.empty())
+        marks.erase(it);
+    setMarks(std::move(marks));
+    registerUndo(kUnmarkAction, [removed, page](RedactionModel& m) { m.addMarks(removed, page); });
+}
+
+void RedactionModel::mark(const PDFSelection& selection)
+{
+    // Collected per page first, so that a line that runs over two pages marks both.
+    std::vector<std::pair<std::shared_ptr<PDFPage>, std::vector<Rect>>> byPage;
+    for (const PDFSelection& line : selection.selectionsByLine()) {
+        for (const auto& page : line.pages()) {
+            const Rect rect = markingRect(line.bounds(*page));
+            if (rect.isNull())
+                continue;
+            auto it = std::find_if(byPage.begin(), byPage.end(), [&](const auto& p) { return p.first == page; });
+            if (it == byPage.end())
+                byPage.emplace_back(page, std::vector<Rect>{rect});
+            else
+                it->second.push_back(rect);
+        }
+    }
+    for (const auto& [page, rects] : byPage)
+        addMarks(rects, page);
+}
+
+void RedactionModel::clearAll()
+{
+    if (marks_.empty())
+        return;
+    MarkTable saved = marks_;
+    setMarks({});
+    registerUndo(kUnmarkAction, [saved](RedactionModel& m) { m.restoreMarks(saved); });
+}
+
+void RedactionModel::restoreMarks(const MarkTable& saved)
+{
+    setMarks(saved);
+    registerUndo(kUnmarkAction, [](RedactionModel& m) { m.clearAll(); });
+}
+
+void RedactionModel::pageReplaced(const std::shared_ptr<PDFPage>& old, const std::shared_ptr<PDFPage>& replacement)
+{
+    auto it = std::find_if(marks_.begin(), marks_.end(), [&](const PageMarks& e) { return e.page == old; });
+    if (it == marks_.end() || !replacement) {
+        emit marksChanged();
+        return;
+    }
+    // The entry keeps its place; one the replacement had (it cannot have marks of its own) goes.
+    MarkTable marks;
+    for (const PageMarks& e : marks_) {
+        if (e.page == old)
+            marks.push_back({replacement, e.rects});
+        else if (e.page != replacement)
+            marks.push_back(e);
+    }
+    setMarks(std::move(marks));
+}
+
+void RedactionModel::setMarks(MarkTable marks)
+{
+    marks_ = std::move(marks);
+    refreshOverlay();
+    emit marksChanged();
+}
+
+void RedactionModel::refreshOverlay()
+{
+    if (auto* canvas = session_.canvas())
+        canvas->refreshRedactionMarks();
+}
+
+void RedactionModel::registerUndo(const char* actionName, std::function<void(RedactionModel&)> undo)
+{
+    UndoManager* manager = session_.undoManager();
+    if (!manager)
+        return;
+    manager->registerUndo([model = QPointer<RedactionModel>(this), undo = std::move(undo)] {
+        if (model)
+            undo(*model);
+    });
+    manager->setActionName(QCoreApplication::translate("UndoAction", actionName));
+}
+
+}  // namespace tolva
