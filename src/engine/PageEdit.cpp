@@ -105,6 +105,12 @@ Rect PageEdit::bounds(FPDF_PAGEOBJECT object)
     return Rect::fromEdges(left, bottom, right, top);
 }
 
+void PageEdit::adopt(FPDF_PAGEOBJECT object)
+{
+    if (object)
+        owned_.push_back(object);
+}
+
 void PageEdit::discard(FPDF_PAGEOBJECT object)
 {
     EngineLock lock;

@@ -33,6 +33,9 @@ public:
     static void setLook(FPDF_PAGEOBJECT object, RGBA color, int renderMode, const Matrix& matrix);
     // The object's bounds in page space; the null rectangle when PDFium gives none.
     static Rect bounds(FPDF_PAGEOBJECT object);
+    // Takes a new object made elsewhere (an image, a path, a text object) into the edit's care, as
+    // if the edit had created it.
+    void adopt(FPDF_PAGEOBJECT object);
     // Destroys a new object that is not to be inserted after all.
     void discard(FPDF_PAGEOBJECT object);
 

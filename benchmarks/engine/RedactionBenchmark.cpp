@@ -1,0 +1,45 @@
+// What applying redaction costs the engine: a one-page document in, saved bytes out, as the
+// session's apply does for each marked page.
+
+#include <benchmark/benchmark.h>
+
+#include "engine/EngineDocument.h"
+#include "engine/Redaction.h"
+#include "support/EditFixtures.h"
+#include "support/RedactionChecks.h"
+
+namespace {
+
+// 20 words spread over a dense page of 48 lines of text: open, redact, paint the marks and save.
+void BM_RedactTwentyMarksOnADensePage(benchmark::State& state)
+{
+    const auto bytes = tolva::test::longDocument(1);
+    const auto words = tolva::test::everyWordMark(bytes);
+    std::vector<tolva::Rect> marks;
+    for (size_t k = 0; k < 20; ++k)
+        marks.push_back(words.at(k * words.size() / 20));
+    for (auto _ : state) {
+        auto doc = tolva::EngineDocument::open(bytes);
+        benchmark::DoNotOptimize(tolva::applyRedactions(*doc, 0, marks, tolva::RGBA::black()));
+        benchmark::DoNotOptimize(doc->data());
+    }
+}
+BENCHMARK(BM_RedactTwentyMarksOnADensePage)->Unit(benchmark::kMillisecond);
+
+// The same on a typical report page whose text is in embedded subset fonts.
+void BM_RedactTwentyMarksOnAReportPage(benchmark::State& state)
+{
+    const auto bytes = tolva::test::typicalPage();
+    const auto words = tolva::test::everyWordMark(bytes);
+    std::vector<tolva::Rect> marks;
+    for (size_t k = 0; k < 20; ++k)
+        marks.push_back(words.at(k * words.size() / 20));
+    for (auto _ : state) {
+        auto doc = tolva::EngineDocument::open(bytes);
+        benchmark::DoNotOptimize(tolva::applyRedactions(*doc, 0, marks, tolva::RGBA::black()));
+        benchmark::DoNotOptimize(doc->data());
+    }
+}
+BENCHMARK(BM_RedactTwentyMarksOnAReportPage)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,68 @@
+#pragma once
+
+// Redaction: everything under a set of marks (rectangles in page space) leaves the page so that no
+// tool can recover it, and everything else stays where it was. Covered characters leave their
+// text objects (the kept characters come back as new text objects at their old places, or as a
+// picture when their font cannot write them), image pixels under a mark are painted black, shapes
+// and groups that lie wholly under a mark go, and every annotation that meets a mark goes with its
+// pop-up, its replies and its form field. What could not be removed is named in the report, and
+// textUnder reads back what is still under the marks so that a caller can verify the result from
+// the saved bytes.
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/EngineDocument.h"
+#include "engine/Geometry.h"
+#include "engine/RGBA.h"
+#include "engine/RedactionReport.h"
+
+namespace tolva {
+
+namespace Redaction {
+
+// A mark covers a glyph that holds the centre of the glyph's box, or more than this share of it.
+inline constexpr double kCoveredShare = 0.4;
+// Marks grow by this much (points) before they are asked whether they hold a whole object.
+inline constexpr double kWholeObjectGrowth = 0.5;
+// textUnder looks inside each mark by a quarter of its size, at most this much (points).
+inline constexpr double kMaxVerificationInset = 1;
+
+// The leftover texts of the report.
+inline constexpr const char* kGroupLeftover = "Part of a grouped object under a mark couldn't be removed.";
+inline constexpr const char* kImageLeftover = "An image under a mark couldn't be cleared.";
+// The failure when the page's text cannot be read.
+inline constexpr const char* kTextUnreadable = "The page's text couldn't be read.";
+
+}  // namespace Redaction
+
+// Whether a mark covers a glyph's box: a mark contains the box's centre (minimum edges in, maximum
+// edges out), or the box has an area and more than kCoveredShare of it lies under one mark.
+bool glyphIsCovered(const std::vector<Rect>& marks, const Rect& box);
+
+// Removes what lies under `marks` from page `pageIndex`, paints each mark with `fill` (on top of
+// everything) when one is given, rewrites the page and keeps its other text in place. An empty list
+// of marks does nothing at all (not even check the page). Images that only this page drew leave
+// the document. Holds the engine lock throughout. Throws pageOutOfRange, or editFailed when the
+// page's text cannot be read or the page cannot be rewritten (the caller then discards the document).
+RedactionReport applyRedactions(EngineDocument& document, int pageIndex, const std::vector<Rect>& marks,
+                                std::optional<RGBA> fill);
+
+// applyRedactions for every page of `marksByPage`, in ascending page order, the reports summed.
+// Every page of the document is loaded first: rewriting a page makes PDFium look at all of them,
+// and a page it cannot load fails the run with pageOutOfRange before anything changed.
+RedactionReport applyRedactions(EngineDocument& document, const std::map<int, std::vector<Rect>>& marksByPage,
+                                std::optional<RGBA> fill);
+
+// The text still under each mark, looked for a little inside it (a quarter of its width and height,
+// at most kMaxVerificationInset), trimmed of white space and control characters; marks over no text
+// give nothing, so the list is not aligned with the marks. A page without a text layer gives an
+// empty list. Throws pageOutOfRange.
+std::vector<std::string> textUnder(EngineDocument& document, int pageIndex, const std::vector<Rect>& marks);
+
+// Deletes the document's embedded files; the number deleted.
+int removeAttachments(EngineDocument& document);
+
+}  // namespace tolva

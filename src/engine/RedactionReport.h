@@ -1,0 +1,42 @@
+#pragma once
+
+// What applying redaction marks did, counted per kind of content, and what it could not remove.
+// The session and the whole-file operation sum the reports of their pages; a report is clean when
+// nothing was left behind, whatever the counts.
+
+#include <string>
+#include <vector>
+
+namespace tolva {
+
+struct RedactionReport {
+    int charactersRemoved = 0;      // characters deleted from text objects
+    int textObjectsRebuilt = 0;     // new text objects written for the kept parts of text objects
+    int textObjectsRasterized = 0;  // images written for kept parts that could not be rebuilt as text
+    int imagesCleared = 0;          // images replaced by a copy with the marked areas painted over
+    int keptTextDropped = 0;        // kept parts that could be neither rebuilt nor rasterised
+    int pathsRemoved = 0;           // path and shading objects removed
+    int annotationsRemoved = 0;     // annotations removed
+    std::vector<std::string> leftovers;  // one message per thing that was not removed
+
+    bool isClean() const { return leftovers.empty(); }
+
+    // The counts summed; this report's leftovers followed by the other's.
+    RedactionReport adding(const RedactionReport& other) const
+    {
+        RedactionReport sum = *this;
+        sum.charactersRemoved += other.charactersRemoved;
+        sum.textObjectsRebuilt += other.textObjectsRebuilt;
+        sum.textObjectsRasterized += other.textObjectsRasterized;
+        sum.imagesCleared += other.imagesCleared;
+        sum.keptTextDropped += other.keptTextDropped;
+        sum.pathsRemoved += other.pathsRemoved;
+        sum.annotationsRemoved += other.annotationsRemoved;
+        sum.leftovers.insert(sum.leftovers.end(), other.leftovers.begin(), other.leftovers.end());
+        return sum;
+    }
+
+    friend bool operator==(const RedactionReport&, const RedactionReport&) = default;
+};
+
+}  // namespace tolva

@@ -1,0 +1,177 @@
+#include "support/RedactionChecks.h"
+
+#include <cmath>
+#include <limits>
+
+#include <fpdf_edit.h>
+#include <fpdf_text.h>
+
+#include "engine/EngineDocument.h"
+#include "engine/EnginePage.h"
+#include "engine/Unicode.h"
+#include "engine/Utf.h"
+#include "pdfium/EngineLock.h"
+#include "pdfium/PDFiumText.h"
+#include "support/TestFiles.h"
+
+namespace tolva::test {
+namespace {
+
+struct TextPage {
+    explicit TextPage(FPDF_PAGE page) : handle(FPDFText_LoadPage(page)) {}
+    ~TextPage()
+    {
+        if (handle)
+            FPDFText_ClosePage(handle);
+    }
+    FPDF_TEXTPAGE handle;
+};
+
+std::string hex(const std::string& text, bool upper)
+{
+    static const char* digits[] = {"0123456789abcdef", "0123456789ABCDEF"};
+    std::string out;
+    for (unsigned char c : text) {
+        out += digits[upper][c >> 4];
+        out += digits[upper][c & 15];
+    }
+    return out;
+}
+
+}  // namespace
+
+std::vector<Rect> wordMarks(const std::vector<uint8_t>& pdf, const std::string& word, int pageIndex)
+{
+    const auto document = EngineDocument::open(pdf);
+    const auto page = document->page(pageIndex);
+    EngineLock lock;
+    TextPage textPage(page->handle());
+    std::vector<Rect> marks;
+    const std::u16string needle = utf16FromUtf8(word);
+    const int count = FPDFText_CountChars(textPage.handle);
+    std::u16string text;
+    for (int c = 0; c < count; ++c)
+        text.push_back(char16_t(FPDFText_GetUnicode(textPage.handle, c)));
+    for (size_t at = text.find(needle); at != std::u16string::npos; at = text.find(needle, at + needle.size())) {
+        Rect box = Rect::null();
+        for (size_t c = at; c < at + needle.size(); ++c) {
+            double left = 0, right = 0, bottom = 0, top = 0;
+            FPDFText_GetCharBox(textPage.handle, int(c), &left, &right, &bottom, &top);
+            box = box.united(Rect::fromEdges(left, bottom, right, top));
+        }
+        marks.push_back(box.insetBy(-0.5, -1));
+    }
+    return marks;
+}
+
+std::vector<Rect> everyWordMark(const std::vector<uint8_t>& pdf, int pageIndex)
+{
+    const auto document = EngineDocument::open(pdf);
+    const auto page = document->page(pageIndex);
+    EngineLock lock;
+    TextPage textPage(page->handle());
+    std::vector<Rect> marks;
+    Rect word = Rect::null();
+    const int count = FPDFText_CountChars(textPage.handle);
+    for (int c = 0; c <= count; ++c) {
+        const char32_t u = c < count ? char32_t(FPDFText_GetUnicode(textPage.handle, c)) : U' ';
+        if (Unicode::isWhiteSpace(u) || u == char32_t(PDFiumText::kLineEndHyphen)) {
+            if (!word.isNull())
+                marks.push_back(word.insetBy(-0.5, -1));
+            word = Rect::null();
+            continue;
+        }
+        double left = 0, right = 0, bottom = 0, top = 0;
+        FPDFText_GetCharBox(textPage.handle, c, &left, &right, &bottom, &top);
+        word = word.united(Rect::fromEdges(left, bottom, right, top));
+    }
+    return marks;
+}
+
+std::vector<PageGlyph> pageGlyphs(const std::vector<uint8_t>& pdf, int pageIndex)
+{
+    const auto document = EngineDocument::open(pdf);
+    const auto page = document->page(pageIndex);
+    EngineLock lock;
+    TextPage textPage(page->handle());
+    std::vector<PageGlyph> glyphs;
+    const int count = FPDFText_CountChars(textPage.handle);
+    for (int c = 0; c < count; ++c) {
+        if (FPDFText_IsGenerated(textPage.handle, c) != 0)
+            continue;
+        double x = 0, y = 0;
+        FPDFText_GetCharOrigin(textPage.handle, c, &x, &y);
+        glyphs.push_back({char32_t(FPDFText_GetUnicode(textPage.handle, c)), {x, y}});
+    }
+    return glyphs;
+}
+
+std::vector<PageGlyph> withoutWords(const std::vector<PageGlyph>& glyphs, const std::vector<std::string>& words)
+{
+    std::vector<PageGlyph> out = glyphs;
+    for (const std::string& word : words) {
+        const std::u32string needle = utf32FromUtf8(word);
+        for (size_t at = 0; at + needle.size() <= out.size(); ++at) {
+            bool isMatch = true;
+            for (size_t k = 0; k < needle.size() && isMatch; ++k)
+                isMatch = out[at + k].character == needle[k];
+            if (isMatch) {
+                out.erase(out.begin() + long(at), out.begin() + long(at + needle.size()));
+                break;
+            }
+        }
+    }
+    return out;
+}
+
+double largestGlyphDrift(const std::vector<PageGlyph>& allBefore, const std::vector<PageGlyph>& allAfter)
+{
+    const auto visible = [](const std::vector<PageGlyph>& glyphs) {
+        std::vector<PageGlyph> out;
+        for (const PageGlyph& g : glyphs) {
+            if (!Unicode::isWhiteSpace(g.character))
+                out.push_back(g);
+        }
+        return out;
+    };
+    const std::vector<PageGlyph> before = visible(allBefore), after = visible(allAfter);
+    if (before.size() != after.size())
+        return std::numeric_limits<double>::infinity();
+    double worst = 0;
+    for (size_t k = 0; k < before.size(); ++k) {
+        if (before[k].character != after[k].character)
+            return std::numeric_limits<double>::infinity();
+        worst = std::max(worst, std::hypot(before[k].origin.x - after[k].origin.x, before[k].origin.y - after[k].origin.y));
+    }
+    return worst;
+}
+
+std::string traceOf(const std::vector<uint8_t>& pdf, const std::string& text)
+{
+    const std::string inflated = inflatedPdfText(pdf);
+    if (inflated.find(text) != std::string::npos)
+        return "the bytes hold it";
+    if (inflated.find(hex(text, false)) != std::string::npos || inflated.find(hex(text, true)) != std::string::npos)
+        return "the bytes hold it as hex";
+    {
+        const auto document = EngineDocument::open(pdf);
+        for (int p = 0; p < document->pageCount(); ++p) {
+            for (const TextObject& object : document->page(p)->textObjects()) {
+                if (object.text.find(text) != std::string::npos)
+                    return "a text object on page " + std::to_string(p + 1) + " holds it";
+            }
+        }
+    }
+    if (pdftotextOf(pdf).find(text) != std::string::npos)
+        return "pdftotext reads it";
+    return {};
+}
+
+std::string pdftotextOf(const std::vector<uint8_t>& pdf)
+{
+    TempDir dir;
+    writeFile(dir / "file.pdf", pdf);
+    return runProcess({"pdftotext", "-layout", (dir / "file.pdf").string(), "-"}).output;
+}
+
+}  // namespace tolva::test
