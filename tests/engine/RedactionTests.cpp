@@ -420,6 +420,43 @@ TEST(Redaction, APictureAnotherPageStillDrawsStays)
     EXPECT_EQ(objectsOfType(r.saved, FPDF_PAGEOBJ_IMAGE, 1), 1);
 }
 
+TEST(Redaction, AnImageThatCannotBeClearedIsALeftover)
+{
+    // The image claims 400 million pixels: too many to clear in its own pixels.
+    PdfBuilder b;
+    const int image = b.addStream("/Type /XObject /Subtype /Image /Width 20000 /Height 20000 /ColorSpace /DeviceGray "
+                                  "/BitsPerComponent 8",
+                                  "x");
+    const auto pdf = test::makePdf(b, {{"q 200 0 0 160 100 400 cm /Im0 Do Q", 612, 792,
+                                        "<< /XObject << /Im0 " + ref(image) + " >> >>", {}}});
+    const Redacted r = redact(pdf, {Rect(150, 450, 50, 40)});
+    EXPECT_EQ(r.report, (RedactionReport{0, 0, 0, 0, 0, 0, 0, {Redaction::kImageLeftover}}));
+}
+
+TEST(Redaction, ACharacterAboveTheBasicPlaneIsOneGlyph)
+{
+    // The font reads code A as U+1D400 (written as two UTF-16 halves in its ToUnicode map).
+    PdfBuilder b;
+    const int toUnicode = b.addStream("", "/CIDInit /ProcSet findresource begin 12 dict begin begincmap /CMapName /Math "
+                                          "def 1 begincodespacerange <00> <FF> endcodespacerange 3 beginbfchar "
+                                          "<41> <D835DC00> <42> <0042> <51> <0051> endbfchar endcmap CMapName "
+                                          "currentdict /CMap defineresource pop end end");
+    const auto pdf = test::makePdf(b, {{"BT /F1 12 Tf 72 700 Td (BAQB) Tj ET", 612, 792,
+                                        "<< /Font << /F1 << /Type /Font /Subtype /Type1 /BaseFont /Helvetica /ToUnicode " +
+                                            ref(toUnicode) + " >> >> >>",
+                                        {}}});
+    ASSERT_EQ(EngineDocument::open(pdf)->page(0)->text(), "B\U0001D400QB");
+    // The glyph's box, as the text page gives it.
+    const Rect mark = test::wordMarks(pdf, "\U0001D400").at(0);
+    const Redacted r = redact(pdf, {mark});
+    EXPECT_EQ(r.report, (RedactionReport{1, 2, 0, 0, 0, 0, 0, {}}));
+    EXPECT_EQ(EngineDocument::open(r.saved)->page(0)->text().find("\U0001D400"), std::string::npos);
+    const std::vector<std::string> texts = textsOf(r.saved);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0].substr(0, 1), "B");
+    EXPECT_EQ(texts[1], "QB");
+}
+
 TEST(Redaction, AnnotationsMeetingAMarkLeaveNoTraceWithTheirPopUpsRepliesAndFields)
 {
     PdfBuilder b;

@@ -46,19 +46,32 @@ std::vector<Rect> wordMarks(const std::vector<uint8_t>& pdf, const std::string& 
     const auto page = document->page(pageIndex);
     EngineLock lock;
     TextPage textPage(page->handle());
-    std::vector<Rect> marks;
-    const std::u16string needle = utf16FromUtf8(word);
+    // The page's characters as scalars, each with the boxes of the text page's characters it was
+    // read from (two for a character the text page gives as UTF-16 halves).
+    std::u32string text;
+    std::vector<Rect> boxes;
     const int count = FPDFText_CountChars(textPage.handle);
-    std::u16string text;
-    for (int c = 0; c < count; ++c)
-        text.push_back(char16_t(FPDFText_GetUnicode(textPage.handle, c)));
-    for (size_t at = text.find(needle); at != std::u16string::npos; at = text.find(needle, at + needle.size())) {
-        Rect box = Rect::null();
-        for (size_t c = at; c < at + needle.size(); ++c) {
-            double left = 0, right = 0, bottom = 0, top = 0;
-            FPDFText_GetCharBox(textPage.handle, int(c), &left, &right, &bottom, &top);
+    for (int c = 0; c < count; ++c) {
+        char32_t u = FPDFText_GetUnicode(textPage.handle, c);
+        double left = 0, right = 0, bottom = 0, top = 0;
+        FPDFText_GetCharBox(textPage.handle, c, &left, &right, &bottom, &top);
+        Rect box = Rect::fromEdges(left, bottom, right, top);
+        if (u >= 0xD800 && u <= 0xDBFF && c + 1 < count) {
+            const char32_t low = FPDFText_GetUnicode(textPage.handle, c + 1);
+            FPDFText_GetCharBox(textPage.handle, c + 1, &left, &right, &bottom, &top);
             box = box.united(Rect::fromEdges(left, bottom, right, top));
+            u = 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00);
+            ++c;
         }
+        text.push_back(u);
+        boxes.push_back(box);
+    }
+    std::vector<Rect> marks;
+    const std::u32string needle = utf32FromUtf8(word);
+    for (size_t at = text.find(needle); at != std::u32string::npos; at = text.find(needle, at + needle.size())) {
+        Rect box = Rect::null();
+        for (size_t c = at; c < at + needle.size(); ++c)
+            box = box.united(boxes[c]);
         marks.push_back(box.insetBy(-0.5, -1));
     }
     return marks;
