@@ -288,19 +288,6 @@ void checkPage(const std::vector<uint8_t>& bytes, int pageIndex, const std::stri
     }
 }
 
-std::vector<std::filesystem::path> pdfsIn(const std::filesystem::path& folder)
-{
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-        std::string extension = entry.path().extension().string();
-        std::ranges::transform(extension, extension.begin(), [](unsigned char c) { return std::tolower(c); });
-        if (entry.is_regular_file() && extension == ".pdf")
-            files.push_back(entry.path());
-    }
-    std::ranges::sort(files);
-    return files;
-}
-
 Report runCorpus(const std::filesystem::path& folder)
 {
     for (int s : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL})
@@ -309,7 +296,7 @@ Report runCorpus(const std::filesystem::path& folder)
     // A page limit keeps long manuals of a large corpus to their first pages.
     const char* limit = std::getenv("TOLVA_CORPUS_PAGES");
     const int pageLimit = limit && *limit ? std::max(1, std::atoi(limit)) : 1000000;
-    for (const auto& file : pdfsIn(folder)) {
+    for (const auto& file : test::pdfFilesIn(folder)) {
         const std::string name = std::filesystem::relative(file, folder).string();
         std::snprintf(crashContext, sizeof crashContext, "%s", name.c_str());
         const auto bytes = test::readFile(file);

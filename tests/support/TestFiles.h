@@ -27,6 +27,8 @@ private:
 };
 
 std::vector<uint8_t> readFile(const std::filesystem::path& path);
+// The PDF files in a folder and its subfolders (by extension, in any case), sorted.
+std::vector<std::filesystem::path> pdfFilesIn(const std::filesystem::path& folder);
 void writeFile(const std::filesystem::path& path, std::span<const uint8_t> bytes);
 
 struct ProcessResult {
