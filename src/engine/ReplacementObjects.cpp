@@ -8,6 +8,7 @@
 
 #include <fpdf_edit.h>
 #include <fpdf_tolva.h>
+#include <fpdf_tolva_redact.h>
 #include <fpdf_transformpage.h>
 
 #include "engine/ImageRecompression.h"
@@ -159,17 +160,16 @@ void appendUtf16(std::u16string& out, char32_t c)
     }
 }
 
-// Copies what makes text look as it does, beyond its font, size and matrix.
+// Copies what makes text look as it does, beyond its font, size and matrix: its clip, opacity,
+// blend and line state, colours and render mode.
 void copyLook(FPDF_PAGEOBJECT from, FPDF_PAGEOBJECT to)
 {
+    FPDFTolva_PageObjCopyGraphicsState(from, to);
     unsigned int r = 0, g = 0, b = 0, a = 0;
     if (FPDFPageObj_GetFillColor(from, &r, &g, &b, &a))
         FPDFPageObj_SetFillColor(to, r, g, b, a);
     if (FPDFPageObj_GetStrokeColor(from, &r, &g, &b, &a))
         FPDFPageObj_SetStrokeColor(to, r, g, b, a);
-    float width = 0;
-    if (FPDFPageObj_GetStrokeWidth(from, &width) && std::isfinite(width) && width >= 0)
-        FPDFPageObj_SetStrokeWidth(to, width);
     const FPDF_TEXT_RENDERMODE mode = FPDFTextObj_GetTextRenderMode(from);
     if (mode != FPDF_TEXTRENDERMODE_UNKNOWN)
         FPDFTextObj_SetTextRenderMode(to, mode);
@@ -295,7 +295,12 @@ OwnedPageObject clearOpaqueImage(EngineDocument& document, EnginePage& page, FPD
     }
     if (!paintBlack(bitmap.get(), spans))
         return {};
-    return imageOver(document, page, bitmap.get(), *matrix);
+    // The same pixels in the same place, cut and blended as before: a picture cropped by a clip
+    // must not show what the clip hid.
+    OwnedPageObject cleared = imageOver(document, page, bitmap.get(), *matrix);
+    if (cleared)
+        FPDFTolva_PageObjCopyGraphicsState(image, cleared.get());
+    return cleared;
 }
 
 OwnedPageObject clearTransparentImage(EngineDocument& document, EnginePage& page, FPDF_PAGEOBJECT image,

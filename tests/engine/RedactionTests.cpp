@@ -420,6 +420,49 @@ TEST(Redaction, APictureAnotherPageStillDrawsStays)
     EXPECT_EQ(objectsOfType(r.saved, FPDF_PAGEOBJ_IMAGE, 1), 1);
 }
 
+// The dark pixels of a page drawn at one pixel per point within a rectangle of the page.
+int darkPixels(const std::vector<uint8_t>& pdf, const Rect& area)
+{
+    const auto image = EngineDocument::open(pdf)->page(0)->render(1);
+    int dark = 0;
+    for (int y = int(792 - area.maxY()); y < int(792 - area.minY()); ++y) {
+        for (int x = int(area.minX()); x < int(area.maxX()); ++x) {
+            const RGBA p = image->pixel(x, y);
+            dark += p.r + p.g + p.b < 384 ? 1 : 0;
+        }
+    }
+    return dark;
+}
+
+TEST(Redaction, KeptTextAndClearedPicturesStayCutByTheirClips)
+{
+    PdfBuilder b;
+    const std::string jpeg = asString(*encodeJpeg(test::photoPixels(100, 80, 3, {0.3, 0.3, 0.3}), 0.9));
+    const int image = b.addStream("/Type /XObject /Subtype /Image /Width 100 /Height 80 /ColorSpace /DeviceRGB "
+                                  "/BitsPerComponent 8 /Filter /DCTDecode",
+                                  jpeg);
+    // The clip shows the line up to x 150 ("Alpha Bravo QUI") and the picture's lower left quarter.
+    const auto pdf = test::makePdf(
+        b, {{"q 72 690 78 30 re W n BT /F1 12 Tf 72 700 Td " + test::pdfLiteral(kLine) + " Tj ET Q "
+             "q 100 400 100 80 re W n q 200 0 0 160 100 400 cm /Im0 Do Q Q",
+             612, 792,
+             "<< /Font << /F1 << /Type /Font /Subtype /Type1 /BaseFont /Helvetica >> >> /XObject << /Im0 " + ref(image) +
+                 " >> >>",
+             {}}});
+    const Rect hiddenText(152, 695, 100, 15), hiddenPicture(210, 490, 80, 60);
+    ASSERT_EQ(darkPixels(pdf, hiddenText), 0);
+    ASSERT_EQ(darkPixels(pdf, hiddenPicture), 0);
+    auto marks = test::wordMarks(pdf, "QUIZJAX");
+    marks.push_back(Rect(120, 420, 20, 20));
+    const Redacted r = redact(pdf, marks, std::nullopt);
+    EXPECT_EQ(r.report.textObjectsRebuilt, 2);
+    EXPECT_EQ(r.report.imagesCleared, 1);
+    EXPECT_EQ(darkPixels(r.saved, hiddenText), 0);
+    EXPECT_EQ(darkPixels(r.saved, hiddenPicture), 0);
+    EXPECT_GT(darkPixels(r.saved, Rect(72, 698, 60, 10)), 50);   // Alpha Bravo still shows
+    EXPECT_GT(darkPixels(r.saved, Rect(150, 410, 40, 60)), 1500);  // and so does the picture
+}
+
 TEST(Redaction, AnImageThatCannotBeClearedIsALeftover)
 {
     // The image claims 400 million pixels: too many to clear in its own pixels.

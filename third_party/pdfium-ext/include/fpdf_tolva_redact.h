@@ -15,6 +15,12 @@ extern "C" {
 // text page made up or took from a replacement text (/ActualText), and for an index out of range.
 FPDF_EXPORT unsigned int FPDF_CALLCONV FPDFTolva_TextGetCharCode(FPDF_TEXTPAGE text_page, int index);
 
+// Gives |to| the drawing state of |from| that the page object API cannot set: its clip path, its
+// general state (opacity, blend mode) and its line state, so that an object made to stand in for
+// another is cut and blended as the other was. Returns false for a missing object.
+FPDF_EXPORT FPDF_BOOL FPDF_CALLCONV FPDFTolva_PageObjCopyGraphicsState(FPDF_PAGEOBJECT from,
+                                                                      FPDF_PAGEOBJECT to);
+
 // The object number of the XObject stream that |page_object| (an image or a form object) draws; 0
 // for an inline image, an image made by the page object API, or any other kind of object.
 FPDF_EXPORT unsigned int FPDF_CALLCONV FPDFTolva_PageObjGetXObjectNumber(FPDF_PAGEOBJECT page_object);

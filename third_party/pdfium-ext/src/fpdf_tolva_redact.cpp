@@ -265,6 +265,19 @@ FPDF_EXPORT unsigned int FPDF_CALLCONV FPDFTolva_TextGetCharCode(FPDF_TEXTPAGE t
   return info.char_code();
 }
 
+FPDF_EXPORT FPDF_BOOL FPDF_CALLCONV FPDFTolva_PageObjCopyGraphicsState(FPDF_PAGEOBJECT from,
+                                                                      FPDF_PAGEOBJECT to) {
+  CPDF_PageObject* source = CPDFPageObjectFromFPDFPageObject(from);
+  CPDF_PageObject* target = CPDFPageObjectFromFPDFPageObject(to);
+  if (!source || !target)
+    return false;
+  target->mutable_clip_path() = source->clip_path();
+  target->mutable_general_state() = source->general_state();
+  target->mutable_graph_state() = source->graph_state();
+  target->SetDirty(true);
+  return true;
+}
+
 FPDF_EXPORT unsigned int FPDF_CALLCONV FPDFTolva_PageObjGetXObjectNumber(FPDF_PAGEOBJECT page_object) {
   return StreamObjNum(CPDFPageObjectFromFPDFPageObject(page_object));
 }
