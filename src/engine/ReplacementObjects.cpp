@@ -377,6 +377,19 @@ std::optional<TextContent> contentFromCharacters(FPDF_FONT font, std::span<const
     return content;
 }
 
+// Whether characters placed at `offsets` along the baseline of `matrix` land where they were: they
+// do not when they were not on one baseline (vertical writing, characters set apart up or down),
+// which positions along the line cannot say.
+bool isOnBaseline(const Matrix& matrix, const std::vector<float>& offsets, const OriginList& origins)
+{
+    for (size_t k = 1; k < origins.size(); ++k) {
+        const Point placed = matrix.apply(Point{offsets[k - 1], 0});
+        if (!(std::hypot(placed.x - origins[k].x, placed.y - origins[k].y) <= kMaxGlyphShift))
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::optional<RebuiltText> rebuildTextObject(EngineDocument& document, FPDF_PAGEOBJECT textObject,
@@ -402,7 +415,7 @@ std::optional<RebuiltText> rebuildTextObject(EngineDocument& document, FPDF_PAGE
     std::optional<std::vector<float>> offsets;
     if (content->written.size() > 1) {
         offsets = LayoutRepair::positionOffsets(*matrix, content->written);
-        if (!offsets)
+        if (!offsets || !isOnBaseline(*matrix, *offsets, content->written))
             return std::nullopt;
     } else if (!matrix->isFinite()) {
         return std::nullopt;

@@ -59,6 +59,9 @@ struct RebuiltText {
 
 namespace ReplacementObjects {
 
+// How far (points) a rebuilt character may land from where it was; a run that would move further is
+// rasterised instead.
+inline constexpr double kMaxGlyphShift = 0.05;
 // Rasterised text: pixels per point, the margin around the run's boxes, and how far around each
 // removed character the picture is cut out (points).
 inline constexpr double kTextScale = 4;

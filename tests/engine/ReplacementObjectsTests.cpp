@@ -135,6 +135,17 @@ TEST(ReplacementObjects, CharactersWithoutCodesAreWrittenOnlyWhenTheFontMapsThem
     EXPECT_FALSE(rebuildTextObject(*line.document, line.object, piled));
 }
 
+TEST(ReplacementObjects, CharactersOffOneBaselineAreNotRebuilt)
+{
+    // Positions run along the baseline only: characters set apart up or down (vertical writing)
+    // would land elsewhere.
+    OneLine line = oneLine("BT /F1 12 Tf 72 700 Td (Ab) Tj ET");
+    const Glyph level[] = {{U'A', {72, 700}, Rect(72, 700, 8, 9), 65, true}, {U'b', {80, 700}, Rect(80, 700, 6, 9), 98, true}};
+    EXPECT_TRUE(rebuildTextObject(*line.document, line.object, level));
+    const Glyph apart[] = {{U'A', {72, 700}, Rect(72, 700, 8, 9), 65, true}, {U'b', {72, 688}, Rect(72, 688, 6, 9), 98, true}};
+    EXPECT_FALSE(rebuildTextObject(*line.document, line.object, apart));
+}
+
 TEST(ReplacementObjects, RenderingAnObjectAloneLeavesThePageAsItWas)
 {
     OneLine line = oneLine("1 0 0 rg 0 0 612 792 re f 0 g BT /F1 12 Tf 72 700 Td (Ab) Tj ET");
