@@ -142,6 +142,7 @@ TEST(Redaction, AWordInTheMiddleOfALineLeavesNoTraceAndTheOtherWordsStayPut)
         SCOPED_TRACE(name);
         const auto marks = test::wordMarks(pdf, "QUIZJAX");
         ASSERT_EQ(marks.size(), 1u);
+        ASSERT_NE(test::traceOf(pdf, "QUIZJAX"), "");
         const Redacted r = redact(pdf, marks);
 
         EXPECT_EQ(r.report.charactersRemoved, 7);

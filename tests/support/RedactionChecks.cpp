@@ -1,6 +1,8 @@
 #include "support/RedactionChecks.h"
 
+#include <cctype>
 #include <cmath>
+#include <filesystem>
 #include <limits>
 
 #include <fpdf_edit.h>
@@ -36,6 +38,75 @@ std::string hex(const std::string& text, bool upper)
         out += digits[upper][c & 15];
     }
     return out;
+}
+
+// The bytes of a file as qpdf reads them back out: every stream decoded, no object streams. Empty
+// when qpdf is not at hand or cannot read the file.
+std::string qpdfReading(const std::vector<uint8_t>& pdf)
+{
+    if (!haveTool("qpdf"))
+        return {};
+    TempDir dir;
+    writeFile(dir / "in.pdf", pdf);
+    const ProcessResult result =
+        runProcess({"qpdf", "--qdf", "--object-streams=disable", (dir / "in.pdf").string(), (dir / "out.pdf").string()});
+    // 3: warnings qpdf worked around; the file it wrote is read all the same.
+    if ((result.exitCode != 0 && result.exitCode != 3) || !std::filesystem::exists(dir / "out.pdf"))
+        return {};
+    const std::vector<uint8_t> out = readFile(dir / "out.pdf");
+    return std::string(out.begin(), out.end());
+}
+
+// The strings of every text block (BT ... ET) of decoded content, literal and hex, each block's
+// strings joined: a word kerned apart in a TJ array reads whole again.
+std::string textBlockStrings(const std::string& content)
+{
+    std::string joined;
+    size_t pos = 0;
+    while ((pos = content.find("BT", pos)) != std::string::npos) {
+        const size_t end = content.find("ET", pos + 2);
+        if (end == std::string::npos)
+            break;
+        for (size_t k = pos + 2; k < end; ++k) {
+            if (content[k] == '(') {
+                int depth = 1;
+                for (++k; k < end && depth > 0; ++k) {
+                    const char c = content[k];
+                    if (c == '\\' && k + 1 < end) {
+                        const char e = content[++k];
+                        if (e >= '0' && e <= '7') {
+                            int value = e - '0';
+                            for (int d = 0; d < 2 && k + 1 < end && content[k + 1] >= '0' && content[k + 1] <= '7'; ++d)
+                                value = value * 8 + (content[++k] - '0');
+                            joined += char(value);
+                        } else {
+                            joined += e == 'n' ? '\n' : e == 'r' ? '\r' : e == 't' ? '\t' : e;
+                        }
+                        continue;
+                    }
+                    depth += c == '(' ? 1 : c == ')' ? -1 : 0;
+                    if (depth > 0)
+                        joined += c;
+                }
+                --k;
+            } else if (content[k] == '<' && k + 1 < end && content[k + 1] != '<') {
+                std::string digits;
+                for (++k; k < end && content[k] != '>'; ++k) {
+                    if (std::isxdigit(static_cast<unsigned char>(content[k])))
+                        digits += content[k];
+                }
+                if (digits.size() % 2)
+                    digits += '0';
+                for (size_t d = 0; d < digits.size(); d += 2)
+                    joined += char(std::stoi(digits.substr(d, 2), nullptr, 16));
+            } else if (content[k] == '<') {
+                ++k;  // a dictionary of marked-content properties
+            }
+        }
+        joined += '\n';
+        pos = end + 2;
+    }
+    return joined;
 }
 
 }  // namespace
@@ -166,6 +237,14 @@ std::string traceOf(const std::vector<uint8_t>& pdf, const std::string& text)
         return "the bytes hold it";
     if (inflated.find(hex(text, false)) != std::string::npos || inflated.find(hex(text, true)) != std::string::npos)
         return "the bytes hold it as hex";
+    // An independent reader of the file: qpdf decodes every stream with every filter it knows.
+    const std::string decoded = qpdfReading(pdf);
+    if (decoded.find(text) != std::string::npos)
+        return "qpdf's reading holds it";
+    if (decoded.find(hex(text, false)) != std::string::npos || decoded.find(hex(text, true)) != std::string::npos)
+        return "qpdf's reading holds it as hex";
+    if (textBlockStrings(decoded).find(text) != std::string::npos)
+        return "the strings of a text block hold it";
     {
         const auto document = EngineDocument::open(pdf);
         for (int p = 0; p < document->pageCount(); ++p) {

@@ -37,8 +37,10 @@ std::vector<PageGlyph> withoutWords(const std::vector<PageGlyph>& glyphs, const 
 double largestGlyphDrift(const std::vector<PageGlyph>& before, const std::vector<PageGlyph>& after);
 
 // Where a text still shows in a saved file, if anywhere: as it stands or as hex (either case) in
-// the bytes with every stream inflated, in the text of any text object of any page, or in what
-// pdftotext reads. Empty when there is no trace.
+// the bytes with every stream inflated, the same in qpdf's reading of the file (every stream
+// decoded, no object streams; when qpdf is at hand), in the strings of a text block of that reading
+// joined, in the text of any text object of any page, or in what pdftotext reads. Empty when there
+// is no trace.
 std::string traceOf(const std::vector<uint8_t>& pdf, const std::string& text);
 
 // pdftotext's reading of the file, in its own layout.
