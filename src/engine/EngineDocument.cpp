@@ -61,7 +61,7 @@ std::shared_ptr<EnginePage> EngineDocument::page(int index)
 
 std::vector<uint8_t> EngineDocument::data(SaveMode mode)
 {
-    std::optional<std::vector<uint8_t>> saved = pdfium_->save(saveFlags(mode));
+    std::optional<std::vector<uint8_t>> saved = pdfium_->save(saveFlags(requiresFullSaves_ ? SaveMode::full : mode));
     if (!saved)
         throw EngineError::saveFailed();
     return std::move(*saved);

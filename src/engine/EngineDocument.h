@@ -43,8 +43,12 @@ public:
     int pageCount() const;
     // A freshly loaded page; throws pageOutOfRange(index).
     std::shared_ptr<EnginePage> page(int index);
-    // The whole document as bytes; throws saveFailed.
+    // The whole document as bytes; throws saveFailed. Once saves must be full, an incremental save
+    // is a full one.
     std::vector<uint8_t> data(SaveMode mode = SaveMode::full);
+    // From now on every save writes the whole file anew: an incremental save appends to the bytes
+    // the document was opened from, and would hand out again what redaction removed.
+    void requireFullSaves() { requiresFullSaves_ = true; }
 
     // The characters the document shows, per font, pages that cannot be loaded left out. Releases the
     // lock between pages. Callers that ask again after edits keep a FontCharacterCache instead.
@@ -69,6 +73,7 @@ private:
 
     std::shared_ptr<PDFiumDocument> pdfium_;
     std::map<std::string, FPDF_FONT> loadedFonts_;
+    bool requiresFullSaves_ = false;
 };
 
 }  // namespace tolva

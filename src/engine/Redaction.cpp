@@ -449,6 +449,7 @@ std::vector<Rect> usableMarks(const std::vector<Rect>& marks)
 RedactionReport redactPage(EngineDocument& document, int pageIndex, const std::vector<Rect>& marks,
                            std::optional<RGBA> fill, std::vector<unsigned int>& takenXObjects)
 {
+    document.requireFullSaves();
     PageTransaction edit(document, pageIndex);
     PageRedaction redaction(edit, usableMarks(marks));
     RedactionReport report = redaction.run(fill);

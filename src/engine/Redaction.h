@@ -45,7 +45,7 @@ bool glyphIsCovered(const std::vector<Rect>& marks, const Rect& box);
 // Removes what lies under `marks` from page `pageIndex`, paints each mark with `fill` (on top of
 // everything) when one is given, rewrites the page and keeps its other text in place. An empty list
 // of marks does nothing at all (not even check the page). Images that only this page drew leave
-// the document. Holds the engine lock throughout. Throws pageOutOfRange, or editFailed when the
+// the document, and every later save of the document is a full one. Holds the engine lock throughout. Throws pageOutOfRange, or editFailed when the
 // page's text cannot be read or the page cannot be rewritten (the caller then discards the document).
 RedactionReport applyRedactions(EngineDocument& document, int pageIndex, const std::vector<Rect>& marks,
                                 std::optional<RGBA> fill);

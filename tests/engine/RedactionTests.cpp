@@ -696,6 +696,8 @@ TEST(Redaction, AWholeDocumentRedactsItsMarkedPagesAndSumsTheReports)
     const auto saved = document->data();
     EXPECT_EQ(test::traceOf(saved, "QUIZJAX"), "");
     EXPECT_NE(test::pdftotextOf(saved).find("Nothing here"), std::string::npos);
+    // An incremental save would append to the original bytes: a redacted document saves in full.
+    EXPECT_EQ(test::traceOf(document->data(EngineDocument::SaveMode::incremental), "QUIZJAX"), "");
 }
 
 }  // namespace
