@@ -495,11 +495,22 @@ void PDFAnnotation::shiftGeometry(double dx, double dy)
         writeStrokes(doc, objectNumber_, strokes, {0, 0});
 }
 
+double PDFAnnotation::opacity() const
+{
+    FPDF_DOCUMENT doc = handleOf(currentStore());
+    if (const auto constant = readNumber(doc, objectNumber_, "CA"))
+        return std::clamp(*constant, 0.0, 1.0);
+    float drawn = 1;
+    if (FPDFTolva_GetAnnotAppearanceOpacity(doc, objectNumber_, &drawn) && std::isfinite(drawn))
+        return std::clamp(double(drawn), 0.0, 1.0);
+    return 1;
+}
+
 QColor PDFAnnotation::color() const
 {
     EngineLock lock;
     FPDF_DOCUMENT doc = handleOf(currentStore());
-    const double alpha = readNumber(doc, objectNumber_, "CA").value_or(1.0);
+    const double alpha = opacity();
     if (FPDFTolva_GetAnnotValueType(doc, objectNumber_, "C") == FPDF_OBJECT_ARRAY)
         return colorFromComponents(readNumbers(doc, objectNumber_, "C"), alpha);
     const QString t = type();
@@ -508,6 +519,21 @@ QColor PDFAnnotation::color() const
     if (t == QLatin1String(freeTextType))
         return QColor(Qt::transparent);
     return QColor::fromRgbF(0, 0, 0, float(std::clamp(alpha, 0.0, 1.0)));
+}
+
+std::optional<QColor> PDFAnnotation::interiorColor() const
+{
+    EngineLock lock;
+    FPDF_DOCUMENT doc = handleOf(currentStore());
+    if (FPDFTolva_GetAnnotValueType(doc, objectNumber_, "IC") != FPDF_OBJECT_ARRAY)
+        return std::nullopt;
+    const auto components = readNumbers(doc, objectNumber_, "IC");
+    if (components.empty())
+        return std::nullopt;
+    const QColor interior = colorFromComponents(components, opacity());
+    if (!interior.isValid() || interior.alpha() == 0)
+        return std::nullopt;
+    return interior;
 }
 
 void PDFAnnotation::setColor(const QColor& color)
@@ -813,11 +839,15 @@ void PDFAnnotation::refreshAppearance()
         FPDFTolva_GetAnnotValueType(doc, objectNumber_, "DA") != FPDF_OBJECT_STRING)
         writeString(doc, objectNumber_, "DA", QStringLiteral("/Helv 12 Tf 0 g"));
     const Rect b = bounds();
+    const double drawnOpacity = opacity();
     PDFAppearance appearance(*currentStore(), b.size);
     drawAppearance(appearance);
     auto objects = PDFiumAccess::take(appearance);
     FPDFTolva_SetAnnotAppearance(doc, objectNumber_, float(b.width()), float(b.height()), objects.data(),
                                  objects.size());
+    // The appearance carries the opacity in its colours; a constant opacity beside it would be
+    // applied a second time by readers that follow the format to the letter.
+    FPDFTolva_SetAnnotAppearanceOpacity(doc, objectNumber_, float(drawnOpacity));
     isAppearanceStale_ = false;
     if (const auto page = page_.lock())
         page->appearanceDidChange();

@@ -74,10 +74,16 @@ public:
     // to the origin.
     void setBounds(const Rect& bounds);
 
-    // The colour (/C) with its opacity (/CA). The clear colour (alpha 0) is an empty /C: no colour.
-    // Without a /C a highlight is yellow, a text box clear, anything else black.
+    // The colour (/C) with the annotation's opacity. The clear colour (alpha 0) is an empty /C: no
+    // colour. Without a /C a highlight is yellow, a text box clear, anything else black. The opacity
+    // is carried once: by the appearance the framework draws (which notes it), else by the
+    // constant opacity (/CA).
     QColor color() const;
     void setColor(const QColor& color);
+
+    // The interior colour of a square, a circle or a line's endings (/IC); none when the interior
+    // is left unpainted.
+    std::optional<QColor> interiorColor() const;
 
     // The text of the annotation (/Contents); a null string when it has none.
     QString contents() const;
@@ -158,6 +164,9 @@ private:
     PDFiumDocument* currentStore() const;
     // Whether this object writes the appearance stream itself.
     bool drawsItsAppearance() const;
+    // The opacity: the constant opacity (/CA) when there is one, else the one the drawn appearance
+    // notes, else 1. Lock held.
+    double opacity() const;
     // Moves every page-space coordinate array by (dx, dy). Lock held.
     void shiftGeometry(double dx, double dy);
     // Writes the end points of a line, relative to the origin of the bounds.

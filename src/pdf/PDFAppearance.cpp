@@ -322,6 +322,12 @@ double PDFAppearance::textWidth(const QString& text, const QFont& font)
     return width;
 }
 
+double PDFAppearance::ascent(const QFont& font)
+{
+    Fonts fonts(drawing_->document, font);
+    return fonts.ascent();
+}
+
 void PDFAppearance::drawText(const QString& text, const QFont& font, const QColor& color, const Rect& box)
 {
     if (text.isEmpty() || !color.isValid() || color.alpha() == 0 || box.isNull())

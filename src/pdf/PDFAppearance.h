@@ -45,6 +45,8 @@ public:
     void drawText(const QString& text, const QFont& font, const QColor& color, const Rect& box);
     // The width of one line of `text` as drawText sets it.
     double textWidth(const QString& text, const QFont& font);
+    // How far below the top of its box drawText puts the first baseline.
+    double ascent(const QFont& font);
 
     // Draws the media box of `page` (of any document) stretched into `into`. False when the page
     // cannot be read.

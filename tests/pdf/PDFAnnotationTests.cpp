@@ -220,9 +220,8 @@ TEST(PDFAnnotation, EachKindSurvivesEditsRemovalAndReAddAndSavesInPageSpace)
             EXPECT_FLOAT_EQ(rect.bottom, 400);
             EXPECT_FLOAT_EQ(rect.right, 330);
             EXPECT_FLOAT_EQ(rect.top, 460);
-            float ca = 0;
-            ASSERT_TRUE(FPDFAnnot_GetNumberValue(annot, "CA", &ca));
-            EXPECT_NEAR(ca, kind.alpha, 1e-4);
+            // The appearance carries the opacity; no constant opacity beside it.
+            EXPECT_FALSE(FPDFAnnot_HasKey(annot, "CA"));
             EXPECT_TRUE(FPDFAnnot_HasKey(annot, "AP"));
             if (FPDFAnnot_HasAttachmentPoints(annot)) {
                 FS_QUADPOINTSF q{};
@@ -715,6 +714,143 @@ TEST(PDFAnnotation, DrawingThePageLeavesTheAnnotationAsItWas)
     EXPECT_EQ(annotations[0]->bounds(), Rect(100, 100, 100, 100));
     const Pixels pixels = renderWithPdfium(*doc->data());
     EXPECT_NE(pixels.at(150, 150), 0xFFFFFFu);
+}
+
+// --- Appearances as other readers show them ------------------------------------------------------
+
+// A page with a filled square and a filled circle as another tool writes them: border, interior
+// colour and an appearance of their own.
+std::vector<uint8_t> filledShapesPdf()
+{
+    test::PdfBuilder b;
+    const int square = b.addStream("/Type /XObject /Subtype /Form /BBox [0 0 100 100]",
+                                   "0 0 1 rg 0 g 2 w 1 1 98 98 re B");
+    const int circle = b.addStream("/Type /XObject /Subtype /Form /BBox [0 0 100 100]",
+                                   "0 1 0 rg 0 g 2 w 1 1 98 98 re B");
+    const int squareAnnot = b.add("<< /Type /Annot /Subtype /Square /Rect [100 500 200 600] /C [0 0 0] /IC [0 0 1] "
+                                  "/BS << /W 2 >> /F 4 /AP << /N " + ref(square) + " >> >>");
+    const int circleAnnot = b.add("<< /Type /Annot /Subtype /Circle /Rect [300 500 400 600] /C [0 0 0] /IC [0 1 0] "
+                                  "/BS << /W 2 >> /F 4 /AP << /N " + ref(circle) + " >> >>");
+    // A half-transparent highlight as PDFium writes one: the opacity in the appearance and as /CA.
+    const int gs = b.add("<< /Type /ExtGState /CA 0.5 /ca 0.5 /BM /Multiply >>");
+    const int mark = b.addStream("/Type /XObject /Subtype /Form /BBox [0 0 100 20] /Resources << /ExtGState << /G "
+                                 + ref(gs) + " >> >>", "/G gs 1 1 0 rg 0 0 100 20 re f");
+    const int highlight = b.add("<< /Type /Annot /Subtype /Highlight /Rect [100 300 200 320] /C [1 1 0] /CA 0.5 "
+                                "/QuadPoints [100 320 200 320 100 300 200 300] /F 4 /AP << /N " + ref(mark) + " >> >>");
+    return test::makePdf(b, {test::PageSpec{"", 612, 792, {}, "/Annots [" + ref(squareAnnot) + " " +
+                                                               ref(circleAnnot) + " " + ref(highlight) + "]"}});
+}
+
+struct Rendered {
+    Pixels pdfium;
+    Pixels poppler;
+};
+
+Rendered renderBoth(const PDFDocument& doc, const test::TempDir& dir)
+{
+    const auto bytes = doc.data();
+    EXPECT_TRUE(bytes);
+    if (!bytes)
+        return {};
+    test::writeFile(dir / "shown.pdf", test::bytesOf(*bytes));
+    return {renderWithPdfium(*bytes), renderWithPoppler(dir / "shown.pdf", dir)};
+}
+
+int channel(uint32_t rgb, int shift)
+{
+    return int((rgb >> shift) & 0xFF);
+}
+
+TEST(PDFAnnotationAppearance, RecolouringAFilledShapeKeepsItsInterior)
+{
+    auto doc = test::openDocument(filledShapesPdf());
+    ASSERT_TRUE(doc);
+    const auto annotations = doc->page(0)->annotations();
+    ASSERT_EQ(annotations.size(), 3u);
+    EXPECT_EQ(annotations[0]->interiorColor(), QColor(Qt::blue));
+    annotations[0]->setColor(QColor(Qt::red));
+    annotations[1]->setColor(QColor(Qt::red));
+
+    test::TempDir dir;
+    const Rendered shown = renderBoth(*doc, dir);
+    for (const Pixels* pixels : {&shown.pdfium, &shown.poppler}) {
+        ASSERT_GT(pixels->width, 0);
+        EXPECT_EQ(pixels->at(150, 550), 0x0000FFu);        // the square's interior
+        EXPECT_EQ(pixels->at(350, 550), 0x00FF00u);        // the circle's
+        EXPECT_EQ(channel(pixels->at(100.5, 550), 16), 255);  // the square's new border
+        EXPECT_EQ(channel(pixels->at(100.5, 550), 8), 0);
+    }
+}
+
+// Half opacity shows as half in every reader: the appearance carries it, and no constant opacity
+// beside it is left for a reader that would apply it again.
+TEST(PDFAnnotationAppearance, OpacityIsCarriedOnce)
+{
+    auto doc = test::openDocument(filledShapesPdf());
+    ASSERT_TRUE(doc);
+    auto page = doc->page(0);
+    auto ours = PDFAnnotation::create(Rect(300, 300, 100, 20), PDFAnnotation::highlightType);
+    ASSERT_TRUE(page->addAnnotation(ours));
+    ours->setColor(QColor::fromRgbF(1, 0, 0, 0.5f));
+    auto theirs = page->annotations()[2];
+    EXPECT_NEAR(theirs->color().alphaF(), 0.5, 0.01);
+    theirs->setColor(QColor::fromRgbF(1, 0, 0, 0.5f));
+    EXPECT_NEAR(ours->color().alphaF(), 0.5, 0.01);
+    EXPECT_NEAR(theirs->color().alphaF(), 0.5, 0.01);
+
+    test::TempDir dir;
+    const Rendered shown = renderBoth(*doc, dir);
+    for (const Pixels* pixels : {&shown.pdfium, &shown.poppler}) {
+        ASSERT_GT(pixels->width, 0);
+        for (const double x : {150.0, 350.0}) {
+            const uint32_t rgb = pixels->at(x, 310);
+            EXPECT_EQ(channel(rgb, 16), 255);
+            EXPECT_NEAR(channel(rgb, 8), 128, 6);  // not 191: applied once
+            EXPECT_NEAR(channel(rgb, 0), 128, 6);
+        }
+    }
+    const test::PdfiumFile saved(*doc->data());
+    ASSERT_TRUE(saved.firstPage());
+    for (int i = 2; i < 4; ++i) {
+        FPDF_ANNOTATION annot = FPDFPage_GetAnnot(saved.firstPage(), i);
+        ASSERT_TRUE(annot);
+        EXPECT_FALSE(FPDFAnnot_HasKey(annot, "CA"));
+        FPDFPage_CloseAnnot(annot);
+    }
+    // Read again, the annotations still know their opacity.
+    auto reopened = PDFDocument::fromData(*doc->data());
+    ASSERT_TRUE(reopened);
+    for (const auto& annotation : reopened->page(0)->annotations())
+        if (annotation->type() == QLatin1String(PDFAnnotation::highlightType))
+            EXPECT_NEAR(annotation->color().alphaF(), 0.5, 0.01);
+}
+
+// The label of a stamp sits in the middle of its frame.
+TEST(PDFAnnotationAppearance, StampLabelsAreCentred)
+{
+    auto doc = blankDocument();
+    auto page = doc->page(0);
+    const Rect frame(200, 400, 200, 60);
+    auto stamp = PDFAnnotation::create(frame, PDFAnnotation::stampType);
+    stamp->setStampName(QStringLiteral("Approved"));
+    stamp->setColor(QColor(Qt::red));
+    ASSERT_TRUE(page->addAnnotation(stamp));
+
+    test::TempDir dir;
+    const Rendered shown = renderBoth(*doc, dir);
+    for (const Pixels* pixels : {&shown.pdfium, &shown.poppler}) {
+        ASSERT_GT(pixels->width, 0);
+        // The rows with ink inside the frame's border.
+        double top = 0, bottom = 1000;
+        for (int y = int(frame.minY()) + 5; y < int(frame.maxY()) - 5; ++y)
+            for (int x = int(frame.minX()) + 5; x < int(frame.maxX()) - 5; ++x)
+                if (pixels->at(x, y) != 0xFFFFFF) {
+                    top = std::max(top, y + 1.0);
+                    bottom = std::min(bottom, double(y));
+                }
+        ASSERT_LT(bottom, top);
+        EXPECT_NEAR((top + bottom) / 2, frame.midY(), 1.5);
+    }
 }
 
 }  // namespace

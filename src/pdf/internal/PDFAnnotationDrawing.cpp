@@ -86,6 +86,8 @@ void drawShape(const PDFAnnotation& annotation, PDFAppearance& appearance, bool 
         shape.addRect(r);
     else
         shape.addEllipse(r);
+    if (const auto interior = annotation.interiorColor())
+        appearance.fill(shape, *interior);
     appearance.stroke(shape, annotation.color(), lineWidth);
 }
 
@@ -178,8 +180,9 @@ void drawStamp(const PDFAnnotation& annotation, PDFAppearance& appearance, std::
         return;
     bold.setPointSizeF(fontSize);
     const double textWidth = unitWidth * fontSize;
-    // Capitals centred: the first baseline lies half a cap height below the middle.
-    const double top = size.height / 2 - fontSize * 0.36 + fontSize * 0.718;
+    // Capitals centred: the baseline lies half a cap height (Helvetica Bold's is 0.718 em) below
+    // the middle, and drawText puts it the font's ascent below the box's top.
+    const double top = size.height / 2 - fontSize * 0.718 / 2 + appearance.ascent(bold);
     appearance.drawText(label, bold, ink, Rect((size.width - textWidth) / 2, 0, textWidth + fontSize, top));
 }
 

@@ -155,6 +155,21 @@ FPDF_EXPORT FPDF_BOOL FPDF_CALLCONV FPDFTolva_SetAnnotAppearance(FPDF_DOCUMENT d
                                                                 FPDF_PAGEOBJECT* objects,
                                                                 unsigned long count);
 
+// Notes that the objects of the annotation's normal appearance are drawn with |opacity| (0 to 1),
+// which FPDFTolva_GetAnnotAppearanceOpacity() reads back, and removes the annotation's constant
+// opacity (/CA, /ca): readers that apply it to an appearance that carries its opacity already would
+// show the annotation fainter than others do. Returns false when the annotation has no normal
+// appearance stream.
+FPDF_EXPORT FPDF_BOOL FPDF_CALLCONV FPDFTolva_SetAnnotAppearanceOpacity(FPDF_DOCUMENT document,
+                                                                       unsigned int object_number,
+                                                                       float opacity);
+
+// The opacity that the annotation's normal appearance notes (FPDFTolva_SetAnnotAppearanceOpacity()).
+// Returns false when it notes none.
+FPDF_EXPORT FPDF_BOOL FPDF_CALLCONV FPDFTolva_GetAnnotAppearanceOpacity(FPDF_DOCUMENT document,
+                                                                       unsigned int object_number,
+                                                                       float* opacity);
+
 // A form object of |document| that draws the content of |page| (of any document; in its page tree or
 // not): a form XObject whose bounding box is the page's media box, with a copy of the page's
 // resources. The caller owns the object (insert it somewhere or destroy it). NULL on failure.

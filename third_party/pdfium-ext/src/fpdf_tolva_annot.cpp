@@ -661,6 +661,41 @@ FPDF_EXPORT FPDF_BOOL FPDF_CALLCONV FPDFTolva_SetAnnotAppearance(FPDF_DOCUMENT d
   return true;
 }
 
+// The key under which the normal appearance notes the opacity its objects are drawn with.
+constexpr char kAppearanceOpacity[] = "TolvaOpacity";
+
+FPDF_EXPORT FPDF_BOOL FPDF_CALLCONV FPDFTolva_SetAnnotAppearanceOpacity(FPDF_DOCUMENT document,
+                                                                       unsigned int object_number,
+                                                                       float opacity) {
+  RetainPtr<CPDF_Dictionary> dict = AnnotDict(document, object_number);
+  RetainPtr<CPDF_Dictionary> ap = dict ? dict->GetMutableDictFor("AP") : nullptr;
+  RetainPtr<CPDF_Stream> normal = ap ? ToStream(ap->GetMutableDirectObjectFor("N")) : nullptr;
+  if (!normal)
+    return false;
+  if (opacity >= 1.0f)
+    normal->GetMutableDict()->RemoveFor(kAppearanceOpacity);
+  else
+    normal->GetMutableDict()->SetNewFor<CPDF_Number>(kAppearanceOpacity, std::max(opacity, 0.0f));
+  dict->RemoveFor("CA");
+  dict->RemoveFor("ca");
+  return true;
+}
+
+FPDF_EXPORT FPDF_BOOL FPDF_CALLCONV FPDFTolva_GetAnnotAppearanceOpacity(FPDF_DOCUMENT document,
+                                                                       unsigned int object_number,
+                                                                       float* opacity) {
+  RetainPtr<CPDF_Dictionary> dict = AnnotDict(document, object_number);
+  RetainPtr<const CPDF_Dictionary> ap = dict ? dict->GetDictFor("AP") : nullptr;
+  RetainPtr<const CPDF_Stream> normal = ap ? ToStream(ap->GetDirectObjectFor("N")) : nullptr;
+  if (!normal || !opacity)
+    return false;
+  RetainPtr<const CPDF_Number> value = ToNumber(normal->GetDict()->GetDirectObjectFor(kAppearanceOpacity));
+  if (!value)
+    return false;
+  *opacity = value->GetNumber();
+  return true;
+}
+
 FPDF_EXPORT FPDF_PAGEOBJECT FPDF_CALLCONV FPDFTolva_NewFormObjectFromPage(FPDF_DOCUMENT document,
                                                                          FPDF_PAGE fpdf_page) {
   CPDF_Document* dest = CPDFDocumentFromFPDFDocument(document);
