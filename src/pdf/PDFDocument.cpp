@@ -9,6 +9,7 @@
 #include <fpdf_doc.h>
 #include <fpdf_save.h>
 #include <fpdf_tolva_doc.h>
+#include <fpdf_tolva_form.h>
 
 #include "pdf/FoldedText.h"
 #include "pdf/internal/PDFOutlineReader.h"
@@ -156,8 +157,12 @@ bool PDFDocument::insertPage(const std::shared_ptr<PDFPage>& page, int index)
     const auto owner = page->document_.lock();
     if (owner.get() == this)
         return false;
-    if (page->store_ == store_)
-        return attach(page, index);
+    if (page->store_ == store_) {
+        if (!attach(page, index))
+            return false;
+        fieldsDidChange();
+        return true;
+    }
 
     FPDF_PAGE source = PDFiumAccess::handle(*page);
     if (!source || !FPDFTolva_ImportPage(store_->handle(), source, index))
@@ -169,7 +174,19 @@ bool PDFDocument::insertPage(const std::shared_ptr<PDFPage>& page, int index)
     pages_.insert(pages_.begin() + index, page);
     page->document_ = shared_from_this();
     revision_.fetch_add(1, std::memory_order_acq_rel);
+    fieldsDidChange();
     return true;
+}
+
+void PDFDocument::fieldsDidChange()
+{
+    // The form filler joins fields of one name: it must not know a field of a page that left
+    // when a field of that name comes in. A document that had no form may have one now; it is made
+    // here, on the thread that changes the document, not by whoever draws a page next.
+    if (form_)
+        form_->reload();
+    else
+        form();
 }
 
 std::shared_ptr<PDFPage> PDFDocument::removePage(int index)
@@ -415,7 +432,9 @@ std::optional<QByteArray> PDFDocument::data() const
         from.push_back(old);
         to.push_back(replacement);
     }
-    if (FPDFTolva_DetachStrayPageReferences(copy->handle(), from.data(), to.data(), from.size()) < 0)
+    // A password field's value is never kept in a file, whoever put it in the document.
+    if (FPDFTolva_DetachStrayPageReferences(copy->handle(), from.data(), to.data(), from.size()) < 0 ||
+        FPDFTolva_RemovePasswordValues(copy->handle()) < 0)
         return std::nullopt;
     const auto saved = copy->save(kCleanSave);
     if (!saved)

@@ -144,6 +144,8 @@ private:
     void forget(const PDFPage& page);
     // Inserts a page of this very PDFium document that is out of its page tree. Lock held.
     bool attach(const std::shared_ptr<PDFPage>& page, int index);
+    // After fields came in with a page. Lock held.
+    void fieldsDidChange();
 
     std::shared_ptr<PDFiumDocument> store_;
     // One slot per page of the page tree, in order; pages are made on first request.

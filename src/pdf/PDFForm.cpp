@@ -2,11 +2,15 @@
 
 #include <exception>
 #include <map>
+#include <optional>
 #include <utility>
+
+#include <QSignalBlocker>
 
 #include <fpdf_annot.h>
 #include <fpdf_formfill.h>
 #include <fpdf_fwlevent.h>
+#include <fpdf_tolva_form.h>
 
 #include "pdf/PDFDocument.h"
 #include "pdf/PDFPage.h"
@@ -75,6 +79,16 @@ int virtualKey(int key)
     }
 }
 
+// The flags (FPDF_FORMFLAG_*) of a field, as PDFium reads them.
+struct FieldFlags {
+    int flags = 0;
+
+    bool isReadOnly() const { return flags & FPDF_FORMFLAG_READONLY; }
+};
+
+// How many read-only fields in a row Tab passes by.
+constexpr int kMaxReadOnlySkips = 256;
+
 }  // namespace
 
 // PDFium's callback record, with the form it reports to and the pages it was shown.
@@ -90,13 +104,25 @@ struct PDFForm::Environment : FPDF_FORMFILLINFO {
     // What a slot threw while PDFium called back. No exception may unwind through PDFium (it would
     // leave the form filler half-way through an edit), so it waits here until PDFium has returned.
     std::exception_ptr thrown;
+    // Values that reached the document during the PDFium call under way: told once PDFium has
+    // returned, when it is clear whether a value stays (a password field's does not).
+    int changes = 0;
+    // The last press was on a read-only field: its release goes nowhere either.
+    bool pressedReadOnly = false;
 
     static Environment* of(FPDF_FORMFILLINFO* info) { return static_cast<Environment*>(info); }
 
+    // Starts the form-fill environment over the document as it is now. Lock held.
+    void start();
     // The page's handle, known to the form environment; null for a page of another document. Keys go
     // to its fields from now on, unless the page is only looked at (drawn, or asked what lies at a
     // point). Lock held.
     FPDF_PAGE load(const PDFPage& page, bool onlyLooking = false);
+    // The field at a point of a loaded page, and the focused field; none where there is none. Lock held.
+    std::optional<FieldFlags> fieldAt(FPDF_PAGE page, const Point& point) const;
+    std::optional<FieldFlags> focusedField() const;
+    // Ends the focus of a read-only field, which takes no input. Lock held.
+    void leaveReadOnlyField() const;
 
     template <class Emit>
     static void report(FPDF_FORMFILLINFO* info, Emit&& emitSignal) noexcept
@@ -143,20 +169,48 @@ PDFForm::PDFForm(std::shared_ptr<PDFiumDocument> store) : store_(std::move(store
                                              QRectF(QPointF(left, bottom), QPointF(right, top)).normalized());
         });
     };
-    env.FFI_OnChange = [](FPDF_FORMFILLINFO* info) {
-        Environment::report(info, [](Environment* env) { emit env->form->valueChanged(); });
-    };
+    env.FFI_OnChange = [](FPDF_FORMFILLINFO* info) { ++Environment::of(info)->changes; };
     // Form-level scripts and timers do not run here: PDFium is built without JavaScript.
     env.FFI_SetTimer = [](FPDF_FORMFILLINFO*, int, TimerCallback) { return 0; };
     env.FFI_KillTimer = [](FPDF_FORMFILLINFO*, int) {};
     env.FFI_GetLocalTime = [](FPDF_FORMFILLINFO*) { return FPDF_SYSTEMTIME{}; };
     EngineLock lock;
-    env.handle = FPDFDOC_InitFormFillEnvironment(store_->handle(), environment_.get());
-    if (env.handle) {
-        // PDFium takes the colour as 0x00BBGGRR: a light blue.
-        FPDF_SetFormFieldHighlightColor(env.handle, 0, 0xFFE4DD);
-        FPDF_SetFormFieldHighlightAlpha(env.handle, 100);
+    env.start();
+}
+
+void PDFForm::Environment::start()
+{
+    handle = FPDFDOC_InitFormFillEnvironment(store->handle(), this);
+    if (!handle)
+        return;
+    // PDFium takes the colour as 0x00BBGGRR: a light blue.
+    FPDF_SetFormFieldHighlightColor(handle, 0, 0xFFE4DD);
+    FPDF_SetFormFieldHighlightAlpha(handle, 100);
+    // A password value that a file brought along is not kept either (the fields show what the
+    // document holds). Nobody has been shown these fields yet: nobody is told.
+    const QSignalBlocker quiet(form);
+    FPDFTolva_FormClearPasswordValues(handle);
+    changes = 0;
+}
+
+void PDFForm::reload()
+{
+    EngineLock lock;
+    Environment& env = *environment_;
+    if (!env.handle)
+        return;
+    FORM_ForceToKillFocus(env.handle);
+    {
+        const QSignalBlocker quiet(this);
+        FPDFDOC_ExitFormFillEnvironment(env.handle);
     }
+    env.handle = nullptr;
+    env.pages.clear();
+    env.pressedReadOnly = false;
+    const int changes = std::exchange(env.changes, 0);
+    env.start();
+    env.changes = changes;
+    settled();
 }
 
 bool PDFForm::isValid() const
@@ -178,7 +232,15 @@ PDFForm::~PDFForm()
 
 void PDFForm::settled() const
 {
-    if (auto thrown = std::exchange(environment_->thrown, nullptr))
+    Environment& env = *environment_;
+    if (const int changes = std::exchange(env.changes, 0); changes > 0 && env.handle) {
+        // A password field whose edit ended keeps no value: once it is emptied the document is as
+        // it was, and nobody needs telling. Each such edit made one change.
+        const int emptied = FPDFTolva_FormClearPasswordValues(env.handle);
+        if (changes > emptied)
+            Environment::report(&env, [](Environment* e) { emit e->form->valueChanged(); });
+    }
+    if (auto thrown = std::exchange(env.thrown, nullptr))
         std::rethrow_exception(thrown);
 }
 
@@ -203,26 +265,83 @@ FPDF_PAGE PDFForm::Environment::load(const PDFPage& page, bool onlyLooking)
     return loaded;
 }
 
+std::optional<FieldFlags> PDFForm::Environment::fieldAt(FPDF_PAGE page, const Point& point) const
+{
+    const FS_POINTF at{float(point.x), float(point.y)};
+    FPDF_ANNOTATION annotation = FPDFAnnot_GetFormFieldAtPoint(handle, page, &at);
+    if (!annotation)
+        return std::nullopt;
+    const FieldFlags field{FPDFAnnot_GetFormFieldFlags(handle, annotation)};
+    FPDFPage_CloseAnnot(annotation);
+    return field;
+}
+
+std::optional<FieldFlags> PDFForm::Environment::focusedField() const
+{
+    int pageIndex = -1;
+    FPDF_ANNOTATION annotation = nullptr;
+    if (!handle || !FORM_GetFocusedAnnot(handle, &pageIndex, &annotation) || !annotation)
+        return std::nullopt;
+    const FieldFlags field{FPDFAnnot_GetFormFieldFlags(handle, annotation)};
+    FPDFPage_CloseAnnot(annotation);
+    return field;
+}
+
+void PDFForm::Environment::leaveReadOnlyField() const
+{
+    if (const auto focused = focusedField(); focused && focused->isReadOnly())
+        FORM_ForceToKillFocus(handle);
+}
+
 bool PDFForm::mouseDown(const PDFPage& page, const Point& point, Qt::KeyboardModifiers modifiers)
 {
+    return press(page, point, modifiers, false);
+}
+
+bool PDFForm::doubleClick(const PDFPage& page, const Point& point, Qt::KeyboardModifiers modifiers)
+{
+    return press(page, point, modifiers, true);
+}
+
+bool PDFForm::press(const PDFPage& page, const Point& point, Qt::KeyboardModifiers modifiers, bool isDouble)
+{
     EngineLock lock;
-    FPDF_PAGE handle = environment_->load(page);
+    Environment& env = *environment_;
+    FPDF_PAGE handle = env.load(page);
     if (!handle)
         return false;
+    const int flags = eventFlags(modifiers);
+    // PDFium hands a press to the field that it saw the pointer enter, else to the field that has
+    // the focus. A press without a move before it (a touch, a pen, a quick click, whatever the
+    // caller sent before) would act on the wrong field: the pointer enters where it is first.
+    FORM_OnMouseMove(env.handle, handle, flags, point.x, point.y);
+    const auto field = env.fieldAt(handle, point);
+    env.pressedReadOnly = field && field->isReadOnly();
+    if (env.pressedReadOnly) {
+        // A read-only field takes no press; the edit under way ends as it does at any press.
+        FORM_ForceToKillFocus(env.handle);
+        return settled(true);
+    }
+    const bool taken = isDouble ? FORM_OnLButtonDoubleClick(env.handle, handle, flags, point.x, point.y)
+                                : FORM_OnLButtonDown(env.handle, handle, flags, point.x, point.y);
+    env.leaveReadOnlyField();
     // PDFium answers false for a press that only gave a text field the focus: the field is the answer.
-    const bool onField = FPDFPage_HasFormFieldAtPoint(environment_->handle, handle, point.x, point.y) >= 0;
-    return settled(FORM_OnLButtonDown(environment_->handle, handle, eventFlags(modifiers), point.x, point.y) ||
-                   onField);
+    return settled(taken || (!isDouble && field.has_value()));
 }
 
 bool PDFForm::mouseUp(const PDFPage& page, const Point& point, Qt::KeyboardModifiers modifiers)
 {
     EngineLock lock;
-    FPDF_PAGE handle = environment_->load(page);
+    Environment& env = *environment_;
+    FPDF_PAGE handle = env.load(page);
     if (!handle)
         return false;
-    const bool onField = FPDFPage_HasFormFieldAtPoint(environment_->handle, handle, point.x, point.y) >= 0;
-    return settled(FORM_OnLButtonUp(environment_->handle, handle, eventFlags(modifiers), point.x, point.y) || onField);
+    const bool onField = env.fieldAt(handle, point).has_value();
+    if (std::exchange(env.pressedReadOnly, false))
+        return settled(onField);
+    const bool taken = FORM_OnLButtonUp(env.handle, handle, eventFlags(modifiers), point.x, point.y);
+    env.leaveReadOnlyField();
+    return settled(taken || onField);
 }
 
 bool PDFForm::mouseMove(const PDFPage& page, const Point& point, Qt::KeyboardModifiers modifiers)
@@ -232,44 +351,59 @@ bool PDFForm::mouseMove(const PDFPage& page, const Point& point, Qt::KeyboardMod
     return settled(handle && FORM_OnMouseMove(environment_->handle, handle, eventFlags(modifiers), point.x, point.y));
 }
 
-bool PDFForm::doubleClick(const PDFPage& page, const Point& point, Qt::KeyboardModifiers modifiers)
-{
-    EngineLock lock;
-    FPDF_PAGE handle = environment_->load(page);
-    return settled(handle &&
-                   FORM_OnLButtonDoubleClick(environment_->handle, handle, eventFlags(modifiers), point.x, point.y));
-}
-
 bool PDFForm::keyDown(int key, Qt::KeyboardModifiers modifiers)
 {
     EngineLock lock;
-    const auto page = environment_ ? environment_->activePage.lock() : nullptr;
+    Environment& env = *environment_;
+    const auto page = env.activePage.lock();
     const int code = virtualKey(key);
-    if (!page || !code || !hasFocus())
+    const auto focused = env.focusedField();
+    if (!page || !code || !focused)
         return false;
-    FPDF_PAGE handle = environment_->load(*page);
+    // A read-only field is left with Tab and takes no other key.
+    if (focused->isReadOnly() && code != FWL_VKEY_Tab)
+        return false;
+    FPDF_PAGE handle = env.load(*page);
     if (!handle)
         return false;
-    const int flags = eventFlags(modifiers);
-    bool taken = FORM_OnKeyDown(environment_->handle, handle, code, flags);
-    // Keys that type a control character (backspace, tab, return, escape) act through the
-    // character event, as they do when a browser feeds PDFium.
-    if (code == FWL_VKEY_Back || code == FWL_VKEY_Tab || code == FWL_VKEY_Return || code == FWL_VKEY_Escape)
-        taken = FORM_OnChar(environment_->handle, handle, code, flags) || taken;
-    FORM_OnKeyUp(environment_->handle, handle, code, flags);
+    // Backtab is Tab backwards, whether or not the shift key is reported with it.
+    const int flags = eventFlags(key == Qt::Key_Backtab ? modifiers | Qt::ShiftModifier : modifiers);
+    auto send = [&] {
+        bool taken = FORM_OnKeyDown(env.handle, handle, code, flags);
+        // Keys that type a control character (backspace, tab, return, escape) act through the
+        // character event, as they do when a browser feeds PDFium.
+        if (code == FWL_VKEY_Back || code == FWL_VKEY_Tab || code == FWL_VKEY_Return || code == FWL_VKEY_Escape)
+            taken = FORM_OnChar(env.handle, handle, code, flags) || taken;
+        FORM_OnKeyUp(env.handle, handle, code, flags);
+        return taken;
+    };
+    bool taken = send();
+    if (code == FWL_VKEY_Tab) {
+        // PDFium's tab order includes read-only fields: Tab passes them by. Where nothing but
+        // read-only fields follow, no field keeps the focus.
+        for (int skipped = 0; skipped < kMaxReadOnlySkips; ++skipped) {
+            const auto next = env.focusedField();
+            if (!next || !next->isReadOnly())
+                break;
+            taken = send() || taken;
+        }
+        env.leaveReadOnlyField();
+    }
     return settled(taken);
 }
 
 bool PDFForm::typeText(const QString& text)
 {
     EngineLock lock;
-    const auto page = environment_ ? environment_->activePage.lock() : nullptr;
-    if (!page || !hasFocus())
+    Environment& env = *environment_;
+    const auto page = env.activePage.lock();
+    const auto focused = env.focusedField();
+    if (!page || !focused || focused->isReadOnly())
         return false;
-    FPDF_PAGE handle = environment_->load(*page);
+    FPDF_PAGE handle = env.load(*page);
     if (!handle)
         return false;
-    FORM_ReplaceSelection(environment_->handle, handle, reinterpret_cast<FPDF_WIDESTRING>(text.utf16()));
+    FORM_ReplaceSelection(env.handle, handle, reinterpret_cast<FPDF_WIDESTRING>(text.utf16()));
     return settled(true);
 }
 

@@ -52,6 +52,9 @@ public:
     // Ends the edit under way and stores the field's value in the document (`valueChanged` follows
     // when the value changed). Nothing happens without a focused field.
     void commit();
+    // Reads the fields anew after pages came into the document (the document calls it); the edit
+    // under way ends first.
+    void reload();
 
     // Draws the page's fields, and the one being edited, over an image of the page that PDFium drew
     // in the same device area (PDFium's display coordinates: `area` in pixels, `rotation` in quarter
@@ -70,6 +73,8 @@ private:
 
     explicit PDFForm(std::shared_ptr<PDFiumDocument> store);
     bool isValid() const;
+    // A press or the second press of a double click.
+    bool press(const PDFPage& page, const Point& point, Qt::KeyboardModifiers modifiers, bool isDouble);
     // After PDFium returned: throws what a slot threw while PDFium called back, if anything.
     void settled() const;
     template <class T>

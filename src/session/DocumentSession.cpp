@@ -24,9 +24,19 @@ DocumentSession::DocumentSession(std::shared_ptr<PDFFileDocument> file, SessionS
         services_.settings = &Settings::shared();
     inkColor_ = fromRawValue<InkColor>(services_.settings->defaultInk()).value_or(InkColor::yellow);
 
+    watchForm();
+}
+
+void DocumentSession::watchForm()
+{
     // A field's new value is a change of the document like any other, only without an undo step.
-    if (const auto form = pdf().form())
+    // A document without a form gets one when a page with fields comes in.
+    if (watchesForm_)
+        return;
+    if (const auto form = pdf().form()) {
         connect(form.get(), &PDFForm::valueChanged, this, &DocumentSession::recordFormChange);
+        watchesForm_ = true;
+    }
 }
 
 DocumentSession::~DocumentSession()
@@ -96,6 +106,7 @@ void DocumentSession::recordChange(const char* actionName, UndoStep undo)
         undoManager_->setActionName(QCoreApplication::translate("UndoAction", actionName));
     }
     ++revision_;
+    watchForm();
     emit revisionChanged();
     if (auto* view = canvas())
         view->revalidateSelectedAnnotation(false);

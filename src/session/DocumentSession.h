@@ -243,6 +243,8 @@ private:
     template <class T>
     void assign(T& field, T value, void (DocumentSession::*changed)());
     void setToast(const QString& text);
+    // Listens to the document's form once it has one.
+    void watchForm();
 
     std::shared_ptr<PDFFileDocument> file_;
     SessionServices services_;
@@ -253,6 +255,7 @@ private:
     QPointer<QObject> canvas_;
     QString selectedText_;
     int revision_ = 0;
+    bool watchesForm_ = false;
     WorkMode mode_ = WorkMode::read;
     MarkupTool tool_ = MarkupTool::highlight;
     InkColor inkColor_ = InkColor::yellow;

@@ -323,5 +323,27 @@ TEST(DocumentSession, AFilledFieldMarksTheDocumentEditedWithoutAnUndoStep)
     EXPECT_TRUE(session.fileURL().endsWith("filled.pdf"));
 }
 
+// A document without a form gets one with a page that brings fields; filling them is a change too.
+TEST(DocumentSession, FieldsOfAnInsertedPageMarkTheDocumentEdited)
+{
+    SessionFixture fixture(test::openDocument(test::courierPdf()));
+    auto& session = fixture.session();
+    ASSERT_FALSE(session.pdf().form());
+    const auto fields = test::openDocument(test::textFieldPdf());
+    ASSERT_TRUE(session.pdf().insertPage(fields->page(0)->copy(), 1));
+    session.recordChange("Insert Pages", [](DocumentSession&) {});
+    fixture.undo.markSaved();
+
+    const auto form = session.pdf().form();
+    ASSERT_TRUE(form);
+    const auto page = session.pdf().page(1);
+    form->mouseDown(*page, {150, 615});
+    form->mouseUp(*page, {150, 615});
+    ASSERT_TRUE(form->typeText("Ann Lee"));
+    form->commit();
+    EXPECT_EQ(session.revision(), 2);
+    EXPECT_TRUE(fixture.undo.isEdited());
+}
+
 }  // namespace
 }  // namespace tolva

@@ -119,11 +119,9 @@ void PDFView::setDocument(std::shared_ptr<PDFDocument> document)
         return;
     if (form_)
         disconnect(form_.get(), nullptr, this, nullptr);
+    form_.reset();
     document_ = std::move(document);
-    // The form comes first, on this thread: the renderer must find it made.
-    form_ = document_ ? document_->form() : nullptr;
-    if (form_)
-        connect(form_.get(), &PDFForm::needsDisplay, this, &PDFView::formNeedsDisplay);
+    adoptForm();
     cache_.clear();
     renderer_->setJobs({});
     selection_.reset();
@@ -143,8 +141,20 @@ void PDFView::setDocument(std::shared_ptr<PDFDocument> document)
     emit selectionChanged();
 }
 
+void PDFView::adoptForm()
+{
+    // The form comes first, on this thread: the renderer must find it made. A document gets one
+    // when a page with form fields comes in.
+    if (form_ || !document_)
+        return;
+    form_ = document_->form();
+    if (form_)
+        connect(form_.get(), &PDFForm::needsDisplay, this, &PDFView::formNeedsDisplay);
+}
+
 void PDFView::readPages()
 {
+    adoptForm();
     std::vector<Slot> read;
     if (document_) {
         documentRevision_ = document_->revision();

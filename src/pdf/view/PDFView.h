@@ -248,6 +248,8 @@ private:
     void detailsRead(PDFPageRenderer::Details details);
     void checkForChanges();
     void formNeedsDisplay(const PDFPage* page, const QRectF& pageRect);
+    // Takes the document's form when it has one and the view none yet.
+    void adoptForm();
     double deviceScale() const;
     QSize pixelSize(const Slot& slot, double scale) const;
 

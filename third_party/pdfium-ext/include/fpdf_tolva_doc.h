@@ -54,13 +54,16 @@ FPDFTolva_LoadPageByObjectNumber(FPDF_DOCUMENT document, unsigned int object_num
 
 // Takes the page at |page_index| out of the page tree but keeps its dictionary, under the same object
 // number, so that FPDFTolva_AttachPage() can put the very same page back. Attributes that the page
-// inherited from the tree (resources, boxes, rotation) are copied into it first. Returns the page's
-// object number, 0 on failure.
+// inherited from the tree (resources, boxes, rotation) are copied into it first. The form fields of
+// its widgets that have no widget left on a page of the tree leave the form's /Fields with it.
+// Returns the page's object number, 0 on failure.
 FPDF_EXPORT unsigned int FPDF_CALLCONV FPDFTolva_DetachPage(FPDF_DOCUMENT document, int page_index);
 
 // Puts the page dictionary with |object_number| (one of |document|'s own, not in the page tree) into
 // the page tree at |page_index| (0 ... page count). Attributes that it would inherit from its new
-// place but did not have before are pinned to their defaults. Returns false on failure.
+// place but did not have before are pinned to their defaults. The form fields of its widgets are
+// listed in the form's /Fields again (a field whose name is listed already stays out: readers would
+// make one field of the two). Returns false on failure.
 FPDF_EXPORT FPDF_BOOL FPDF_CALLCONV FPDFTolva_AttachPage(FPDF_DOCUMENT document,
                                                         unsigned int object_number,
                                                         int page_index);
@@ -69,7 +72,11 @@ FPDF_EXPORT FPDF_BOOL FPDF_CALLCONV FPDFTolva_AttachPage(FPDF_DOCUMENT document,
 // annotations and inherited attributes into |document| at |page_index|. Unlike FPDF_ImportPages,
 // nothing of the copy refers back into the source document (annotation parents are re-linked,
 // references that cannot be carried over are dropped) and the information dictionary is left alone.
-// Returns false on failure.
+// The form fields of the page's widgets come along with their values: the field tree above the
+// widgets is copied (with only this page's widgets in it) and listed in |document|'s form, which is
+// made when there is none, together with the default resources and appearance of the source's form.
+// A copied field whose name |document|'s form lists already is renamed ("name_2", "name_3" ...), so
+// that the two stay separate fields. Returns false on failure.
 FPDF_EXPORT FPDF_BOOL FPDF_CALLCONV FPDFTolva_ImportPage(FPDF_DOCUMENT document,
                                                         FPDF_PAGE source_page,
                                                         int page_index);

@@ -29,6 +29,7 @@
 #include "core/fxcrt/widestring.h"
 #include "fpdfsdk/cpdfsdk_helpers.h"
 #include "public/fpdfview.h"
+#include "tolva_form_fields.h"
 
 namespace {
 
@@ -215,16 +216,20 @@ class PageImporter final : public CPDF_PageOrganizer {
     UpdateReference(page);
 
     std::map<uint32_t, uint32_t> annot_map;
+    std::vector<std::pair<uint32_t, uint32_t>> copied_annots;  // in the page's order
     if (RetainPtr<const CPDF_Array> annots = page->GetArrayFor("Annots")) {
       if (annots->size() == src_annots.size()) {
         for (size_t i = 0; i < annots->size(); ++i) {
           const CPDF_Reference* ref = ToReference(annots->GetObjectAt(i).Get());
-          if (ref && src_annots[i])
+          if (ref && src_annots[i]) {
             annot_map[src_annots[i]] = ref->GetRefObjNum();
+            copied_annots.emplace_back(src_annots[i], ref->GetRefObjNum());
+          }
         }
       }
     }
     Relink(page.Get(), first_new, annot_map);
+    CopyFields(copied_annots);
     return true;
   }
 
@@ -276,6 +281,172 @@ class PageImporter final : public CPDF_PageOrganizer {
     }
   }
 
+  // The fields of the copied widgets come along: the field tree above each widget is copied once,
+  // with only the copied widgets below it, and the tops of the copies are listed in the destination's
+  // form (made when it has none), with what the source's form gave them (default resources and
+  // appearance). A top whose name the destination lists already is renamed, so that the two stay
+  // separate fields: readers join fields of one name, values and all.
+  void CopyFields(const std::vector<std::pair<uint32_t, uint32_t>>& copied_annots) {
+    std::vector<RetainPtr<CPDF_Dictionary>> roots;
+    for (const auto& [src_num, dest_num] : copied_annots) {
+      RetainPtr<const CPDF_Dictionary> src_widget = ToDictionary(src()->GetOrParseIndirectObject(src_num));
+      RetainPtr<CPDF_Dictionary> widget = ToDictionary(dest()->GetMutableIndirectObject(dest_num));
+      if (!src_widget || !widget || !tolva_form_fields::IsWidget(widget.Get()))
+        continue;
+      RetainPtr<const CPDF_Dictionary> src_parent = src_widget->GetDictFor("Parent");
+      if (!src_parent) {
+        if (widget->KeyExist("T") || widget->KeyExist("FT"))
+          AddRoot(widget, &roots);
+        continue;
+      }
+      RetainPtr<CPDF_Dictionary> parent = CopyField(src_parent, 0, &roots);
+      if (!parent)
+        continue;
+      widget->SetNewFor<CPDF_Reference>("Parent", dest(), parent->GetObjNum());
+      copied_kids_[parent.Get()][src_widget.Get()] = widget->GetObjNum();
+    }
+    // The kids of each copy in the order of its source's kids.
+    for (const auto& [src_field, copy] : field_copies_) {
+      const auto& kids = copied_kids_[copy.Get()];
+      RetainPtr<CPDF_Array> array = copy->SetNewFor<CPDF_Array>("Kids");
+      std::set<uint32_t> added;
+      RetainPtr<const CPDF_Array> src_kids = src_field->GetArrayFor("Kids");
+      for (size_t i = 0; src_kids && i < src_kids->size(); ++i) {
+        auto it = kids.find(src_kids->GetDictAt(i).Get());
+        if (it != kids.end() && added.insert(it->second).second)
+          array->AppendNew<CPDF_Reference>(dest(), it->second);
+      }
+      for (const auto& [src_kid, num] : kids) {
+        if (added.insert(num).second)
+          array->AppendNew<CPDF_Reference>(dest(), num);
+      }
+    }
+    if (!roots.empty())
+      ListRoots(roots);
+  }
+
+  // The copy of the source field |src_field| (made once), linked to the copy of its parent.
+  RetainPtr<CPDF_Dictionary> CopyField(RetainPtr<const CPDF_Dictionary> src_field,
+                                       int depth,
+                                       std::vector<RetainPtr<CPDF_Dictionary>>* roots) {
+    if (!src_field || depth > tolva_form_fields::kMaxFieldDepth)
+      return nullptr;
+    if (auto it = field_copies_.find(src_field.Get()); it != field_copies_.end())
+      return it->second;
+    RetainPtr<CPDF_Dictionary> copy = ToDictionary(src_field->Clone());
+    if (!copy)
+      return nullptr;
+    copy->RemoveFor("Kids");
+    copy->RemoveFor("Parent");
+    copy->RemoveFor("P");
+    const uint32_t num = dest()->AddIndirectObject(copy);
+    if (src_field->GetObjNum())
+      AddObjectMapping(src_field->GetObjNum(), num);
+    field_copies_[src_field.Get()] = copy;
+    UpdateReference(copy);
+    if (RetainPtr<const CPDF_Dictionary> src_parent = src_field->GetDictFor("Parent")) {
+      RetainPtr<CPDF_Dictionary> parent = CopyField(src_parent, depth + 1, roots);
+      if (parent && parent != copy) {
+        copy->SetNewFor<CPDF_Reference>("Parent", dest(), parent->GetObjNum());
+        copied_kids_[parent.Get()][src_field.Get()] = num;
+        return copy;
+      }
+    }
+    AddRoot(copy, roots);
+    return copy;
+  }
+
+  static void AddRoot(const RetainPtr<CPDF_Dictionary>& root, std::vector<RetainPtr<CPDF_Dictionary>>* roots) {
+    for (const auto& known : *roots) {
+      if (known == root)
+        return;
+    }
+    roots->push_back(root);
+  }
+
+  // Lists the copied tops in the destination's form, under names of their own.
+  void ListRoots(const std::vector<RetainPtr<CPDF_Dictionary>>& roots) {
+    RetainPtr<const CPDF_Dictionary> src_form = src()->GetRoot() ? src()->GetRoot()->GetDictFor("AcroForm") : nullptr;
+    const bool had_form = dest()->GetRoot() && dest()->GetRoot()->KeyExist("AcroForm");
+    RetainPtr<CPDF_Array> fields = tolva_form_fields::FieldsArray(dest(), true);
+    if (!fields)
+      return;
+    RetainPtr<CPDF_Dictionary> form = dest()->GetMutableRoot()->GetMutableDictFor("AcroForm");
+    std::set<WideString> names;
+    for (size_t i = 0; i < fields->size(); ++i) {
+      if (RetainPtr<const CPDF_Dictionary> field = fields->GetDictAt(i); field && field->KeyExist("T"))
+        names.insert(field->GetUnicodeTextFor("T"));
+    }
+    for (const RetainPtr<CPDF_Dictionary>& root : roots) {
+      if (root->KeyExist("T")) {
+        const WideString name = root->GetUnicodeTextFor("T");
+        WideString unique = name;
+        for (int n = 2; names.count(unique); ++n)
+          unique = name + L"_" + WideString::FormatInteger(n);
+        if (unique != name)
+          root->SetNewFor<CPDF_String>("T", unique.AsStringView());
+        names.insert(unique);
+      }
+      fields->AppendNew<CPDF_Reference>(dest(), root->GetObjNum());
+    }
+    if (src_form)
+      CarryFormDefaults(src_form.Get(), form.Get(), had_form, roots);
+  }
+
+  // What the copied fields took from the source's form: its default resources (fonts that their
+  // appearance strings name), its default appearance and alignment, and whether readers must draw
+  // the fields' appearances themselves.
+  void CarryFormDefaults(const CPDF_Dictionary* src_form,
+                         CPDF_Dictionary* form,
+                         bool had_form,
+                         const std::vector<RetainPtr<CPDF_Dictionary>>& roots) {
+    if (RetainPtr<const CPDF_Dictionary> src_resources = src_form->GetDictFor("DR")) {
+      RetainPtr<CPDF_Dictionary> resources = form->GetMutableDictFor("DR");
+      if (!resources)
+        resources = form->SetNewFor<CPDF_Dictionary>("DR");
+      CPDF_DictionaryLocker categories(src_resources);
+      for (const auto& [category, value] : categories) {
+        RetainPtr<const CPDF_Dictionary> src_entries = ToDictionary(value->GetDirect());
+        if (!src_entries)
+          continue;
+        RetainPtr<CPDF_Dictionary> entries = resources->GetMutableDictFor(category.AsStringView());
+        if (!entries)
+          entries = resources->SetNewFor<CPDF_Dictionary>(category);
+        CPDF_DictionaryLocker locker(src_entries);
+        for (const auto& [name, entry] : locker) {
+          if (entries->KeyExist(name.AsStringView()))
+            continue;
+          RetainPtr<CPDF_Object> copy = entry->Clone();
+          if (UpdateReference(copy))
+            entries->SetFor(name, std::move(copy));
+        }
+      }
+    }
+    for (const char* key : {"DA", "Q"}) {
+      RetainPtr<const CPDF_Object> src_value = src_form->GetDirectObjectFor(key);
+      if (!src_value)
+        continue;
+      RetainPtr<const CPDF_Object> value = form->GetDirectObjectFor(key);
+      if (!value && !had_form) {
+        form->SetFor(key, src_value->Clone());  // a new form takes the source's defaults
+        continue;
+      }
+      if (value && value->GetType() == src_value->GetType() && value->GetString() == src_value->GetString())
+        continue;
+      // The destination's defaults differ: the copies carry the source's themselves.
+      for (const RetainPtr<CPDF_Dictionary>& root : roots) {
+        if (!root->KeyExist(key))
+          root->SetFor(key, src_value->Clone());
+      }
+    }
+    if (src_form->GetBooleanFor("NeedAppearances", false))
+      form->SetNewFor<CPDF_Boolean>("NeedAppearances", true);
+  }
+
+  // Source fields and their copies, and the copied kids of each copy (by source kid).
+  std::map<const CPDF_Dictionary*, RetainPtr<CPDF_Dictionary>> field_copies_;
+  std::map<const CPDF_Dictionary*, std::map<const CPDF_Dictionary*, uint32_t>> copied_kids_;
+
   void Enqueue(RetainPtr<CPDF_Object> value, uint32_t first_new, std::queue<RetainPtr<CPDF_Object>>* queue) {
     if (!value)
       return;
@@ -314,7 +485,9 @@ class StrayPageCutter {
     std::queue<RetainPtr<CPDF_Object>> queue;
     if (CPDF_Parser* parser = doc_->GetParser(); parser && parser->GetTrailer())
       queue.push(pdfium::WrapRetain(const_cast<CPDF_Dictionary*>(parser->GetTrailer())));
-    else if (RetainPtr<CPDF_Dictionary> root = doc_->GetMutableRoot())
+    // Also when the trailer's /Root does not resolve: PDFium reads a file without pages by
+    // rebuilding its cross-reference table, after which the catalog is the document's own object.
+    if (RetainPtr<CPDF_Dictionary> root = doc_->GetMutableRoot())
       queue.push(root);
     if (RetainPtr<CPDF_Dictionary> info = doc_->GetInfo())
       queue.push(info);
@@ -566,7 +739,10 @@ FPDF_EXPORT unsigned int FPDF_CALLCONV FPDFTolva_DetachPage(FPDF_DOCUMENT docume
   if (!dict || !dict->GetObjNum())
     return 0;
   PinInheritedAttributes(dict.Get());
-  return doc->DeletePage(page_index);
+  const uint32_t number = doc->DeletePage(page_index);
+  if (number)
+    tolva_form_fields::DetachPageFields(doc, dict.Get());
+  return number;
 }
 
 FPDF_EXPORT FPDF_BOOL FPDF_CALLCONV FPDFTolva_AttachPage(FPDF_DOCUMENT document,
@@ -607,6 +783,7 @@ FPDF_EXPORT FPDF_BOOL FPDF_CALLCONV FPDFTolva_AttachPage(FPDF_DOCUMENT document,
   doc->SetPageObjNum(page_index, object_number);
   doc->DeleteIndirectObject(placeholder_number);
   ShieldFromInheritance(dict.Get());
+  tolva_form_fields::AttachPageFields(doc, dict.Get());
   return true;
 }
 
@@ -764,3 +941,4 @@ FPDF_EXPORT int FPDF_CALLCONV FPDFTolva_DetachStrayPageReferences(FPDF_DOCUMENT 
   StrayPageCutter cutter(doc, std::move(redirects));
   return cutter.Run();
 }
+
