@@ -109,20 +109,24 @@ struct PDFForm::Environment : FPDF_FORMFILLINFO {
     int changes = 0;
     // The last press was on a read-only field: its release goes nowhere either.
     bool pressedReadOnly = false;
+    // Fields came in with a page since the environment started.
+    bool isStale = false;
 
     static Environment* of(FPDF_FORMFILLINFO* info) { return static_cast<Environment*>(info); }
 
-    // Starts the form-fill environment over the document as it is now. Lock held.
+    // Starts the form-fill environment over the document as it is now, and again when it is stale.
+    // Lock held.
     void start();
+    void refresh();
     // The page's handle, known to the form environment; null for a page of another document. Keys go
     // to its fields from now on, unless the page is only looked at (drawn, or asked what lies at a
     // point). Lock held.
     FPDF_PAGE load(const PDFPage& page, bool onlyLooking = false);
     // The field at a point of a loaded page, and the focused field; none where there is none. Lock held.
     std::optional<FieldFlags> fieldAt(FPDF_PAGE page, const Point& point) const;
-    std::optional<FieldFlags> focusedField() const;
+    std::optional<FieldFlags> focusedField();
     // Ends the focus of a read-only field, which takes no input. Lock held.
-    void leaveReadOnlyField() const;
+    void leaveReadOnlyField();
 
     template <class Emit>
     static void report(FPDF_FORMFILLINFO* info, Emit&& emitSignal) noexcept
@@ -199,18 +203,28 @@ void PDFForm::reload()
     Environment& env = *environment_;
     if (!env.handle)
         return;
+    // The edit under way ends now; the fields are read again when the form is next used (a whole
+    // page order put back at once reads them once).
     FORM_ForceToKillFocus(env.handle);
-    {
-        const QSignalBlocker quiet(this);
-        FPDFDOC_ExitFormFillEnvironment(env.handle);
-    }
-    env.handle = nullptr;
-    env.pages.clear();
-    env.pressedReadOnly = false;
-    const int changes = std::exchange(env.changes, 0);
-    env.start();
-    env.changes = changes;
+    env.isStale = true;
     settled();
+}
+
+void PDFForm::Environment::refresh()
+{
+    if (!isStale || !handle)
+        return;
+    isStale = false;
+    {
+        const QSignalBlocker quiet(form);
+        FPDFDOC_ExitFormFillEnvironment(handle);
+    }
+    handle = nullptr;
+    pages.clear();
+    pressedReadOnly = false;
+    const int pending = std::exchange(changes, 0);
+    start();
+    changes = pending;
 }
 
 bool PDFForm::isValid() const
@@ -247,6 +261,7 @@ void PDFForm::settled() const
 FPDF_PAGE PDFForm::Environment::load(const PDFPage& page, bool onlyLooking)
 {
     EngineLock::assertHeld();
+    refresh();
     if (!handle || PDFiumAccess::store(page).get() != store)
         return nullptr;
     FPDF_PAGE loaded = PDFiumAccess::handle(page);
@@ -276,8 +291,9 @@ std::optional<FieldFlags> PDFForm::Environment::fieldAt(FPDF_PAGE page, const Po
     return field;
 }
 
-std::optional<FieldFlags> PDFForm::Environment::focusedField() const
+std::optional<FieldFlags> PDFForm::Environment::focusedField()
 {
+    refresh();
     int pageIndex = -1;
     FPDF_ANNOTATION annotation = nullptr;
     if (!handle || !FORM_GetFocusedAnnot(handle, &pageIndex, &annotation) || !annotation)
@@ -287,7 +303,7 @@ std::optional<FieldFlags> PDFForm::Environment::focusedField() const
     return field;
 }
 
-void PDFForm::Environment::leaveReadOnlyField() const
+void PDFForm::Environment::leaveReadOnlyField()
 {
     if (const auto focused = focusedField(); focused && focused->isReadOnly())
         FORM_ForceToKillFocus(handle);

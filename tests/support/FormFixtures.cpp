@@ -72,7 +72,7 @@ std::vector<uint8_t> formPdf(const std::string& pageText)
     b.set(tree, "<< /Type /Pages /Kids [" + ref(page) + "] /Count 1 >>");
     b.set(catalog, "<< /Type /Catalog /Pages " + ref(tree) + " /AcroForm << /Fields [" + ref(name) + " " + ref(id) +
                        " " + ref(email) + " " + ref(secret) + " " + ref(agree) + " " + ref(choice) + " " +
-                       ref(country) + "] /DR " + fonts + " /DA (/Helv 0 Tf 0 g) >> >>");
+                       ref(country) + "] /CO [" + ref(name) + "] /DR " + fonts + " /DA (/Helv 0 Tf 0 g) >> >>");
     return b.build(catalog);
 }
 

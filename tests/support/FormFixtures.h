@@ -20,7 +20,7 @@ struct FormFixtureField {
 // Text fields "name" (empty) and "email" (empty), with the read-only text field "id" (value
 // "R-123", shown) between them in tab order; the password field "secret"; the check box "agree"
 // (on state /Yes, off); the radio pair "choice" (on states /A and /B, neither chosen); the combo box
-// "country" (France, Germany, Italy; "France").
+// "country" (France, Germany, Italy; "France"). "name" is in the form's calculation order.
 inline const FormFixtureField kFormName{"name", Rect(100, 700, 200, 20)};
 inline const FormFixtureField kFormId{"id", Rect(100, 660, 200, 20)};
 inline const FormFixtureField kFormEmail{"email", Rect(100, 620, 200, 20)};

@@ -601,14 +601,40 @@ class StrayPageCutter {
   // Widgets whose page left the document leave the form too, with the fields that have no widget
   // left, so that no field value of a removed page stays in the file.
   void RemoveOrphanedFields() {
-    if (orphaned_.empty())
-      return;
     RetainPtr<CPDF_Dictionary> root = doc_->GetMutableRoot();
     RetainPtr<CPDF_Dictionary> form = root ? root->GetMutableDictFor("AcroForm") : nullptr;
     RetainPtr<CPDF_Array> fields = form ? form->GetMutableArrayFor("Fields") : nullptr;
     std::set<const CPDF_Object*> visiting;
-    if (fields)
+    if (fields && !orphaned_.empty())
       Prune(fields.Get(), 0, &visiting);
+    DropUnlistedCalculations(form.Get(), fields.Get());
+  }
+
+  // The calculation order names only fields of the field tree: a field that left it with its
+  // page (see tolva_form_fields.h) would otherwise keep its value in the file.
+  void DropUnlistedCalculations(CPDF_Dictionary* form, const CPDF_Array* fields) {
+    RetainPtr<CPDF_Array> order = form ? form->GetMutableArrayFor("CO") : nullptr;
+    if (!order)
+      return;
+    std::set<const CPDF_Dictionary*> listed;
+    std::vector<const CPDF_Dictionary*> pending;
+    for (size_t i = 0; fields && i < fields->size(); ++i)
+      pending.push_back(fields->GetDictAt(i).Get());
+    while (!pending.empty()) {
+      const CPDF_Dictionary* field = pending.back();
+      pending.pop_back();
+      if (!field || !listed.insert(field).second)
+        continue;
+      RetainPtr<const CPDF_Array> kids = field->GetArrayFor("Kids");
+      for (size_t i = 0; kids && i < kids->size(); ++i)
+        pending.push_back(kids->GetDictAt(i).Get());
+    }
+    for (size_t i = order->size(); i-- > 0;) {
+      if (!listed.count(order->GetDictAt(i).Get())) {
+        order->RemoveAt(i);
+        ++changes_;
+      }
+    }
   }
 
   // Removes orphaned widgets and emptied fields from |kids|; returns whether anything is left.

@@ -137,14 +137,14 @@ int DetachPageFields(CPDF_Document* doc, const CPDF_Dictionary* page) {
   if (roots.empty())
     return 0;
   const std::set<const CPDF_Dictionary*> live = WidgetsInPageTree(doc);
-  RetainPtr<CPDF_Dictionary> form = doc->GetMutableRoot()->GetMutableDictFor("AcroForm");
   int detached = 0;
   for (const RetainPtr<CPDF_Dictionary>& root : roots) {
     if (HasWidgetIn(root.Get(), live))
       continue;
+    // The calculation order keeps naming it, so that it is whole again when the page comes back;
+    // a clean save drops what it names outside the field tree.
     if (RemoveFrom(fields.Get(), root.Get()))
       ++detached;
-    RemoveFrom(form->GetMutableArrayFor("CO").Get(), root.Get());
   }
   return detached;
 }
@@ -163,15 +163,12 @@ int AttachPageFields(CPDF_Document* doc, const CPDF_Dictionary* page) {
   }
   int attached = 0;
   for (const RetainPtr<CPDF_Dictionary>& root : roots) {
-    if (!IsField(root.Get()) || Holds(fields.Get(), root.Get()))
+    if (!root->GetObjNum() || !IsField(root.Get()) || Holds(fields.Get(), root.Get()))
       continue;
     // Two listed fields of one name would become one field.
     if (root->KeyExist("T") && !listed.insert(root->GetByteStringFor("T")).second)
       continue;
-    if (root->GetObjNum())
-      fields->AppendNew<CPDF_Reference>(doc, root->GetObjNum());
-    else
-      fields->Append(root);
+    fields->AppendNew<CPDF_Reference>(doc, root->GetObjNum());
     ++attached;
   }
   return attached;

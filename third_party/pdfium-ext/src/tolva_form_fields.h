@@ -42,7 +42,7 @@ std::set<const CPDF_Dictionary*> WidgetsInPageTree(CPDF_Document* doc);
 bool HasWidgetIn(const CPDF_Dictionary* field, const std::set<const CPDF_Dictionary*>& widgets);
 
 // Takes the fields of |page| (a page just taken out of the page tree) that have no widget on a page
-// of the tree out of /Fields and the calculation order. Returns how many left.
+// of the tree out of /Fields. Returns how many left.
 int DetachPageFields(CPDF_Document* doc, const CPDF_Dictionary* page);
 
 // Lists the fields of |page| (a page just put into the page tree) in /Fields again, unless a field
