@@ -264,6 +264,7 @@ void PDFView::relayout(const std::optional<Anchor>& anchor)
         restore(*anchor);
     documentView_->move(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
     documentView_->update();
+    emit laidOut();
 }
 
 void PDFView::updateScrollBars()

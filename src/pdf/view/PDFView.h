@@ -169,6 +169,9 @@ signals:
     void visiblePagesChanged();
     // The content scrolled (by any amount, for any reason).
     void scrolled();
+    // The pages were laid out again (zoom, size, display mode, insets, pages added, removed or
+    // turned): whatever sits in the document view over a page is placed anew.
+    void laidOut();
     // A page was drawn (its preview or a sharp part of it) and is shown.
     void pageDrawn(const tolva::PDFPage* page);
     // A link to an address outside the document was followed. Only http, https and mailto links
