@@ -100,7 +100,9 @@ protected:
         painter.setBrush(color(ink_));
         painter.drawEllipse(dot);
         painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(QColor::fromRgbF(0, 0, 0, 0.12f), 0.5));
+        // A faint edge: dark on a light bar; light on a dark one, where the black ink would vanish.
+        const bool dark = canvasColors::isDark(palette());
+        painter.setPen(QPen(dark ? QColor::fromRgbF(1, 1, 1, 0.3f) : QColor::fromRgbF(0, 0, 0, 0.12f), dark ? 1 : 0.5));
         painter.drawEllipse(dot.adjusted(0.25, 0.25, -0.25, -0.25));
         if (property("chosen").toBool()) {
             painter.setPen(QPen(withAlpha(canvasColors::primary(palette()), 0.55), 1.5));
