@@ -88,6 +88,63 @@ std::optional<PixelSpan> spanInImage(const Rect& mark, const Matrix& imageMatrix
                        (1 - unit.minY()) * size.height, size);
 }
 
+std::vector<PixelSpan> spansInImage(const Rect& mark, const Matrix& imageMatrix, PixelSize size)
+{
+    const std::optional<PixelSpan> bounding = spanInImage(mark, imageMatrix, size);
+    if (!bounding)
+        return {};
+    const Matrix& m = imageMatrix;
+    if ((m.b == 0 && m.c == 0) || (m.a == 0 && m.d == 0))
+        return {*bounding};
+    // The mark in the image's unit square is a parallelogram; a row of pixels is a band across the
+    // square, and the pixels of the row that meet the mark are those whose columns meet the part of
+    // the parallelogram inside the band.
+    const Matrix inverse = m.inverted();
+    const std::vector<Point> quad = {inverse.apply(Point{mark.minX(), mark.minY()}),
+                                     inverse.apply(Point{mark.maxX(), mark.minY()}),
+                                     inverse.apply(Point{mark.maxX(), mark.maxY()}),
+                                     inverse.apply(Point{mark.minX(), mark.maxY()})};
+    // The polygon cut to the part above (or below) the line y = `limit`.
+    const auto cut = [](const std::vector<Point>& polygon, double limit, bool keepAbove) {
+        std::vector<Point> out;
+        const auto inside = [&](const Point& p) { return keepAbove ? p.y >= limit : p.y <= limit; };
+        for (size_t k = 0; k < polygon.size(); ++k) {
+            const Point& from = polygon[k];
+            const Point& to = polygon[(k + 1) % polygon.size()];
+            if (inside(from))
+                out.push_back(from);
+            if (inside(from) != inside(to)) {
+                const double t = (limit - from.y) / (to.y - from.y);
+                out.push_back({from.x + t * (to.x - from.x), limit});
+            }
+        }
+        return out;
+    };
+    std::vector<PixelSpan> spans;
+    for (int row = bounding->top; row < bounding->bottom; ++row) {
+        const double top = 1 - double(row) / size.height, bottom = 1 - double(row + 1) / size.height;
+        const std::vector<Point> part = cut(cut(quad, bottom, true), top, false);
+        if (part.empty())
+            continue;
+        double left = part.front().x, right = part.front().x;
+        for (const Point& p : part) {
+            left = std::min(left, p.x);
+            right = std::max(right, p.x);
+        }
+        if (!std::isfinite(left) || !std::isfinite(right)) {
+            // Corners beyond reach of the numbers: the whole row, as black too much is safe.
+            spans.push_back({bounding->left, row, bounding->right, row + 1});
+            continue;
+        }
+        // In floating point first: a nearly flat matrix puts the corners far away.
+        const int first = int(std::clamp(std::floor(left * size.width), double(bounding->left), double(bounding->right)));
+        const int last = int(std::clamp(std::ceil(right * size.width), double(bounding->left), double(bounding->right)));
+        if (first < last)
+            spans.push_back({first, row, last, row + 1});
+    }
+    return spans;
+}
+
 double transparentImageScale(unsigned pixelWidth, double shownWidth)
 {
     const double pixels = pixelWidth == 0 ? 1.0 : double(pixelWidth);
@@ -290,8 +347,8 @@ OwnedPageObject clearOpaqueImage(EngineDocument& document, EnginePage& page, FPD
         return {};
     std::vector<PixelSpan> spans;
     for (const Rect& mark : marks) {
-        if (const auto span = spanInImage(mark, *matrix, size))
-            spans.push_back(*span);
+        const std::vector<PixelSpan> under = spansInImage(mark, *matrix, size);
+        spans.insert(spans.end(), under.begin(), under.end());
     }
     if (!paintBlack(bitmap.get(), spans))
         return {};

@@ -106,6 +106,12 @@ std::optional<PixelSpan> spanInRendering(const Rect& rect, const Rect& area, dou
 // the matrix cannot be inverted.
 std::optional<PixelSpan> spanInImage(const Rect& mark, const Matrix& imageMatrix, PixelSize size);
 
+// The pixels of an image of `size` drawn with `imageMatrix` that the mark touches, one span per
+// row: spanInImage for an image drawn upright or turned by quarter turns, and for one drawn at
+// another angle or slanted, in each row only the pixels whose square meets the mark, so that the
+// black does not spread beyond it.
+std::vector<PixelSpan> spansInImage(const Rect& mark, const Matrix& imageMatrix, PixelSize size);
+
 // The scale at which an image with transparency of `pixelWidth` pixels (0 taken as 1) shown
 // `shownWidth` points wide is drawn anew: its own resolution, kept between kMinImageScale and
 // kMaxImageScale.

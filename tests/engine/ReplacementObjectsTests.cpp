@@ -78,6 +78,46 @@ TEST(ReplacementObjects, MarksMapIntoAnImagesOwnPixels)
     EXPECT_EQ(spanInImage(Rect(0, 0, 1000, 1000), Matrix{kNaN, 0, 0, 1, 0, 0}, size), std::nullopt);
 }
 
+TEST(ReplacementObjects, AMarkOverATiltedImageBlackensOnlyThePixelsItMeets)
+{
+    const PixelSize size{40, 40};
+    // Upright and turned images keep the rectangle of spanInImage.
+    const Matrix shown{200, 0, 0, 160, 100, 400};
+    EXPECT_EQ(spansInImage(Rect(150, 450, 50, 40), shown, size), std::vector<PixelSpan>{*spanInImage(Rect(150, 450, 50, 40), shown, size)});
+    // An image of 40 x 40 pixels turned by 30 degrees, each pixel 2 points a side.
+    const double angle = M_PI / 6, side = 80;
+    const Matrix tilted{side * std::cos(angle), side * std::sin(angle), -side * std::sin(angle), side * std::cos(angle), 300, 300};
+    const Rect mark(290, 320, 30, 20);
+    const auto at = [&](double x, double y) {  // a point of pixel (x, y) on the page, x and y in pixels
+        return tilted.apply(Point{x / size.width, 1 - y / size.height});
+    };
+    std::vector<std::vector<bool>> painted(size.height, std::vector<bool>(size.width));
+    int count = 0;
+    for (const PixelSpan& span : spansInImage(mark, tilted, size)) {
+        ASSERT_EQ(span.bottom, span.top + 1);
+        for (int x = span.left; x < span.right; ++x) {
+            painted[span.top][x] = true;
+            ++count;
+        }
+    }
+    for (int y = 0; y < size.height; ++y) {
+        for (int x = 0; x < size.width; ++x) {
+            // A pixel whose centre the mark holds is black; one of which no point lies in the mark is not.
+            if (mark.contains(at(x + 0.5, y + 0.5)))
+                EXPECT_TRUE(painted[y][x]) << x << "," << y;
+            bool meets = false;
+            for (int i = 0; i <= 20 && !meets; ++i)
+                for (int k = 0; k <= 20 && !meets; ++k)
+                    meets = mark.insetBy(-0.05, -0.05).contains(at(x + k / 20.0, y + i / 20.0));
+            if (!meets)
+                EXPECT_FALSE(painted[y][x]) << x << "," << y;
+        }
+    }
+    // The rectangle around the tilted mark would have blackened far more.
+    const PixelSpan around = *spanInImage(mark, tilted, size);
+    EXPECT_LT(count, (around.right - around.left) * (around.bottom - around.top) * 3 / 4);
+}
+
 TEST(ReplacementObjects, ATransparentImageIsDrawnAtItsOwnResolutionWithinLimits)
 {
     EXPECT_DOUBLE_EQ(transparentImageScale(1000, 100), 300.0 / 72);
