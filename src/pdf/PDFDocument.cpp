@@ -347,6 +347,19 @@ bool PDFDocument::hasMetadataStream() const
     return FPDFTolva_HasMetadataStream(store_->handle());
 }
 
+PDFDocument::Details PDFDocument::details() const
+{
+    EngineLock lock;
+    return {attributes(), FPDFTolva_GetMetadataObjectNumber(store_->handle())};
+}
+
+void PDFDocument::restoreDetails(const Details& details)
+{
+    EngineLock lock;
+    setAttributes(details.attributes);
+    FPDFTolva_SetMetadataObjectNumber(store_->handle(), details.metadataStream);
+}
+
 std::shared_ptr<PDFOutline> PDFDocument::outlineRoot() const
 {
     EngineLock lock;

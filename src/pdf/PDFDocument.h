@@ -104,6 +104,15 @@ public:
     void setAttributes(const QVariantMap& attributes);
     // Whether the catalog has an XMP metadata stream.
     bool hasMetadataStream() const;
+    // The information entries together with the XMP metadata stream, taken before setAttributes
+    // replaces them, so that restoreDetails puts both back: the entries as attributes() read them,
+    // the stream as the very object it was.
+    struct Details {
+        QVariantMap attributes;
+        uint32_t metadataStream = 0;  // its object number; 0 without one
+    };
+    Details details() const;
+    void restoreDetails(const Details& details);
 
     // The outline's root node (label-less), the same object every time; none without an outline.
     std::shared_ptr<PDFOutline> outlineRoot() const;

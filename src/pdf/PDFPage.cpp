@@ -172,6 +172,15 @@ std::shared_ptr<PDFPage> PDFPage::copy() const
     return std::make_shared<PDFPage>(Private{}, std::move(store), number);
 }
 
+std::optional<QByteArray> PDFPage::uprightCopyData() const
+{
+    const auto page = copy();
+    const auto document = PDFDocument::create();
+    if (!page || !page->setRotation(0) || !document->insertPage(page, 0))
+        return std::nullopt;
+    return document->data();
+}
+
 void PDFPage::rebind(std::shared_ptr<PDFiumDocument> store, uint32_t objectNumber)
 {
     EngineLock::assertHeld();

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include <QByteArray>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -70,6 +71,9 @@ public:
 
     // An independent page with this page's content, annotations and rotation, in no document.
     std::shared_ptr<PDFPage> copy() const;
+    // A copy of the page alone in a document of its own, turned upright (rotation 0), as the bytes
+    // of that document: what the engine rewrites a page from. None when they cannot be written.
+    std::optional<QByteArray> uprightCopyData() const;
 
     // 0, 90, 180 or 270.
     int rotation() const;

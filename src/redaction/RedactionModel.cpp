@@ -7,6 +7,7 @@
 
 #include "pdf/PDFPage.h"
 #include "pdf/PDFSelection.h"
+#include "redaction/RedactionRun.h"
 #include "session/DocumentSession.h"
 #include "session/SessionCanvas.h"
 #include "session/UndoManager.h"
@@ -170,6 +171,35 @@ void RedactionModel::pageReplaced(const std::shared_ptr<PDFPage>& old, const std
             marks.push_back(e);
     }
     setMarks(std::move(marks));
+}
+
+RedactionReport RedactionModel::apply(bool clearMetadata)
+{
+    setIsApplying(true);
+    // The run walks a copy: every page it replaces moves that page's marks inside the live table.
+    const MarkTable snapshot = marks_;
+    const RedactionReport report = RedactionRun(session_, redactor_).run(snapshot, clearMetadata);
+    // Applied marks are spent, and so are those of pages that failed: no undo step brings them back.
+    setMarks({});
+    setLastReport(report);
+    setIsApplying(false);
+    return report;
+}
+
+void RedactionModel::setLastReport(std::optional<RedactionReport> report)
+{
+    if (lastReport_ == report)
+        return;
+    lastReport_ = std::move(report);
+    emit lastReportChanged();
+}
+
+void RedactionModel::setIsApplying(bool applying)
+{
+    if (isApplying_ == applying)
+        return;
+    isApplying_ = applying;
+    emit isApplyingChanged();
 }
 
 void RedactionModel::setMarks(MarkTable marks)

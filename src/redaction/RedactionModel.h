@@ -1,12 +1,16 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include <QObject>
 
 #include "engine/Geometry.h"
+#include "engine/RedactionReport.h"
 #include "preferences/TextEnum.h"
 
 namespace tolva {
@@ -14,8 +18,10 @@ namespace tolva {
 class DocumentSession;
 class PDFPage;
 class PDFSelection;
+struct RedactedPage;
 
-// The areas of one window's document that the user has marked for redaction, page by page. Marks are not part of the document: they live here,
+// The areas of one window's document that the user has marked for redaction, page by page, and
+// applying them (RedactionRun.h says how a run goes). Marks are not part of the document: they live here,
 // keyed by the page object (not its index), so that moving, turning, deleting and re-inserting a
 // page keeps its marks with it; only a page replacement moves them to the replacing page.
 //
@@ -74,14 +80,34 @@ public:
     // swap's own undo swaps back, and the marks with it.
     void pageReplaced(const std::shared_ptr<PDFPage>& old, const std::shared_ptr<PDFPage>& replacement);
 
+    // What the engine does to one marked page, from the bytes of its one-page copy (see
+    // RedactionRun.h); none for the engine itself. Tests put one in its place that fails.
+    using PageRedactor = std::function<RedactedPage(std::span<const uint8_t> onePagePdf, const std::vector<Rect>& marks)>;
+    void setPageRedactor(PageRedactor redactor) { redactor_ = std::move(redactor); }
+
+    // Removes what lies under the marks from the document, page by page, verifies the result and,
+    // with `clearMetadata`, removes the document details; one undo step "Apply Redactions". The marks
+    // are gone afterwards, also those of pages that failed. The report is also kept as lastReport.
+    RedactionReport apply(bool clearMetadata);
+
+    // The report of the last apply; none before the first.
+    const std::optional<RedactionReport>& lastReport() const { return lastReport_; }
+    // True while an apply runs.
+    bool isApplying() const { return isApplying_; }
+
 signals:
     // Every write of the marks, also one that leaves them as they were.
     void marksChanged();
     // Only for a new value.
     void toolChanged();
+    // Only for a new value.
+    void lastReportChanged();
+    void isApplyingChanged();
 
 private:
     void setMarks(MarkTable marks);
+    void setLastReport(std::optional<RedactionReport> report);
+    void setIsApplying(bool applying);
     // Has the page view draw the marks again.
     void refreshOverlay();
     // Registers `undo` with the window's undo manager under the action name (an English source text).
@@ -90,6 +116,9 @@ private:
     DocumentSession& session_;
     MarkTable marks_;
     Tool tool_ = Tool::text;
+    std::optional<RedactionReport> lastReport_;
+    bool isApplying_ = false;
+    PageRedactor redactor_;
 };
 
 template <>

@@ -74,6 +74,30 @@ TEST(PDFDocumentAttributes, AnEmptySetRemovesEveryEntryAndTheXmpStream)
     EXPECT_EQ(restored.value("Pages"), kept.value("Pages"));
 }
 
+TEST(PDFDocumentAttributes, DetailsTakenBeforeAClearComeBackWithTheVeryXmpStream)
+{
+    const auto doc = PDFDocument::fromData(describedDocument());
+    const PDFDocument::Details kept = doc->details();
+    EXPECT_NE(kept.metadataStream, 0u);
+    doc->setAttributes({});
+    ASSERT_FALSE(doc->hasMetadataStream());
+
+    doc->restoreDetails(kept);
+    EXPECT_TRUE(doc->hasMetadataStream());
+    const auto bytes = doc->data();
+    ASSERT_TRUE(bytes);
+    const auto reread = PDFDocument::fromData(*bytes);
+    EXPECT_TRUE(reread->hasMetadataStream());
+    EXPECT_EQ(reread->attributes().value("Title"), kept.attributes.value("Title"));
+    EXPECT_NE(test::inflatedPdfText(test::bytesOf(*bytes)).find("XmpTitleMarker"), std::string::npos);
+
+    // Details without a stream take the document's away; a number that names no stream changes nothing.
+    doc->restoreDetails({kept.attributes, 0});
+    EXPECT_FALSE(doc->hasMetadataStream());
+    doc->restoreDetails({kept.attributes, kept.metadataStream + 1000});
+    EXPECT_FALSE(doc->hasMetadataStream());
+}
+
 TEST(PDFDocumentAttributes, SetValuesRoundTripThroughBytes)
 {
     const QDateTime when(QDate(2023, 7, 14), QTime(9, 30, 0), Qt::OffsetFromUTC, -5 * 3600);

@@ -119,6 +119,17 @@ FPDF_EXPORT FPDF_BOOL FPDF_CALLCONV FPDFTolva_ClearInfo(FPDF_DOCUMENT document);
 // Whether the catalog has a /Metadata entry.
 FPDF_EXPORT FPDF_BOOL FPDF_CALLCONV FPDFTolva_HasMetadataStream(FPDF_DOCUMENT document);
 
+// The object number of the catalog's XMP /Metadata stream; 0 without one (or when the entry is no
+// reference to a stream).
+FPDF_EXPORT unsigned int FPDF_CALLCONV FPDFTolva_GetMetadataObjectNumber(FPDF_DOCUMENT document);
+
+// Makes the stream |object_number| of the document the catalog's /Metadata again, as it was before
+// FPDFTolva_ClearInfo() unlinked it (a removed stream stays among the document's objects, unwritten
+// while nothing refers to it); 0 removes the entry. False, changing nothing, when |object_number|
+// names no stream.
+FPDF_EXPORT FPDF_BOOL FPDF_CALLCONV FPDFTolva_SetMetadataObjectNumber(FPDF_DOCUMENT document,
+                                                                     unsigned int object_number);
+
 // --- Destinations --------------------------------------------------------------------------------
 
 // The object number of the page dictionary that |dest| points at, 0 when it names no page object

@@ -936,6 +936,33 @@ FPDF_EXPORT FPDF_BOOL FPDF_CALLCONV FPDFTolva_HasMetadataStream(FPDF_DOCUMENT do
   return doc && doc->GetRoot() && doc->GetRoot()->KeyExist("Metadata");
 }
 
+FPDF_EXPORT unsigned int FPDF_CALLCONV FPDFTolva_GetMetadataObjectNumber(FPDF_DOCUMENT document) {
+  CPDF_Document* doc = CPDFDocumentFromFPDFDocument(document);
+  const CPDF_Dictionary* root = doc ? doc->GetRoot() : nullptr;
+  const CPDF_Reference* ref = root ? ToReference(root->GetObjectFor("Metadata").Get()) : nullptr;
+  if (!ref)
+    return 0;
+  RetainPtr<const CPDF_Object> target = ref->GetDirect();
+  return target && target->IsStream() ? ref->GetRefObjNum() : 0;
+}
+
+FPDF_EXPORT FPDF_BOOL FPDF_CALLCONV FPDFTolva_SetMetadataObjectNumber(FPDF_DOCUMENT document,
+                                                                     unsigned int object_number) {
+  CPDF_Document* doc = CPDFDocumentFromFPDFDocument(document);
+  RetainPtr<CPDF_Dictionary> root = doc ? doc->GetMutableRoot() : nullptr;
+  if (!root)
+    return false;
+  if (object_number == 0) {
+    root->RemoveFor("Metadata");
+    return true;
+  }
+  RetainPtr<CPDF_Object> target = doc->GetOrParseIndirectObject(object_number);
+  if (!target || !target->IsStream())
+    return false;
+  root->SetNewFor<CPDF_Reference>("Metadata", doc, object_number);
+  return true;
+}
+
 FPDF_EXPORT unsigned int FPDF_CALLCONV FPDFTolva_GetDestPageObjectNumber(FPDF_DOCUMENT document,
                                                                        FPDF_DEST dest) {
   CPDF_Document* doc = CPDFDocumentFromFPDFDocument(document);

@@ -1,0 +1,181 @@
+#include "redaction/RedactionRun.h"
+
+#include <algorithm>
+
+#include <QCoreApplication>
+#include <QString>
+
+#include "engine/EngineDocument.h"
+#include "engine/EngineError.h"
+#include "engine/RGBA.h"
+#include "engine/Redaction.h"
+#include "pdf/PDFDocument.h"
+#include "pdf/PDFPage.h"
+#include "session/DocumentSession.h"
+#include "session/PageEdits.h"
+
+namespace tolva {
+namespace {
+
+const char* const kApplyAction = QT_TRANSLATE_NOOP("UndoAction", "Apply Redactions");
+const char* const kRemoveMetadataAction = QT_TRANSLATE_NOOP("UndoAction", "Remove Metadata");
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("RedactionModel", text);
+}
+
+std::span<const uint8_t> bytesOf(const QByteArray& bytes)
+{
+    return {reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size())};
+}
+
+QByteArray qbytes(const std::vector<uint8_t>& bytes)
+{
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+}
+
+void restoreDetails(DocumentSession& session, const PDFDocument::Details& kept)
+{
+    session.pdf().restoreDetails(kept);
+    session.recordChange(kRemoveMetadataAction, [](DocumentSession& s) { RedactionRun::clearDetails(s); });
+}
+
+}  // namespace
+
+RedactedPage redactPage(std::span<const uint8_t> onePagePdf, const std::vector<Rect>& marks)
+{
+    RedactedPage result;
+    {
+        const auto document = EngineDocument::open(onePagePdf);
+        result.markedText = textUnder(*document, 0, marks);
+        result.report = applyRedactions(*document, 0, marks, RGBA::black());
+        result.bytes = document->data(EngineDocument::SaveMode::full);
+    }
+    const auto saved = EngineDocument::open(result.bytes);
+    result.stillUnder = textUnder(*saved, 0, marks);
+    return result;
+}
+
+RedactionRun::RedactionRun(DocumentSession& session, RedactionModel::PageRedactor redactor)
+    : session_(session), redactor_(redactor ? std::move(redactor) : RedactionModel::PageRedactor(redactPage))
+{
+}
+
+RedactionReport RedactionRun::run(const RedactionModel::MarkTable& snapshot, bool clearMetadata)
+{
+    report_ = {};
+    replaced_.clear();
+    markedText_.clear();
+    session_.recordChanges(kApplyAction, [&] {
+        redactPages(snapshot);
+        // Before the check, so that details about to go are not reported as found in them.
+        if (clearMetadata)
+            clearDetails(session_);
+        verifyDocument();
+    });
+    return report_;
+}
+
+void RedactionRun::redactPages(const RedactionModel::MarkTable& snapshot)
+{
+    PDFDocument& pdf = session_.pdf();
+    for (const auto& [page, marks] : snapshot) {
+        if (marks.empty())
+            continue;
+        if (pdf.indexOf(page) == PDFDocument::notFound) {
+            addLeftover(tr("A marked page is no longer in the document."));
+            continue;
+        }
+        const QByteArray copy = page->uprightCopyData().value_or(QByteArray());
+        RedactedPage redacted;
+        try {
+            redacted = redactor_(bytesOf(copy), marks);
+        } catch (const EngineError& error) {
+            addLeftover(error.errorDescription());
+            continue;
+        }
+        // The rewritten page lives in the document it is read into until it moves into ours.
+        const auto readBack = PDFDocument::fromData(qbytes(redacted.bytes));
+        const auto replacement = readBack ? readBack->page(0) : nullptr;
+        if (!replacement) {
+            // The page stays as it was, and the report must not look clean.
+            addLeftover(tr("A redacted page couldn't be read back."));
+            continue;
+        }
+        replacement->setRotation(page->rotation());
+        PageEdits(session_).replacePage(page, replacement, kApplyAction);
+        replaced_.push_back({replacement, marks});
+
+        RedactionReport counts = redacted.report;
+        counts.leftovers.clear();
+        report_ = report_.adding(counts);
+        // What the engine could not remove (a grouped object, an image) is said once.
+        for (const std::string& leftover : redacted.report.leftovers)
+            addNewLeftover(leftover);
+        for (const std::string& text : redacted.stillUnder)
+            addLeftover(text);
+        for (const std::string& text : redacted.markedText)
+            if (std::find(markedText_.begin(), markedText_.end(), text) == markedText_.end())
+                markedText_.push_back(text);
+    }
+}
+
+void RedactionRun::verifyDocument()
+{
+    const std::optional<QByteArray> bytes = session_.pdf().data();
+    std::shared_ptr<EngineDocument> document;
+    try {
+        if (bytes && !bytes->isEmpty())
+            document = EngineDocument::open(bytesOf(*bytes));
+    } catch (const EngineError&) {
+    }
+    if (!document) {
+        addLeftover(tr("The document couldn't be re-read for verification."));
+        return;
+    }
+    PDFDocument& pdf = session_.pdf();
+    for (const Replaced& r : replaced_) {
+        const int index = pdf.indexOf(r.page);
+        if (index == PDFDocument::notFound)
+            continue;
+        std::vector<std::string> found;
+        try {
+            found = textUnder(*document, index, r.marks);
+        } catch (const EngineError&) {
+            found = {"(page " + std::to_string(index + 1) + " unreadable)"};
+        }
+        for (const std::string& text : found)
+            addNewLeftover(text);
+    }
+}
+
+void RedactionRun::clearDetails(DocumentSession& session)
+{
+    PDFDocument& pdf = session.pdf();
+    const PDFDocument::Details kept = pdf.details();
+    pdf.setAttributes({});
+    session.recordChange(kRemoveMetadataAction, [kept](DocumentSession& s) { restoreDetails(s, kept); });
+}
+
+void RedactionRun::addLeftover(const std::string& text)
+{
+    report_.leftovers.push_back(text);
+}
+
+void RedactionRun::addLeftover(const QString& text)
+{
+    report_.leftovers.push_back(text.toStdString());
+}
+
+void RedactionRun::addNewLeftover(const std::string& text)
+{
+    // Texts that differ only in how their accents are composed are the same text.
+    const QString candidate = QString::fromStdString(text).normalized(QString::NormalizationForm_C);
+    for (const std::string& listed : report_.leftovers)
+        if (QString::fromStdString(listed).normalized(QString::NormalizationForm_C) == candidate)
+            return;
+    report_.leftovers.push_back(text);
+}
+
+}  // namespace tolva

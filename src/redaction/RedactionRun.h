@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/Geometry.h"
+#include "engine/RedactionReport.h"
+#include "redaction/RedactionModel.h"
+
+namespace tolva {
+
+class DocumentSession;
+
+// One marked page after the engine's work on its one-page copy.
+struct RedactedPage {
+    std::vector<uint8_t> bytes;            // the rewritten one-page PDF, saved in full
+    RedactionReport report;                // what the engine removed, and what it could not
+    std::vector<std::string> stillUnder;   // text still under the marks, read back from `bytes`
+    std::vector<std::string> markedText;   // what was under the marks before, to look for elsewhere
+};
+
+// The engine's part of one page (the model's PageRedactor by default): opens the one-page PDF, reads what the marks cover, removes it and
+// paints each mark black, saves in full, opens the saved bytes again and reads what is still under
+// the marks. Throws EngineError.
+RedactedPage redactPage(std::span<const uint8_t> onePagePdf, const std::vector<Rect>& marks);
+
+// Applying the marks of a window's document, page by page, as one run:
+//  1. each marked page is copied alone and upright, handed to the page redactor, read back, turned
+//     as the page is and swapped in through the session ("Apply Redactions");
+//  2. on request the document details go (information entries and XMP metadata, "Remove Metadata",
+//     undone and redone with the rest);
+//  3. the whole document is read again: every replaced page is checked once more under its marks,
+//     and the places beside the pages (bookmarks, annotations, form fields, details) are searched
+//     for what the marks covered.
+// The run is one undo step, "Apply Redactions". Whatever failed or was still found is a leftover of
+// the report; nothing stops the run. The caller empties the marks.
+//
+// Main thread only, synchronous.
+class RedactionRun {
+public:
+    RedactionRun(DocumentSession& session, RedactionModel::PageRedactor redactor);
+
+    RedactionReport run(const RedactionModel::MarkTable& snapshot, bool clearMetadata);
+
+    // The details cleared as one recorded change ("Remove Metadata") whose undo puts them back and
+    // whose redo clears them again.
+    static void clearDetails(DocumentSession& session);
+
+private:
+    struct Replaced {
+        std::shared_ptr<PDFPage> page;  // the page that replaced the marked one
+        std::vector<Rect> marks;
+    };
+
+    void redactPages(const RedactionModel::MarkTable& snapshot);
+    void verifyDocument();
+    void addLeftover(const std::string& text);
+    void addLeftover(const QString& text);
+    // Adds the text unless the report lists it already.
+    void addNewLeftover(const std::string& text);
+
+    DocumentSession& session_;
+    RedactionModel::PageRedactor redactor_;
+    RedactionReport report_;
+    std::vector<Replaced> replaced_;
+    std::vector<std::string> markedText_;
+};
+
+}  // namespace tolva

@@ -1,0 +1,299 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/EngineDocument.h"
+#include "engine/EngineError.h"
+#include "engine/ParagraphEdits.h"
+#include "engine/TextStyle.h"
+#include "pdf/PDFOutline.h"
+#include "pdf/PDFPage.h"
+#include "redaction/RedactionModel.h"
+#include "redaction/RedactionRun.h"
+#include "session/PageEdits.h"
+#include "session/SessionFixture.h"
+#include "support/EditChecks.h"
+
+namespace tolva {
+namespace {
+
+using test::SessionFixture;
+using Leftovers = std::vector<std::string>;
+
+constexpr const char* kSecret = "Nightingale";
+constexpr const char* kXmpTitle = "Blackbird";
+
+// Three pages of Helvetica text; the second names the secret and is the target of the bookmark
+// "Budget". The details hold a title and an author, and an XMP stream its own title.
+std::shared_ptr<PDFDocument> secretDocument(const std::string& bookmarkTitle = "Budget")
+{
+    test::PdfBuilder b;
+    const int pages = b.reserve();
+    const std::vector<std::vector<std::string>> texts = {
+        {"Quarterly report", "All figures are final."},
+        {"The Nightingale budget is approved.", "It covers the second half."},
+        {"Closing remarks"},
+    };
+    std::string kids;
+    std::vector<int> page;
+    for (const auto& lines : texts) {
+        std::string content = "BT /F1 12 Tf 72 720 Td 20 TL";
+        for (const auto& line : lines)
+            content += " " + test::pdfLiteral(line) + " Tj T*";
+        content += " ET";
+        const int stream = b.addStream("", content);
+        page.push_back(b.add("<< /Type /Page /Parent " + test::ref(pages) + " /MediaBox [0 0 612 792] /Resources " +
+                             test::standardFontResources() + " /Contents " + test::ref(stream) + " >>"));
+        kids += test::ref(page.back()) + " ";
+    }
+    b.set(pages, "<< /Type /Pages /Kids [" + kids + "] /Count 3 >>");
+    const int outlines = b.reserve();
+    const int entry = b.add("<< /Title " + test::pdfLiteral(bookmarkTitle) + " /Parent " + test::ref(outlines) +
+                            " /Dest [" + test::ref(page[1]) + " /XYZ 0 792 0] >>");
+    b.set(outlines, "<< /Type /Outlines /First " + test::ref(entry) + " /Last " + test::ref(entry) + " /Count 1 >>");
+    const int xmp = b.addStream("/Type /Metadata /Subtype /XML",
+                                std::string("<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><dc:title>") + kXmpTitle +
+                                    "</dc:title></x:xmpmeta>");
+    const int info = b.add("<< /Title (Plans) /Author (Jane Roe) >>");
+    const int catalog = b.add("<< /Type /Catalog /Pages " + test::ref(pages) + " /Outlines " + test::ref(outlines) +
+                              " /Metadata " + test::ref(xmp) + " >>");
+    return test::openDocument(b.build(catalog, "/Info " + test::ref(info)));
+}
+
+// The saved file with every stream inflated and no object streams, as qpdf writes it: the
+// independent reader that tells whether a word is still anywhere in the bytes.
+std::string qdfText(SessionFixture& fixture)
+{
+    const QByteArray saved = fixture.file->snapshot();
+    const auto in = fixture.dir / "saved.pdf";
+    const auto out = fixture.dir / "qdf.pdf";
+    test::writeFile(in, test::bytesOf(saved));
+    const auto result = test::runProcess({"qpdf", "--qdf", "--object-streams=disable", in.string(), out.string()});
+    EXPECT_TRUE(result.exitCode == 0 || result.exitCode == 3) << result.output;  // 3: warnings only
+    const auto bytes = test::readFile(out);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+bool contains(const std::string& haystack, const std::string& needle)
+{
+    return haystack.find(needle) != std::string::npos;
+}
+
+// Marks every occurrence of the word.
+void markWord(RedactionModel& model, const PDFDocument& pdf, const QString& word)
+{
+    for (const PDFSelection& hit : pdf.find(word))
+        model.mark(hit);
+}
+
+// A paragraph edit as the canvas makes one: the page copied alone and upright, the paragraph that
+// starts with `start` written anew by the engine, the result swapped in ("Edit Text").
+void editParagraph(DocumentSession& session, int index, const std::string& start, const std::string& text)
+{
+    const auto page = session.pdf().page(index);
+    const auto copy = page->uprightCopyData();
+    ASSERT_TRUE(copy);
+    auto document = EngineDocument::open(test::bytesOf(*copy));
+    const TextBlock block = test::blockStartingWith(test::blocksOf(*document), start);
+    replaceParagraph(*document, block, 0, {StyledText{text, 0}}, std::nullopt, document->charactersByFont());
+    const auto rewritten = PDFDocument::fromData(test::qbytes(document->data()));
+    ASSERT_TRUE(rewritten && rewritten->page(0));
+    const auto replacement = rewritten->page(0);
+    replacement->setRotation(page->rotation());
+    PageEdits(session).replacePage(page, replacement, "Edit Text");
+}
+
+// The page the bookmark leads to now.
+std::shared_ptr<PDFPage> bookmarkTarget(DocumentSession& session)
+{
+    const auto root = session.pdf().outlineRoot();
+    if (!root || root->numberOfChildren() == 0)
+        return nullptr;
+    const auto destination = root->childAt(0)->destination();
+    return destination ? destination->page() : nullptr;
+}
+
+TEST(RedactionApply, TheMarkedWordIsInNoByteOfTheSavedFile)
+{
+    if (!test::haveTool("qpdf"))
+        GTEST_SKIP() << "qpdf is not installed";
+    enum class Before { nothing, paragraphEdit, turned };
+    const struct {
+        const char* what;
+        Before before;
+        bool undoThenRedo;
+    } cases[] = {
+        {"a page a bookmark leads to", Before::nothing, false},
+        {"after a paragraph edit of that page", Before::paragraphEdit, false},
+        {"a turned page", Before::turned, false},
+        {"after undo and redo", Before::nothing, true},
+        {"after a paragraph edit, undo and redo", Before::paragraphEdit, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SessionFixture fixture(secretDocument());
+        DocumentSession& session = fixture.session();
+        RedactionModel& model = session.controller<RedactionModel>();
+        ASSERT_TRUE(contains(qdfText(fixture), kSecret));
+        if (c.before == Before::paragraphEdit)
+            editParagraph(session, 1, "The Nightingale", "The revised Nightingale budget is approved at last.");
+        if (c.before == Before::turned)
+            PageEdits(session).rotatePages({1}, 90);
+        fixture.undo.closeEventGroup();
+        const int revision = session.revision();
+
+        markWord(model, session.pdf(), kSecret);
+        ASSERT_EQ(model.markCount(), 1);
+        fixture.undo.closeEventGroup();
+        const RedactionReport report = model.apply(true);
+        EXPECT_TRUE(report.isClean()) << (report.leftovers.empty() ? "" : report.leftovers.front());
+        EXPECT_GE(report.charactersRemoved, 11);
+        EXPECT_EQ(model.lastReport(), report);
+        EXPECT_TRUE(model.marks().empty());
+        EXPECT_EQ(session.revision(), revision + 2) << "one replaced page and the details";
+        EXPECT_EQ(fixture.undo.undoActionName(), "Apply Redactions");
+
+        if (c.undoThenRedo) {
+            fixture.undo.undo();
+            EXPECT_TRUE(contains(qdfText(fixture), kSecret)) << "undo brings the page back as it was";
+            EXPECT_TRUE(model.marks().empty()) << "and not the marks";
+            fixture.undo.redo();
+        }
+        const std::string saved = qdfText(fixture);
+        EXPECT_FALSE(contains(saved, kSecret));
+        EXPECT_FALSE(session.pdf().page(1)->string().contains(QLatin1String(kSecret)));
+        EXPECT_TRUE(session.pdf().page(1)->string().contains(QLatin1String("budget is approved")))
+            << "the rest of the line stays";
+        EXPECT_TRUE(contains(saved, "Closing remarks")) << "other pages stay";
+        EXPECT_EQ(bookmarkTarget(session), session.pdf().page(1)) << "the bookmark leads to the redacted page";
+        EXPECT_EQ(session.pdf().page(1)->rotation(), c.before == Before::turned ? 90 : 0);
+        EXPECT_FALSE(contains(saved, kXmpTitle));
+        EXPECT_FALSE(contains(saved, "Jane Roe"));
+    }
+}
+
+TEST(RedactionApply, UndoRestoresThePagesAndTheDetailsAndRedoClearsThemAgain)
+{
+    SessionFixture fixture(secretDocument());
+    DocumentSession& session = fixture.session();
+    RedactionModel& model = session.controller<RedactionModel>();
+    const auto original = session.pdf().page(1);
+    markWord(model, session.pdf(), kSecret);
+    fixture.undo.closeEventGroup();
+
+    model.apply(true);
+    EXPECT_TRUE(session.pdf().attributes().isEmpty());
+    EXPECT_FALSE(session.pdf().hasMetadataStream());
+    ASSERT_NE(session.pdf().page(1), original);
+
+    fixture.undo.undo();
+    EXPECT_EQ(session.pdf().page(1), original);
+    EXPECT_EQ(session.pdf().attributes().value("Author").toString(), "Jane Roe");
+    EXPECT_TRUE(session.pdf().hasMetadataStream());
+    if (test::haveTool("qpdf"))
+        EXPECT_TRUE(contains(qdfText(fixture), kXmpTitle)) << "the very XMP stream is back";
+
+    EXPECT_EQ(fixture.undo.redoActionName(), "Apply Redactions");
+    fixture.undo.redo();
+    EXPECT_NE(session.pdf().page(1), original);
+    EXPECT_TRUE(session.pdf().attributes().isEmpty());
+    EXPECT_FALSE(session.pdf().hasMetadataStream());
+    fixture.undo.undo();
+    EXPECT_TRUE(session.pdf().hasMetadataStream());
+}
+
+TEST(RedactionApply, WithoutMarksOnlyTheDetailsGoAndKeepingThemChangesNothing)
+{
+    for (const bool clear : {true, false}) {
+        SCOPED_TRACE(clear);
+        SessionFixture fixture(secretDocument());
+        DocumentSession& session = fixture.session();
+        RedactionModel& model = session.controller<RedactionModel>();
+        const RedactionReport report = model.apply(clear);
+        EXPECT_EQ(report, RedactionReport{});
+        EXPECT_EQ(model.lastReport(), report);
+        EXPECT_EQ(session.revision(), clear ? 1 : 0);
+        EXPECT_EQ(session.pdf().attributes().isEmpty(), clear);
+        EXPECT_EQ(session.pdf().hasMetadataStream(), !clear);
+        EXPECT_EQ(fixture.undo.undoActionName(), clear ? "Apply Redactions" : "");
+    }
+}
+
+TEST(RedactionApply, AFailingPageStaysAsItWasAndTheOthersAreRedacted)
+{
+    SessionFixture fixture(test::textDocument({{"alpha secret one"}, {"beta secret two"}, {"gamma secret three"}}));
+    DocumentSession& session = fixture.session();
+    RedactionModel& model = session.controller<RedactionModel>();
+    const auto second = session.pdf().page(1);
+    markWord(model, session.pdf(), "secret");
+    ASSERT_EQ(model.markedPages(), 3);
+    // The second page's save fails (the pages come in the order they were marked); the engine does
+    // everything else.
+    int calls = 0;
+    model.setPageRedactor([&calls](std::span<const uint8_t> bytes, const std::vector<Rect>& marks) {
+        if (++calls == 2)
+            throw EngineError::saveFailed();
+        return redactPage(bytes, marks);
+    });
+    fixture.undo.closeEventGroup();
+
+    const RedactionReport report = model.apply(false);
+    EXPECT_EQ(report.leftovers, Leftovers{"The PDF couldn't be written."});
+    EXPECT_FALSE(report.isClean());
+    EXPECT_TRUE(model.marks().empty()) << "the failed page's marks are gone too";
+    EXPECT_EQ(session.pdf().page(1), second);
+    EXPECT_TRUE(second->string().contains(QLatin1String("secret")));
+    for (const int i : {0, 2}) {
+        EXPECT_FALSE(session.pdf().page(i)->string().contains(QLatin1String("secret")));
+        EXPECT_NE(session.pdf().page(i)->string().trimmed(), QString()) << "the rest stays";
+    }
+    EXPECT_EQ(report.charactersRemoved, 12) << "only the pages that were replaced count";
+    EXPECT_EQ(session.revision(), 2);
+}
+
+TEST(RedactionApply, PagesThatLeftOrCannotBeReadBackAreLeftovers)
+{
+    SessionFixture fixture(test::textDocument({{"alpha secret"}, {"beta secret"}, {"gamma"}}));
+    DocumentSession& session = fixture.session();
+    RedactionModel& model = session.controller<RedactionModel>();
+    markWord(model, session.pdf(), "secret");
+    fixture.undo.closeEventGroup();
+    PageEdits(session).deletePages({0});
+    // What comes back for the second page is no PDF.
+    model.setPageRedactor([](std::span<const uint8_t> bytes, const std::vector<Rect>& marks) {
+        RedactedPage page = redactPage(bytes, marks);
+        page.bytes = {'n', 'o', 'p', 'e'};
+        return page;
+    });
+    fixture.undo.closeEventGroup();
+
+    const RedactionReport report = model.apply(false);
+    EXPECT_EQ(report.leftovers, (Leftovers{"A marked page is no longer in the document.",
+                                           "A redacted page couldn't be read back."}));
+    EXPECT_TRUE(model.marks().empty());
+    EXPECT_TRUE(session.pdf().page(0)->string().contains(QLatin1String("beta secret")));
+}
+
+TEST(RedactionApply, TextStillUnderAMarkIsListedOnce)
+{
+    SessionFixture fixture(test::textDocument({{"alpha secret"}}));
+    DocumentSession& session = fixture.session();
+    RedactionModel& model = session.controller<RedactionModel>();
+    markWord(model, session.pdf(), "secret");
+    // An engine that removes nothing: the page check finds the word, the document check again.
+    model.setPageRedactor([](std::span<const uint8_t> bytes, const std::vector<Rect>& marks) {
+        RedactedPage page;
+        page.bytes.assign(bytes.begin(), bytes.end());
+        page.stillUnder = {"secret"};
+        page.markedText = {"secret"};
+        page.report.leftovers = {"An image under a mark couldn't be cleared."};
+        page.report.imagesCleared = 2;
+        return page;
+    });
+    const RedactionReport report = model.apply(false);
+    EXPECT_EQ(report.leftovers, (Leftovers{"An image under a mark couldn't be cleared.", "secret"}));
+    EXPECT_EQ(report.imagesCleared, 2);
+}
+
+}  // namespace
+}  // namespace tolva
