@@ -369,6 +369,12 @@ TEST(PageEdits, TheOutlineEntryOfAReplacedPageOpensTheNewOneAndTheSavedFileHolds
     ASSERT_TRUE(fixture.canvas.shownDestination);
     EXPECT_EQ(fixture.canvas.shownDestination->page(), replacement);
     EXPECT_FALSE(savedBytesHold(fixture, "Classified"));
+    // In the saved file too, read by itself: the entry leads to the page that replaced the old one.
+    const auto saved = test::openDocument(test::readFile(fixture.dir / "saved.pdf"));
+    const auto savedEntry = saved->outlineRoot()->childAt(0);
+    ASSERT_TRUE(savedEntry->destination());
+    EXPECT_EQ(saved->indexOf(savedEntry->destination()->page()), 1);
+    EXPECT_EQ(saved->page(1)->string().trimmed(), "R");
 
     // Undo brings the page back (for the next save too); the entry leads to it again.
     fixture.undo.undo();
