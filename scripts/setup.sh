@@ -6,7 +6,9 @@
 #   TOLVA_CHROMIUM_SOURCE  a chromium source subset tarball to build PDFium from instead of downloading
 #   TOLVA_BUILD_DIR        the build folder (default: build)
 #   TOLVA_CMAKE_ARGS       extra arguments for CMake's configure step (when given, an existing build
-#                          folder is configured again with them)
+#                          folder is configured again with them); -DTOLVA_SANITIZE=ON also selects
+#                          the sanitizer build of PDFium
+#   TOLVA_PDFIUM_VARIANT   release or asan (see scripts/build-pdfium.sh)
 #   TOLVA_EXTRA_PACKAGES   more Debian packages to install with the others (scripts/setup-benchmarks.sh)
 set -euo pipefail
 
@@ -53,11 +55,14 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 # Without a local source tarball PDFium's source comes from apt-get source, which needs deb-src.
-if [ -z "${TOLVA_CHROMIUM_SOURCE:-}" ] && [ -z "$(apt-cache showsrc chromium 2>/dev/null || true)" ]; then
-  say "adding a deb-src entry for Debian bookworm (to fetch the chromium source)"
-  printf 'Types: deb-src\nURIs: http://deb.debian.org/debian\nSuites: bookworm\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' |
-    "${sudo_cmd[@]}" tee /etc/apt/sources.list.d/tolva-deb-src.sources >/dev/null
-  "${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout=600 update -qq >&2 || fail "apt-get update failed."
+if [ -z "${TOLVA_CHROMIUM_SOURCE:-}" ]; then
+  # Without one, the PDFium build can still use a good build in its cache.
+  "$root/scripts/deb-src.sh" || say "no deb-src entry for the chromium source; PDFium must come from the cache."
+fi
+
+# A sanitizer build of Tolva links the sanitizer build of PDFium, so our entry points are checked too.
+if [ -z "${TOLVA_PDFIUM_VARIANT:-}" ] && [[ " ${TOLVA_CMAKE_ARGS:-} " == *" -DTOLVA_SANITIZE=ON "* ]]; then
+  export TOLVA_PDFIUM_VARIANT=asan
 fi
 
 pdfium_dir=$("$root/scripts/build-pdfium.sh" | tail -n 1) || fail "PDFium could not be built."

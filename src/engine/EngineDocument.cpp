@@ -7,6 +7,7 @@
 #include "engine/FontCharacters.h"
 #include "engine/Utf.h"
 #include "pdfium/EngineLock.h"
+#include "pdfium/SaveCheck.h"
 
 namespace tolva {
 
@@ -61,8 +62,12 @@ std::shared_ptr<EnginePage> EngineDocument::page(int index)
 
 std::vector<uint8_t> EngineDocument::data(SaveMode mode)
 {
+    EngineLock lock;
     std::optional<std::vector<uint8_t>> saved = pdfium_->save(saveFlags(requiresFullSaves_ ? SaveMode::full : mode));
-    if (!saved)
+    // Bytes that would not open with every page are never handed out as a save.
+    const char* password = pdfium_->password() ? pdfium_->password()->c_str() : nullptr;
+    if (!saved || !saveHoldsDocument(pdfium_->handle(), FPDF_GetPageCount(pdfium_->handle()), saved->data(),
+                                     saved->size(), password))
         throw EngineError::saveFailed();
     return std::move(*saved);
 }

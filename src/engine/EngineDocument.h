@@ -43,8 +43,8 @@ public:
     int pageCount() const;
     // A freshly loaded page; throws pageOutOfRange(index).
     std::shared_ptr<EnginePage> page(int index);
-    // The whole document as bytes; throws saveFailed. Once saves must be full, an incremental save
-    // is a full one.
+    // The whole document as bytes; throws saveFailed, also when the bytes would not open again with
+    // every page that loads now. Once saves must be full, an incremental save is a full one.
     std::vector<uint8_t> data(SaveMode mode = SaveMode::full);
     // From now on every save writes the whole file anew: an incremental save appends to the bytes
     // the document was opened from, and would hand out again what redaction removed.

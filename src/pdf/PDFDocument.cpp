@@ -20,6 +20,7 @@
 #include "pdfium/PDFiumDocument.h"
 #include "pdfium/PDFiumPage.h"
 #include "pdfium/PDFiumString.h"
+#include "pdfium/SaveCheck.h"
 
 namespace tolva {
 namespace {
@@ -427,32 +428,57 @@ std::optional<PDFSelection> PDFDocument::selection(const std::shared_ptr<PDFPage
 
 std::optional<QByteArray> PDFDocument::data() const
 {
+    auto saved = savedData();
+    if (!saved)
+        return std::nullopt;
+    return std::move(saved->bytes);
+}
+
+std::optional<PDFDocument::SavedData> PDFDocument::savedData() const
+{
     EngineLock lock;
     // A value typed into a field reaches the document only when its edit ends.
     if (form_)
         form_->commit();
+    const char* password = store_->password() ? store_->password()->c_str() : nullptr;
+    auto holds = [&](const std::vector<uint8_t>& bytes) {
+        return saveHoldsDocument(store_->handle(), int(pages_.size()), bytes.data(), bytes.size(), password);
+    };
+
     // A full save writes every object made during the session, reachable or not, and keeps pages
     // that only a destination still names. Read the first save back, cut those destinations, and
     // save again: every object is then one read from a file, and PDFium writes only the reachable.
-    auto first = store_->save(kCleanSave);
-    if (!first)
+    const auto whole = store_->save(kCleanSave);
+    if (!whole)
         return std::nullopt;
-    const auto copy = PDFiumDocument::open(std::move(*first), store_->password()).document;
-    if (!copy)
-        return std::nullopt;
-    std::vector<unsigned int> from, to;
-    for (const auto& [old, replacement] : replacedBy_) {
-        from.push_back(old);
-        to.push_back(replacement);
+    std::optional<std::vector<uint8_t>> clean;
+    if (const auto copy = PDFiumDocument::open(std::span<const uint8_t>(*whole), store_->password()).document) {
+        std::vector<unsigned int> from, to;
+        for (const auto& [old, replacement] : replacedBy_) {
+            from.push_back(old);
+            to.push_back(replacement);
+        }
+        // A password field's value is never kept in a file, whoever put it in the document.
+        if (FPDFTolva_DetachStrayPageReferences(copy->handle(), from.data(), to.data(), from.size()) >= 0 &&
+            FPDFTolva_RemovePasswordValues(copy->handle()) >= 0)
+            clean = copy->save(kCleanSave);
     }
-    // A password field's value is never kept in a file, whoever put it in the document.
-    if (FPDFTolva_DetachStrayPageReferences(copy->handle(), from.data(), to.data(), from.size()) < 0 ||
-        FPDFTolva_RemovePasswordValues(copy->handle()) < 0)
-        return std::nullopt;
-    const auto saved = copy->save(kCleanSave);
-    if (!saved)
-        return std::nullopt;
-    return qbytes(*saved);
+    if (clean && holds(*clean))
+        return SavedData{qbytes(*clean), true};
+    // The clean-up lost something this file needs: the whole document is better than lost pages,
+    // but what was removed may still be in its bytes. Password values go all the same.
+    qWarning("PDFDocument: the clean save failed its check; saving the whole document");
+    std::optional<std::vector<uint8_t>> kept;
+    if (const auto copy = PDFiumDocument::open(std::span<const uint8_t>(*whole), store_->password()).document) {
+        const int removed = FPDFTolva_RemovePasswordValues(copy->handle());
+        if (removed == 0)
+            kept = whole;
+        else if (removed > 0)
+            kept = copy->save(kCleanSave);
+    }
+    if (kept && holds(*kept))
+        return SavedData{qbytes(*kept), false};
+    return std::nullopt;
 }
 
 bool PDFDocument::isEncrypted() const

@@ -130,8 +130,18 @@ public:
     std::optional<PDFSelection> selection(const std::shared_ptr<PDFPage>& fromPage, const Point& from,
                                           const std::shared_ptr<PDFPage>& toPage, const Point& to) const;
 
-    // The whole document as PDF bytes, clean as described above; none when PDFium cannot write it.
-    // A form field being edited is committed first.
+    // The whole document as PDF bytes, clean as described above when `isClean`. Every save is
+    // checked before it is handed out: the bytes open again, with as many pages as the document has,
+    // and every page that loads here loads there. When the clean bytes fail that check (a damaged
+    // file the clean-up cannot read right) the bytes are a save of the whole document, which may
+    // still hold removed content; `isClean` says so. None when no save passes the check. A form
+    // field being edited is committed first.
+    struct SavedData {
+        QByteArray bytes;
+        bool isClean = true;
+    };
+    std::optional<SavedData> savedData() const;
+    // The bytes of savedData(), clean or not.
     std::optional<QByteArray> data() const;
 
     // The interactive form, the same object every time; none when the document has no form.

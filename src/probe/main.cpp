@@ -76,7 +76,7 @@ int main(int argc, char** argv)
     // A build for tests only: inputs that start with a marker crash or hang the probe, standing in
     // for files that crash or hang the parser.
     if (bytes.startsWith(TOLVA_PROBE_TEST_MARKERS "crash"))
-        __builtin_trap();
+        __builtin_debugtrap();  // SIGTRAP, as PDFium's failed CHECK raises it
     if (bytes.startsWith(TOLVA_PROBE_TEST_MARKERS "hang")) {
         for (;;)
             pause();

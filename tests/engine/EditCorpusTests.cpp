@@ -40,6 +40,9 @@ namespace {
 
 const std::string kSentence = "Tolvaquix wrote this sentence.";
 
+// PDFium's CHECK raises SIGTRAP; the others are the usual crashes.
+constexpr int kCrashSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGTRAP};
+
 // What the crash handler reports: the file and page being edited.
 char crashContext[1024] = "";
 
@@ -290,7 +293,7 @@ void checkPage(const std::vector<uint8_t>& bytes, int pageIndex, const std::stri
 
 Report runCorpus(const std::filesystem::path& folder)
 {
-    for (int s : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL})
+    for (int s : kCrashSignals)
         std::signal(s, reportCrash);
     Report report;
     // A page limit keeps long manuals of a large corpus to their first pages.
@@ -313,7 +316,7 @@ Report runCorpus(const std::filesystem::path& folder)
             checkPage(bytes, i, where, report);
         }
     }
-    for (int s : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL})
+    for (int s : kCrashSignals)
         std::signal(s, SIG_DFL);
 
     std::cout << "Edit corpus " << folder.filename() << ": " << report.pages << " pages, " << report.paragraphs

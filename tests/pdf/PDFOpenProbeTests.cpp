@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include <QElapsedTimer>
 
 #include "pdf/PDFDocument.h"
@@ -56,6 +59,40 @@ TEST(PDFOpenProbe, AFileThatCrashesTheProbeIsDamagedAndTheCallerGoesOn)
               QStringLiteral("This PDF is damaged and can't be opened."));
     // This process is still here, and the probe serves the next file.
     EXPECT_TRUE(probe.open(test::qbytes(test::makeOnePagePdf(""))).document);
+}
+
+// A cross-reference subsection that runs past the last object number PDFium allows: PDFium used to
+// stop the process on it (a CHECK) while reading the table.
+QByteArray subsectionPastTheLastObject()
+{
+    QByteArray pdf = "%PDF-1.7\n";
+    const qsizetype catalog = pdf.size();
+    pdf += "1 0 obj\n<< /Type /Catalog /Pages 2 0 R >>\nendobj\n";
+    const qsizetype pages = pdf.size();
+    pdf += "2 0 obj\n<< /Type /Pages /Kids [] /Count 0 >>\nendobj\n";
+    const qsizetype xref = pdf.size();
+    auto entry = [](qsizetype offset) { return QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n"; };
+    pdf += "xref\n0 3\n0000000000 65535 f \n" + entry(catalog) + entry(pages) + "25165824 3\n" + entry(catalog) +
+           entry(catalog) + entry(catalog);
+    pdf += "trailer\n<< /Size 3 /Root 1 0 R >>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
+    return pdf;
+}
+
+TEST(PDFOpenProbe, FilesThatStoppedPDFiumNoLongerDo)
+{
+    const PDFOpenProbe probe(QStringLiteral(TOLVA_PROBE_PROGRAM));
+    EXPECT_NE(probe.check(subsectionPastTheLastObject()), Verdict::crashed);
+    // In this process too.
+    const auto opened = PDFDocument::open(subsectionPastTheLastObject());
+    EXPECT_TRUE(opened.document || opened.failure == PDFDocument::OpenFailure::damaged);
+
+    // PDFium's own test file of that fault, when its test files are at hand.
+    const char* files = std::getenv("TOLVA_PDFIUM_TEST_FILES");
+    if (!files || !*files)
+        GTEST_SKIP() << "TOLVA_PDFIUM_TEST_FILES is not set (scripts/test.sh sets it)";
+    const auto bytes = test::qbytes(test::readFile(std::filesystem::path(files) / "resources" / "bug_457855936.pdf"));
+    EXPECT_EQ(probe.check(bytes), Verdict::refused);
+    EXPECT_EQ(PDFDocument::open(bytes).failure, PDFDocument::OpenFailure::damaged);
 }
 
 TEST(PDFOpenProbe, AProbeThatTakesTooLongIsStoppedAndNothingIsConcluded)

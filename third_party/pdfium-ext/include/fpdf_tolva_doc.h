@@ -24,6 +24,10 @@ FPDF_EXPORT int FPDF_CALLCONV FPDFTolva_RepairPageTree(FPDF_DOCUMENT document);
 FPDF_EXPORT unsigned int FPDF_CALLCONV
 FPDFTolva_GetPageObjectNumber(FPDF_DOCUMENT document, int page_index);
 
+// Whether FPDF_LoadPage() would load the page at |page_index| (its dictionary is found and is a
+// page), without parsing its content.
+FPDF_EXPORT FPDF_BOOL FPDF_CALLCONV FPDFTolva_PageLoads(FPDF_DOCUMENT document, int page_index);
+
 // The object number of a loaded page's dictionary; 0 for a page without one.
 FPDF_EXPORT unsigned int FPDF_CALLCONV FPDFTolva_GetPageHandleObjectNumber(FPDF_PAGE page);
 
@@ -83,6 +87,9 @@ FPDF_EXPORT FPDF_BOOL FPDF_CALLCONV FPDFTolva_ImportPage(FPDF_DOCUMENT document,
 
 // --- Information dictionary and XMP metadata -----------------------------------------------------
 
+// The information dictionary is the one the trailer's /Info names, unless that is the catalog, a
+// page-tree node or a page (a damaged file's may be): the document then has none.
+
 // The number of entries in the document information dictionary (0 without one).
 FPDF_EXPORT int FPDF_CALLCONV FPDFTolva_GetInfoKeyCount(FPDF_DOCUMENT document);
 
@@ -113,7 +120,9 @@ FPDF_EXPORT FPDF_BOOL FPDF_CALLCONV FPDFTolva_SetInfoValue(FPDF_DOCUMENT documen
                                                           int type,
                                                           FPDF_WIDESTRING value);
 
-// Removes every entry of the information dictionary and the catalog's XMP /Metadata stream.
+// Removes every entry of the information dictionary and the catalog's XMP /Metadata stream. A
+// dictionary read from the file is not changed (other objects may hold it too): the trailer is
+// given a new, empty one instead.
 FPDF_EXPORT FPDF_BOOL FPDF_CALLCONV FPDFTolva_ClearInfo(FPDF_DOCUMENT document);
 
 // Whether the catalog has a /Metadata entry.
@@ -140,7 +149,8 @@ FPDF_EXPORT unsigned int FPDF_CALLCONV FPDFTolva_GetDestPageObjectNumber(FPDF_DO
 // --- Clean saves ---------------------------------------------------------------------------------
 
 // Cuts every reference, among the objects reachable from the trailer, to a page dictionary that is
-// not in the page tree: a destination (an array that starts with the page) to a page listed in
+// not in the page tree (the catalog and the tree's inner nodes are never taken for one, whatever
+// their /Type): a destination (an array that starts with the page) to a page listed in
 // |from| whose partner in |to| (same index; followed in chains) is in the page tree is redirected to
 // that partner; any other reference is removed from its dictionary or turned into null in its array. Form fields whose widget lay on such a page are taken out of the form.
 // After this, a full save of a document whose objects were all read from a file writes no byte of a

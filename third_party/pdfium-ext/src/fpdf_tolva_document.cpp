@@ -156,6 +156,30 @@ std::set<uint32_t> PageTreeObjectNumbers(CPDF_Document* doc) {
   return numbers;
 }
 
+// The object numbers of the catalog and of every inner node of the page tree (the /Pages root
+// included), whatever their /Type says.
+std::set<uint32_t> StructureObjectNumbers(CPDF_Document* doc) {
+  std::set<uint32_t> numbers;
+  const CPDF_Dictionary* root = doc->GetRoot();
+  if (!root)
+    return numbers;
+  numbers.insert(root->GetObjNum());
+  std::set<const CPDF_Dictionary*> seen;
+  std::function<void(const CPDF_Dictionary*, int)> walk = [&](const CPDF_Dictionary* node, int depth) {
+    if (!node || depth > kMaxTreeDepth || !seen.insert(node).second)
+      return;
+    RetainPtr<const CPDF_Array> kids = node->GetArrayFor("Kids");
+    if (!kids && depth > 0)
+      return;
+    if (node->GetObjNum())
+      numbers.insert(node->GetObjNum());
+    for (size_t i = 0; kids && i < kids->size(); ++i)
+      walk(kids->GetDictAt(i).Get(), depth + 1);
+  };
+  walk(root->GetDictFor("Pages").Get(), 0);
+  return numbers;
+}
+
 // Copies one page into another document. CPDF_PageOrganizer does the deep copy; this class adds what
 // FPDF_ImportPages leaves undone: it takes a page dictionary rather than a page-tree index (so a page
 // that is out of its tree can be copied too), keeps the destination's information dictionary as it
@@ -459,27 +483,63 @@ class PageImporter final : public CPDF_PageOrganizer {
   }
 };
 
-RetainPtr<CPDF_Dictionary> InfoDict(CPDF_Document* doc, bool create) {
-  if (RetainPtr<CPDF_Dictionary> info = doc->GetInfo())
-    return info;
-  if (!create)
+// Whether |dict| is part of the document's structure: the catalog, a page-tree node or a page. A
+// damaged file's trailer may name one of those as its /Info.
+bool IsStructural(CPDF_Document* doc, const CPDF_Dictionary* dict) {
+  if (dict == doc->GetRoot())
+    return true;
+  const ByteString type = dict->GetNameFor("Type");
+  return type == "Catalog" || type == "Pages" || type == "Page" || dict->KeyExist("Kids");
+}
+
+// The information dictionary that the trailer names, unless that is part of the document's
+// structure. Resolved from the trailer each time: CPDF_Document::GetInfo() keeps the first answer,
+// and FPDFTolva_ClearInfo() may link a new dictionary.
+RetainPtr<CPDF_Dictionary> TrailerInfo(CPDF_Document* doc) {
+  CPDF_Parser* parser = doc->GetParser();
+  if (!parser || !parser->GetTrailer())
+    return doc->GetInfo();  // a new document's own, which only the trailer holds
+  const CPDF_Reference* ref = ToReference(parser->GetTrailer()->GetObjectFor("Info").Get());
+  RetainPtr<CPDF_Dictionary> info =
+      ref ? ToDictionary(doc->GetOrParseIndirectObject(ref->GetRefObjNum())) : nullptr;
+  if (!info || IsStructural(doc, info.Get()))
     return nullptr;
-  // A parsed document without an information dictionary: its trailer is written from the parser's,
-  // so that is where the new dictionary must be linked. A new document always has one.
+  return info;
+}
+
+// Links a new, empty information dictionary to the trailer of a parsed document (its trailer is
+// written from the parser's). Whatever /Info named before stays as it was.
+RetainPtr<CPDF_Dictionary> LinkNewInfo(CPDF_Document* doc) {
   CPDF_Parser* parser = doc->GetParser();
   if (!parser || !parser->GetTrailer())
     return nullptr;
   auto info = doc->NewIndirect<CPDF_Dictionary>();
   const_cast<CPDF_Dictionary*>(parser->GetTrailer())
       ->SetNewFor<CPDF_Reference>("Info", doc, info->GetObjNum());
-  return doc->GetInfo();
+  return info;
+}
+
+RetainPtr<CPDF_Dictionary> InfoDict(CPDF_Document* doc, bool create) {
+  if (RetainPtr<CPDF_Dictionary> info = TrailerInfo(doc))
+    return info;
+  return create ? LinkNewInfo(doc) : nullptr;
+}
+
+// Whether |info| was made in this session rather than read from the file: only the trailer can
+// hold it then.
+bool IsNewObject(CPDF_Document* doc, const CPDF_Object* object) {
+  CPDF_Parser* parser = doc->GetParser();
+  return !parser || object->GetObjNum() > parser->GetLastObjNum();
 }
 
 // Cuts references to pages outside the page tree; see FPDFTolva_DetachStrayPageReferences.
 class StrayPageCutter {
  public:
   StrayPageCutter(CPDF_Document* doc, std::map<uint32_t, uint32_t> redirects)
-      : doc_(doc), tree_(PageTreeObjectNumbers(doc)), redirects_(std::move(redirects)) {}
+      : doc_(doc),
+        tree_(PageTreeObjectNumbers(doc)),
+        structure_(StructureObjectNumbers(doc)),
+        redirects_(std::move(redirects)) {}
 
   int Run() {
     std::queue<RetainPtr<CPDF_Object>> queue;
@@ -489,7 +549,7 @@ class StrayPageCutter {
     // rebuilding its cross-reference table, after which the catalog is the document's own object.
     if (RetainPtr<CPDF_Dictionary> root = doc_->GetMutableRoot())
       queue.push(root);
-    if (RetainPtr<CPDF_Dictionary> info = doc_->GetInfo())
+    if (RetainPtr<CPDF_Dictionary> info = TrailerInfo(doc_))
       queue.push(info);
     while (!queue.empty()) {
       RetainPtr<CPDF_Object> object = queue.front();
@@ -518,7 +578,8 @@ class StrayPageCutter {
     if (!ref)
       return Verdict::keep;
     const uint32_t objnum = ref->GetRefObjNum();
-    if (tree_.count(objnum))
+    // A damaged file may type its catalog or a page-tree node /Page: those are no removed pages.
+    if (tree_.count(objnum) || structure_.count(objnum))
       return Verdict::keep;
     auto it = redirects_.find(objnum);
     if (it == redirects_.end()) {
@@ -662,6 +723,7 @@ class StrayPageCutter {
 
   CPDF_Document* const doc_;
   const std::set<uint32_t> tree_;
+  const std::set<uint32_t> structure_;
   const std::map<uint32_t, uint32_t> redirects_;
   std::set<const CPDF_Object*> seen_;
   std::set<const CPDF_Dictionary*> orphaned_;
@@ -687,6 +749,13 @@ FPDFTolva_GetPageObjectNumber(FPDF_DOCUMENT document, int page_index) {
     return 0;
   RetainPtr<const CPDF_Dictionary> dict = doc->GetPageDictionary(page_index);
   return dict ? dict->GetObjNum() : 0;
+}
+
+FPDF_EXPORT FPDF_BOOL FPDF_CALLCONV FPDFTolva_PageLoads(FPDF_DOCUMENT document, int page_index) {
+  CPDF_Document* doc = CPDFDocumentFromFPDFDocument(document);
+  if (!doc || page_index < 0 || page_index >= doc->GetPageCount())
+    return false;
+  return CPDF_Page::IsValidPageDictLoose(doc->GetPageDictionary(page_index).Get());
 }
 
 FPDF_EXPORT unsigned int FPDF_CALLCONV FPDFTolva_GetPageHandleObjectNumber(FPDF_PAGE page) {
@@ -922,9 +991,15 @@ FPDF_EXPORT FPDF_BOOL FPDF_CALLCONV FPDFTolva_ClearInfo(FPDF_DOCUMENT document) 
   CPDF_Document* doc = CPDFDocumentFromFPDFDocument(document);
   if (!doc)
     return false;
-  if (RetainPtr<CPDF_Dictionary> info = InfoDict(doc, false)) {
+  // A dictionary read from the file may be held by more than the trailer (a damaged file's /Info
+  // can be any object): it is left alone and the trailer gets a dictionary of its own.
+  RetainPtr<CPDF_Dictionary> info = TrailerInfo(doc);
+  if (info && IsNewObject(doc, info.Get())) {
     for (const ByteString& key : info->GetKeys())
       info->RemoveFor(key.AsStringView());
+  } else if (doc->GetParser() && doc->GetParser()->GetTrailer() &&
+             doc->GetParser()->GetTrailer()->KeyExist("Info")) {
+    LinkNewInfo(doc);
   }
   if (RetainPtr<CPDF_Dictionary> root = doc->GetMutableRoot())
     root->RemoveFor("Metadata");
