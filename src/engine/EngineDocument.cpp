@@ -7,7 +7,6 @@
 #include "engine/FontCharacters.h"
 #include "engine/Utf.h"
 #include "pdfium/EngineLock.h"
-#include "pdfium/SaveCheck.h"
 
 namespace tolva {
 
@@ -65,9 +64,7 @@ std::vector<uint8_t> EngineDocument::data(SaveMode mode)
     EngineLock lock;
     std::optional<std::vector<uint8_t>> saved = pdfium_->save(saveFlags(requiresFullSaves_ ? SaveMode::full : mode));
     // Bytes that would not open with every page are never handed out as a save.
-    const char* password = pdfium_->password() ? pdfium_->password()->c_str() : nullptr;
-    if (!saved || !saveHoldsDocument(pdfium_->handle(), FPDF_GetPageCount(pdfium_->handle()), saved->data(),
-                                     saved->size(), password))
+    if (!saved || !pdfium_->saveHolds(*saved, FPDF_GetPageCount(pdfium_->handle())))
         throw EngineError::saveFailed();
     return std::move(*saved);
 }

@@ -20,7 +20,6 @@
 #include "pdfium/PDFiumDocument.h"
 #include "pdfium/PDFiumPage.h"
 #include "pdfium/PDFiumString.h"
-#include "pdfium/SaveCheck.h"
 
 namespace tolva {
 namespace {
@@ -440,10 +439,7 @@ std::optional<PDFDocument::SavedData> PDFDocument::savedData() const
     // A value typed into a field reaches the document only when its edit ends.
     if (form_)
         form_->commit();
-    const char* password = store_->password() ? store_->password()->c_str() : nullptr;
-    auto holds = [&](const std::vector<uint8_t>& bytes) {
-        return saveHoldsDocument(store_->handle(), int(pages_.size()), bytes.data(), bytes.size(), password);
-    };
+    auto holds = [&](const std::vector<uint8_t>& bytes) { return store_->saveHolds(bytes, int(pages_.size())); };
 
     // A full save writes every object made during the session, reachable or not, and keeps pages
     // that only a destination still names. Read the first save back, cut those destinations, and

@@ -121,4 +121,22 @@ std::optional<std::vector<uint8_t>> PDFiumDocument::save(SaveFlags flags) const
     return saveDocument(handle_, flags);
 }
 
+bool PDFiumDocument::saveHolds(std::span<const uint8_t> bytes, int pageCount) const
+{
+    EngineLock lock;
+    // Opened as any reader opens it, without our repair: the page count is the saved tree's own.
+    FPDF_DOCUMENT copy = FPDF_LoadMemDocument64(bytes.data(), bytes.size(), password_ ? password_->c_str() : nullptr);
+    if (!copy)
+        return false;
+    bool holds = FPDF_GetPageCount(copy) == pageCount;
+    // Asked without parsing any content: a save must not get slower with the page count more than
+    // it has to.
+    for (int i = 0; holds && i < pageCount; ++i) {
+        if (FPDFTolva_PageLoads(handle_, i) && !FPDFTolva_PageLoads(copy, i))
+            holds = false;
+    }
+    FPDF_CloseDocument(copy);
+    return holds;
+}
+
 }  // namespace tolva

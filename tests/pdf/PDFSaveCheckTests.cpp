@@ -5,8 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "pdf/PDFDocument.h"
-#include "pdfium/EngineLock.h"
-#include "pdfium/SaveCheck.h"
+#include "pdfium/PDFiumDocument.h"
 #include "support/PdfBuilder.h"
 #include "support/PdfTestHelpers.h"
 #include "support/TestFiles.h"
@@ -109,8 +108,7 @@ TEST(PDFSaveCheck, BytesThatLosePagesFailTheCheck)
     b.set(pages, "<< /Type /Pages /Kids [" + ref(page) + " 99 0 R] /Count 2 >>");
     const QByteArray hollow = test::qbytes(b.build(b.add("<< /Type /Catalog /Pages " + ref(pages) + " >>")));
 
-    EngineLock lock;
-    FPDF_DOCUMENT doc = FPDF_LoadMemDocument64(two.constData(), size_t(two.size()), nullptr);
+    const auto doc = PDFiumDocument::open(test::bytesOf(two)).document;
     ASSERT_TRUE(doc);
     const struct {
         const char* name;
@@ -124,8 +122,7 @@ TEST(PDFSaveCheck, BytesThatLosePagesFailTheCheck)
         {"nothing", QByteArray(), false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(saveHoldsDocument(doc, 2, c.bytes.constData(), size_t(c.bytes.size()), nullptr), c.holds) << c.name;
-    FPDF_CloseDocument(doc);
+        EXPECT_EQ(doc->saveHolds(test::bytesOf(c.bytes), 2), c.holds) << c.name;
 }
 
 }  // namespace
