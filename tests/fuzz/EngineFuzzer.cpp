@@ -9,6 +9,7 @@
 
 #include "engine/EngineDocument.h"
 #include "engine/EnginePage.h"
+#include "engine/ParagraphEdits.h"
 #include "engine/TextBlockAnalyzer.h"
 #include "fuzz/FuzzCheck.h"
 
@@ -36,19 +37,19 @@ void edit(EngineDocument& doc, int index, const CharactersByFont& coverage)
         if (runs.empty())
             runs.push_back({"", 0});
         runs.back().text += " Tolva";
-        doc.replaceParagraph(blocks.front(), index, runs, std::nullopt, coverage);
+        replaceParagraph(doc, blocks.front(), index, runs, std::nullopt, coverage);
     } catch (const EngineError&) {
     }
     try {
         auto blocks = paragraphs(doc, index);
         if (blocks.size() > 1)
-            doc.deleteParagraph(blocks.back(), index);
+            deleteParagraph(doc, blocks.back(), index);
     } catch (const EngineError&) {
     }
     try {
         auto blocks = paragraphs(doc, index);
         if (!blocks.empty())
-            doc.moveParagraph(blocks.front(), index, 6, -4);
+            moveParagraph(doc, blocks.front(), index, 6, -4);
     } catch (const EngineError&) {
     }
 }
