@@ -164,6 +164,8 @@ bool PDFDocument::insertPage(const std::shared_ptr<PDFPage>& page, int index)
         return true;
     }
 
+    if (owner)
+        owner->endFieldEdit();
     FPDF_PAGE source = PDFiumAccess::handle(*page);
     if (!source || !FPDFTolva_ImportPage(store_->handle(), source, index))
         return false;
@@ -176,6 +178,13 @@ bool PDFDocument::insertPage(const std::shared_ptr<PDFPage>& page, int index)
     revision_.fetch_add(1, std::memory_order_acq_rel);
     fieldsDidChange();
     return true;
+}
+
+void PDFDocument::endFieldEdit() const
+{
+    // A value typed into a field reaches the document only when its edit ends.
+    if (form_)
+        form_->commit();
 }
 
 void PDFDocument::fieldsDidChange()
@@ -195,6 +204,7 @@ std::shared_ptr<PDFPage> PDFDocument::removePage(int index)
     auto removed = page(index);
     if (!removed)
         return nullptr;
+    endFieldEdit();
     if (!FPDFTolva_DetachPage(store_->handle(), index))
         return nullptr;
     pages_.erase(pages_.begin() + index);
@@ -436,9 +446,7 @@ std::optional<QByteArray> PDFDocument::data() const
 std::optional<PDFDocument::SavedData> PDFDocument::savedData() const
 {
     EngineLock lock;
-    // A value typed into a field reaches the document only when its edit ends.
-    if (form_)
-        form_->commit();
+    endFieldEdit();
     auto holds = [&](const std::vector<uint8_t>& bytes) { return store_->saveHolds(bytes, int(pages_.size())); };
 
     // A full save writes every object made during the session, reachable or not, and keeps pages

@@ -82,7 +82,8 @@ public:
     // page is copied in. In every case it stays the same object. False for an index out of range or
     // a page that is in this document already.
     bool insertPage(const std::shared_ptr<PDFPage>& page, int index);
-    // Takes the page at `index` out; it can be inserted again later. None outside the range.
+    // Takes the page at `index` out; it can be inserted again later. None outside the range. As
+    // when a page moves to another document, a field being edited is committed first.
     std::shared_ptr<PDFPage> removePage(int index);
     // Moves the page at `from` so that it ends up at `to`.
     bool movePage(int from, int to);
@@ -156,8 +157,13 @@ public:
     std::shared_ptr<PDFPage> pageForObjectNumber(uint32_t objectNumber) const;
 
 private:
+    friend class PDFPage;
     friend struct PDFiumAccess;
     explicit PDFDocument(std::shared_ptr<PDFiumDocument> store);
+
+    // Ends the edit of a field under way, so that what was typed is in the document before its
+    // bytes or a page of it go elsewhere. Lock held.
+    void endFieldEdit() const;
 
     // Takes the page out of this document's page list (it moved to another document). Lock held.
     void forget(const PDFPage& page);

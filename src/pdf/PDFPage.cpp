@@ -163,6 +163,8 @@ std::shared_ptr<PDFPage> PDFPage::copy() const
     if (!store)
         return nullptr;
     EngineLock lock;
+    if (const auto document = document_.lock())
+        document->endFieldEdit();
     const PDFiumPage* source = load();
     if (!source || !FPDFTolva_ImportPage(store->handle(), source->handle(), 0))
         return nullptr;

@@ -69,7 +69,8 @@ public:
     // Its index there; -1 when it is in no document.
     int index() const;
 
-    // An independent page with this page's content, annotations and rotation, in no document.
+    // An independent page with this page's content, annotations and rotation, in no document. A
+    // field being edited in the page's document is committed first, so that the copy has its value.
     std::shared_ptr<PDFPage> copy() const;
     // A copy of the page alone in a document of its own, turned upright (rotation 0), as the bytes
     // of that document: what the engine rewrites a page from. None when they cannot be written.

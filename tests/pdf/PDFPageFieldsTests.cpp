@@ -230,5 +230,36 @@ TEST(PDFPageFields, ARemovedPageTakesItsFieldsOutAndBringsThemBack)
     EXPECT_EQ(valueOf(fieldsOf(*document), "email"), "a@b.c");
 }
 
+// What was typed into a field and not yet committed goes with the page: into a copy, into the
+// document it moves to, and out with a removed page (which then takes no more typing).
+TEST(PDFPageFields, TextBeingTypedGoesWithItsPage)
+{
+    enum class Way { copy, move, remove };
+    for (const Way way : {Way::copy, Way::move, Way::remove}) {
+        SCOPED_TRACE(int(way));
+        auto source = test::openDocument(test::formPdf("Source"));
+        ASSERT_TRUE(source);
+        ASSERT_TRUE(source->insertPage(PDFPage::blank(Rect(0, 0, 612, 792)), 1));
+        auto form = source->form();
+        auto page = source->page(0);
+        click(*source, *page, test::kFormName.centre());
+        ASSERT_TRUE(form->typeText(QStringLiteral("Typed")));
+
+        auto target = test::openDocument(test::makeOnePagePdf("BT /F1 12 Tf 100 700 Td (Cover) Tj ET"));
+        ASSERT_TRUE(target);
+        if (way == Way::copy) {
+            ASSERT_TRUE(target->insertPage(page->copy(), 1));
+            EXPECT_EQ(valueOf(fieldsOf(*source), "name"), "Typed");
+        } else if (way == Way::move) {
+            ASSERT_TRUE(target->insertPage(page, 1));
+        } else {
+            ASSERT_EQ(source->removePage(0), page);
+            EXPECT_FALSE(form->typeText(QStringLiteral("Lost")));
+            ASSERT_TRUE(target->insertPage(page, 1));
+        }
+        EXPECT_EQ(valueOf(fieldsOf(*target), "name"), "Typed");
+    }
+}
+
 }  // namespace
 }  // namespace tolva
