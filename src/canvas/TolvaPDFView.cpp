@@ -346,6 +346,40 @@ void TolvaPDFView::endParagraphEdit(bool commit)
     Q_UNUSED(commit);
 }
 
+void TolvaPDFView::beginInlineEditing(const std::shared_ptr<PDFAnnotation>& annotation, bool isNew)
+{
+    const auto page = annotation ? annotation->page() : nullptr;
+    if (!page)
+        return;
+    commitInlineEditor();
+    inlineIsNew_ = isNew;
+    // The field stands over the box at the zoom shown: its margin and its letters scale with it.
+    const double scale = scaleFactor();
+    const QRectF frame = documentRectFromPage(annotation->bounds(), *page)
+                             .adjusted(-2 * scale, -2 * scale, 2 * scale, 2 * scale);
+    auto* field = new QLineEdit(documentView());
+    field->setGeometry(frame.toAlignedRect());
+    field->setText(annotation->contents());
+    QFont font = annotation->font().value_or(QFont());
+    const double pointSize = annotation->font() ? font.pointSizeF() : 12;
+    font.setPixelSize(std::max(1, int(std::lround(pointSize * scale))));
+    field->setFont(font);
+    QPalette colors = field->palette();
+    QColor tint = canvasColors::accent(palette());
+    tint.setAlphaF(0.06f);
+    colors.setColor(QPalette::Base, tint);
+    colors.setColor(QPalette::Text, annotation->fontColor().value_or(Qt::black));
+    field->setPalette(colors);
+    field->setFrame(false);
+    field->setAttribute(Qt::WA_MacShowFocusRect, false);
+    field->setPlaceholderText(tr("Type here"));
+    connect(field, &QLineEdit::returnPressed, this, &TolvaPDFView::commitInlineEditor);
+    field->show();
+    field->setFocus(Qt::OtherFocusReason);
+    inlineEditor_ = field;
+    inlineTarget_ = annotation;
+}
+
 void TolvaPDFView::commitInlineEditor()
 {
     if (!inlineEditor_ || !inlineTarget_)

@@ -110,7 +110,7 @@ public:
     void removeHoverOutline();
 
     // The redaction marks, anew (nothing without the redaction feature).
-    void refreshRedactionMarks();
+    void refreshRedactionMarks() override;
 
     // -- Editors and drawings of the modes --------------------------------------------------------
 
@@ -120,6 +120,9 @@ public:
     QLineEdit* inlineEditor() const { return inlineEditor_; }
     const std::shared_ptr<PDFAnnotation>& inlineTarget() const { return inlineTarget_; }
     bool inlineIsNew() const { return inlineIsNew_; }
+    // Opens a one-line editor over the text box (committing one already open); `isNew` when the
+    // box was placed by the same gesture and is not registered yet. Return commits it.
+    void beginInlineEditing(const std::shared_ptr<PDFAnnotation>& annotation, bool isNew);
     // Closes the text-box editor and stores its text: a new text box left blank leaves no trace,
     // one with text is registered ("Add Annotation") before its text ("Edit Text").
     void commitInlineEditor();

@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <QSignalSpy>
+#include <QTest>
 
 #include "canvas/CanvasFixture.h"
 #include "canvas/RedactionOverlay.h"
@@ -247,6 +250,102 @@ TEST(CanvasModes, RedactionMarksAreRefreshedOnLayoutModeAndZoomChanges)
     view.resize(700, 500);
     EXPECT_GT(redaction.refreshes, before);
     view.setRedactionOverlay(nullptr);
+}
+
+std::shared_ptr<PDFAnnotation> textBoxOn(const std::shared_ptr<PDFPage>& page, const Rect& bounds,
+                                         const QString& contents = {})
+{
+    auto box = PDFAnnotation::create(bounds, QString::fromLatin1(PDFAnnotation::freeTextType));
+    box->setContents(contents);
+    page->addAnnotation(box);
+    return box;
+}
+
+bool isOn(const std::shared_ptr<PDFAnnotation>& annotation, const std::shared_ptr<PDFPage>& page)
+{
+    const auto all = page->annotations();
+    return std::find(all.begin(), all.end(), annotation) != all.end();
+}
+
+TEST(CanvasInlineEditor, AModeChangeCommitsANewTextBoxAsOneStep)
+{
+    CanvasFixture f(test::letterPages(1));
+    TolvaPDFView& view = f.show();
+    f.session().setMode(WorkMode::markup);
+    const auto page = view.document()->page(0);
+    const auto box = textBoxOn(page, Rect(100, 600, 180, 26));
+    view.select(box);
+    view.beginInlineEditing(box, true);
+    ASSERT_NE(view.inlineEditor(), nullptr);
+    EXPECT_EQ(view.inlineEditor()->parentWidget(), view.documentView());
+    EXPECT_EQ(view.inlineTarget(), box);
+    QTest::keyClicks(view.inlineEditor(), QStringLiteral("Call the printer"));
+    const int revision = f.session().revision();
+
+    f.session().setMode(WorkMode::read);
+    EXPECT_EQ(view.inlineEditor(), nullptr);
+    EXPECT_EQ(box->contents(), QStringLiteral("Call the printer"));
+    EXPECT_TRUE(isOn(box, page));
+    // Registered as added, then as given its text: one step, named after the last, that undo takes
+    // back whole.
+    EXPECT_EQ(f.session().revision(), revision + 2);
+    f.undo.closeEventGroup();
+    EXPECT_EQ(f.undo.undoActionName(), QStringLiteral("Edit Text"));
+    f.undo.undo();
+    EXPECT_FALSE(isOn(box, page));
+}
+
+TEST(CanvasInlineEditor, ANewTextBoxLeftBlankLeavesNoTrace)
+{
+    CanvasFixture f(test::letterPages(1));
+    TolvaPDFView& view = f.show();
+    f.session().setMode(WorkMode::markup);
+    const auto page = view.document()->page(0);
+    const auto box = textBoxOn(page, Rect(100, 600, 180, 26));
+    view.select(box);
+    view.beginInlineEditing(box, true);
+    QTest::keyClicks(view.inlineEditor(), QStringLiteral("  \t "));
+    const int revision = f.session().revision();
+    QTest::keyClick(view.inlineEditor(), Qt::Key_Return);
+    EXPECT_EQ(view.inlineEditor(), nullptr);
+    EXPECT_FALSE(isOn(box, page));
+    EXPECT_EQ(view.selectedAnnotation(), nullptr);
+    EXPECT_EQ(f.session().revision(), revision);
+    EXPECT_FALSE(f.undo.canUndo());
+}
+
+TEST(CanvasInlineEditor, ReturnWithoutAChangeRegistersNothing)
+{
+    CanvasFixture f(test::letterPages(1));
+    TolvaPDFView& view = f.show();
+    const auto box = textBoxOn(view.document()->page(0), Rect(100, 600, 180, 26), QStringLiteral("Draft"));
+    view.beginInlineEditing(box, false);
+    EXPECT_EQ(view.inlineEditor()->text(), QStringLiteral("Draft"));
+    const int revision = f.session().revision();
+    QTest::keyClick(view.inlineEditor(), Qt::Key_Return);
+    EXPECT_EQ(view.inlineEditor(), nullptr);
+    EXPECT_EQ(f.session().revision(), revision);
+    EXPECT_FALSE(f.undo.canUndo());
+}
+
+TEST(CanvasInlineEditor, DeletingTheEditedBoxsPageDropsTheEditorWithoutCommitting)
+{
+    CanvasFixture f(test::letterPages(2));
+    TolvaPDFView& view = f.show();
+    f.session().setMode(WorkMode::markup);
+    const auto box = textBoxOn(view.document()->page(1), Rect(100, 600, 180, 26), QStringLiteral("Draft"));
+    view.select(box);
+    view.beginInlineEditing(box, false);
+    QTest::keyClicks(view.inlineEditor(), QStringLiteral(" two"));
+
+    PageEdits(f.session()).deletePages({1});
+    EXPECT_EQ(view.inlineEditor(), nullptr);
+    EXPECT_EQ(view.inlineTarget(), nullptr);
+    EXPECT_EQ(view.selectedAnnotation(), nullptr);
+    EXPECT_EQ(box->contents(), QStringLiteral("Draft"));
+    // Only the page deletion is there to undo.
+    f.undo.closeEventGroup();
+    EXPECT_EQ(f.undo.undoActionName(), QStringLiteral("Delete Page"));
 }
 
 TEST(CanvasText, TheSelectedTextReachesTheSessionTrimmed)
