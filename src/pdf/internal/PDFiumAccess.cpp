@@ -37,6 +37,12 @@ FPDF_PAGE PDFiumAccess::handle(const PDFPage& page)
     return loaded ? loaded->handle() : nullptr;
 }
 
+void PDFiumAccess::reload(PDFPage& page)
+{
+    EngineLock::assertHeld();
+    page.rebind(page.store_, page.objectNumber_);
+}
+
 const std::shared_ptr<PDFPageCompanion>& PDFiumAccess::companion(const PDFPage& page)
 {
     EngineLock::assertHeld();

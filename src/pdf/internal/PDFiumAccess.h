@@ -34,6 +34,8 @@ struct PDFiumAccess {
     // The page's handle, loaded on first use; null when PDFium cannot load it. Do not keep it across
     // operations that insert the page into another document.
     static FPDF_PAGE handle(const PDFPage& page);
+    // Loads the page again from its dictionary, after its content was replaced there.
+    static void reload(PDFPage& page);
 
     // What lives with the page; made by its owner on first use.
     static const std::shared_ptr<PDFPageCompanion>& companion(const PDFPage& page);

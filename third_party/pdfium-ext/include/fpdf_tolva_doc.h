@@ -85,6 +85,17 @@ FPDF_EXPORT FPDF_BOOL FPDF_CALLCONV FPDFTolva_ImportPage(FPDF_DOCUMENT document,
                                                         FPDF_PAGE source_page,
                                                         int page_index);
 
+// Replaces what the page dictionary with |object_number| of |document| draws by what |source_page|
+// (a page of another document) draws: its /Contents, /Resources (own or inherited) and /Group are
+// copied over and take the place of the page's own. Everything else of the dictionary stays as it
+// is: its object number, place in the page tree, rotation, boxes and annotations, and so every link,
+// outline entry and form field that refers to the page or its annotations. A page of |document|
+// loaded before shows the old content; load it again. The old content objects stay in the document
+// until a save that writes only reachable objects. Returns false on failure, with the page unchanged.
+FPDF_EXPORT FPDF_BOOL FPDF_CALLCONV FPDFTolva_ReplacePageContent(FPDF_DOCUMENT document,
+                                                                unsigned int object_number,
+                                                                FPDF_PAGE source_page);
+
 // --- Information dictionary and XMP metadata -----------------------------------------------------
 
 // The information dictionary is the one the trailer's /Info names, unless that is the catalog, a

@@ -483,6 +483,46 @@ class PageImporter final : public CPDF_PageOrganizer {
   }
 };
 
+// Copies what a page draws (its content streams, resources and transparency group) from a page of
+// another document into a page dictionary of this one, leaving the rest of that dictionary alone; see
+// FPDFTolva_ReplacePageContent.
+class ContentImporter final : public CPDF_PageOrganizer {
+ public:
+  ContentImporter(CPDF_Document* dest, CPDF_Document* src) : CPDF_PageOrganizer(dest, src) {}
+
+  bool Import(const CPDF_Dictionary* src_page, CPDF_Dictionary* page) {
+    // The copies are made in a holder first, so that a failure leaves the page as it was.
+    auto holder = pdfium::MakeRetain<CPDF_Dictionary>();
+    for (const char* key : kContentKeys) {
+      RetainPtr<const CPDF_Object> value = src_page->GetObjectFor(key);
+      if (!value && ByteStringView(key) == "Resources")
+        value = InheritedValue(src_page, key);
+      if (value)
+        holder->SetFor(key, value->Clone());
+    }
+    // A reference back to the source page (rare in content, but legal) names the page it goes to.
+    AddObjectMapping(src_page->GetObjNum(), page->GetObjNum());
+    const size_t copied = holder->size();
+    // A reference that cannot be carried over drops its entry: then the content would be incomplete.
+    if (!UpdateReference(holder) || holder->size() != copied)
+      return false;
+    for (const char* key : kContentKeys) {
+      if (RetainPtr<CPDF_Object> value = holder->GetMutableObjectFor(key))
+        page->SetFor(key, std::move(value));
+      else
+        page->RemoveFor(key);
+    }
+    // Without resources of its own the page would inherit those of its page tree, which the new
+    // content does not use.
+    if (!page->KeyExist("Resources"))
+      page->SetNewFor<CPDF_Dictionary>("Resources");
+    return true;
+  }
+
+ private:
+  static constexpr const char* kContentKeys[] = {"Contents", "Resources", "Group"};
+};
+
 // Whether |dict| is part of the document's structure: the catalog, a page-tree node or a page. A
 // damaged file's trailer may name one of those as its /Info.
 bool IsStructural(CPDF_Document* doc, const CPDF_Dictionary* dict) {
@@ -892,6 +932,21 @@ FPDF_EXPORT FPDF_BOOL FPDF_CALLCONV FPDFTolva_ImportPage(FPDF_DOCUMENT document,
     return false;
   PageImporter importer(dest, page->GetDocument());
   return importer.Import(page->GetDict(), page_index);
+}
+
+FPDF_EXPORT FPDF_BOOL FPDF_CALLCONV FPDFTolva_ReplacePageContent(FPDF_DOCUMENT document,
+                                                                unsigned int object_number,
+                                                                FPDF_PAGE source_page) {
+  CPDF_Document* dest = CPDFDocumentFromFPDFDocument(document);
+  CPDF_Page* source = CPDFPageFromFPDFPage(source_page);
+  if (!dest || !object_number || !source || !source->GetDocument() || source->GetDocument() == dest ||
+      dest->GetExtension())
+    return false;
+  RetainPtr<CPDF_Dictionary> dict = ToDictionary(dest->GetOrParseIndirectObject(object_number));
+  if (!dict || !CPDF_Page::IsValidPageDictLoose(dict.Get()))
+    return false;
+  ContentImporter importer(dest, source->GetDocument());
+  return importer.Import(source->GetDict().Get(), dict.Get());
 }
 
 FPDF_EXPORT int FPDF_CALLCONV FPDFTolva_GetInfoKeyCount(FPDF_DOCUMENT document) {

@@ -1,0 +1,44 @@
+#pragma once
+
+// The one-page edit cycle between the framework and the engine, which works on PDF bytes. The page
+// goes out alone in a document of its own, upright (rotation 0), as bytes; the engine changes them
+// (a paragraph edit, a redaction, a recognised-text layer, recompressed images); what it made comes
+// back as what the page draws. The page itself stays: its dictionary, and with it its place in the
+// document, rotation, boxes, annotations with their pop-ups, the form fields its widgets belong to,
+// and every link and outline entry that leads to it. Only its content and resources are new.
+//
+// Going back is the same cycle: the bytes taken before an edit, put back, restore the page's content
+// (undo).
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace tolva {
+
+class PDFPage;
+
+namespace PDFPageEditCycle {
+
+// The page alone in a document of its own at rotation 0, as PDF bytes, with its content and
+// annotations; none when PDFium cannot load or copy it.
+std::optional<std::vector<uint8_t>> uprightBytes(const PDFPage& page);
+
+// Makes page 0 of `edited` (bytes from uprightBytes, changed or not) what `page` draws. False, with
+// the page unchanged, when the bytes do not open as a PDF with a page or its content cannot be
+// carried over.
+bool putBack(PDFPage& page, std::span<const uint8_t> edited);
+
+// The edit a page goes through: the upright page's bytes in, the edited bytes out (none when there
+// is nothing to change). May throw; the page is then left as it was and the exception goes on.
+using Edit = std::function<std::optional<std::vector<uint8_t>>(std::span<const uint8_t> upright)>;
+
+// The whole cycle on the calling thread. The bytes from before the edit (for undo) when the page
+// took the edit; none when the page could not be copied, the edit answered nothing, or its bytes
+// could not be put back (then the page is as it was).
+std::optional<std::vector<uint8_t>> apply(PDFPage& page, const Edit& edit);
+
+}  // namespace PDFPageEditCycle
+}  // namespace tolva
