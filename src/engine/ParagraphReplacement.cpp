@@ -14,6 +14,7 @@
 
 #include "engine/FontResolver.h"
 #include "engine/KeptLines.h"
+#include "engine/LayoutTolerances.h"
 #include "engine/LineLayout.h"
 #include "engine/PageTransaction.h"
 #include "engine/ParagraphEdits.h"
@@ -212,7 +213,7 @@ LineLayout::Placement placementFor(const EnginePage& page, const TextBlock& bloc
             const Rect box = page.visibleBox();
             const TextLine& line = block.lines.front();
             const double centre = line.frame.midX();
-            if (std::abs(centre - box.midX()) <= std::max(0.15 * line.size, 1.5) &&
+            if (std::abs(centre - box.midX()) <= LayoutTolerances::alignmentTolerance(line.size) &&
                 line.frame.width() < 0.7 * box.width()) {
                 // A line centred on the page (a title) stays centred there, and may grow on both
                 // sides up to an inch or so from the page's edges.

@@ -4,10 +4,14 @@
 #include <cctype>
 #include <cmath>
 
+#include "engine/LayoutTolerances.h"
 #include "engine/Unicode.h"
+#include "pdfium/PDFiumText.h"
 
 namespace tolva::TextBlockAnalyzer {
 namespace {
+
+using namespace LayoutTolerances;
 
 double ty(const TextObject& o) { return o.matrix.f; }
 double tx(const TextObject& o) { return o.matrix.e; }
@@ -16,31 +20,26 @@ double sizeOf(const TextObject& o) { return o.effectiveSize(); }
 // glyph's side bearing), else its ink; an origin far out (a leading offset) does not count.
 double setLeft(const TextObject& o)
 {
-    return o.bounds.minX() - std::clamp(o.bounds.minX() - tx(o), 0.0, 0.25 * sizeOf(o));
+    return o.bounds.minX() - std::clamp(o.bounds.minX() - tx(o), 0.0, kSideBearingShare * sizeOf(o));
 }
 
-// Higher first; within 0.01 of each other, left first. Not transitive across chained baselines.
+// Higher first; on one baseline, left first. Not transitive across chained baselines.
 bool objectBefore(const TextObject& o, const TextObject& p)
 {
-    if (std::abs(ty(o) - ty(p)) > 0.01)
+    if (std::abs(ty(o) - ty(p)) > kSameObjectBaseline)
         return ty(o) > ty(p);
     return tx(o) < tx(p);
 }
 
-// Higher first; within 0.5 of each other, left first. Not transitive across chained baselines.
+// Higher first; side by side, left first. Not transitive across chained baselines.
 bool lineBefore(const TextLine& l, const TextLine& m)
 {
-    if (std::abs(l.baseline - m.baseline) > 0.5)
+    if (std::abs(l.baseline - m.baseline) > kSameLineBaseline)
         return l.baseline > m.baseline;
     return l.frame.minX() < m.frame.minX();
 }
 
-// A gap between two objects on one baseline wider than this many sizes separates them into lines.
-constexpr double kColumnGap = 1.0;
-// After a list item's bullet or number, the gap to the item's text may be this many sizes wide.
-constexpr double kLabelGap = 1.6;
-
-bool isHyphen(char32_t scalar) { return scalar == 0x0002 || scalar == 0x002D || scalar == 0x00AD; }
+bool isHyphen(char32_t scalar) { return scalar == PDFiumText::kLineEndHyphen || scalar == 0x002D || scalar == 0x00AD; }
 
 bool isSentenceEnd(std::string_view character)
 {
@@ -91,7 +90,7 @@ bool needsWordSpace(std::string_view before, std::string_view next, const TextOb
     // Between where the text of P as set ends and where that of O begins: glyphs' side bearings
     // (quotes, a hyphen set as an object of its own) are no gap.
     const double gap = setLeft(o) - p.setRight();
-    return gap > 0.15 * std::min(sizeOf(p), sizeOf(o));
+    return gap > kWordGapShare * std::min(sizeOf(p), sizeOf(o));
 }
 
 bool endsEarlyGivenText(const TextLine& a, const TextLine& b, std::string_view textOfB,
@@ -113,8 +112,8 @@ bool endsEarlyGivenText(const TextLine& a, const TextLine& b, std::string_view t
     // A paragraph whose lines reach a common right edge of their own is measured against it: a wider
     // line elsewhere in the column (a heading, text beside a picture) says nothing about its lines.
     const double edge = ownEdge.value_or(std::max(a.columnRight, b.columnRight));
-    const double room = edge - a.frame.maxX() - 0.5 * a.size;
-    return room > 0.3 * a.size + wordWidth;
+    const double room = edge - a.frame.maxX() - kEarlyEndMarginShare * a.size;
+    return room > kEarlyEndSlackShare * a.size + wordWidth;
 }
 
 // What the continuation test needs of a line, worked out once per line.
@@ -136,7 +135,7 @@ std::optional<double> sharedRightEdge(const std::vector<const TextLine*>& lines)
 {
     if (lines.size() < 2)
         return std::nullopt;
-    const double tolerance = std::max(0.15 * lines.front()->size, 1.5);
+    const double tolerance = alignmentTolerance(lines.front()->size);
     double edge = lines.front()->frame.maxX();
     for (const TextLine* line : lines)
         edge = std::max(edge, line->frame.maxX());
@@ -149,14 +148,14 @@ std::optional<double> sharedRightEdge(const std::vector<const TextLine*>& lines)
 // after short right-aligned ones ends at the same edge, but is far wider than they are).
 bool alignedDifferently(const TextLine& a, const TextLine& b)
 {
-    if (std::abs(a.frame.minX() - b.frame.minX()) <= 4 * a.size)
+    if (std::abs(a.frame.minX() - b.frame.minX()) <= kSameStartSizes * a.size)
         return false;
-    const double tolerance = std::max(0.15 * a.size, 1.5);
+    const double tolerance = alignmentTolerance(a.size);
     if (std::abs(a.frame.midX() - b.frame.midX()) <= tolerance)
         return false;
     const double narrow = std::max(std::min(a.frame.width(), b.frame.width()), 1.0);
     const double wide = std::max(a.frame.width(), b.frame.width());
-    return !(std::abs(a.frame.maxX() - b.frame.maxX()) <= tolerance && wide < 2.5 * narrow);
+    return !(std::abs(a.frame.maxX() - b.frame.maxX()) <= tolerance && wide < kRightAlignedWidthRatio * narrow);
 }
 
 // The continuation test with the block's horizontal extent (left, right), its shared right edge
@@ -165,12 +164,12 @@ bool continuesGiven(const TextLine& a, const TextLine& b, std::optional<double> 
                     double right, std::optional<double> ownEdge, bool isFirstLine, LineFacts& factsOfA,
                     LineFacts& factsOfB)
 {
-    if (std::abs(b.size - a.size) > 0.15 * a.size)
+    if (std::abs(b.size - a.size) > kSameSizeShare * a.size)
         return false;
     const double advance = a.baseline - b.baseline;
-    if (!(0.9 * a.size <= advance && advance <= 1.5 * a.size))
+    if (!(kMinLineAdvance * a.size <= advance && advance <= kMaxLineAdvance * a.size))
         return false;
-    if (reference && std::abs(advance - *reference) > std::max(0.12 * *reference, 1.0))
+    if (reference && std::abs(advance - *reference) > std::max(kAdvanceSlackShare * *reference, kMinAdvanceSlack))
         return false;
     if (!(b.frame.minX() < right - a.size && b.frame.maxX() > left + a.size))
         return false;
@@ -180,7 +179,7 @@ bool continuesGiven(const TextLine& a, const TextLine& b, std::optional<double> 
         // A heading does not take in the first line of the paragraph under it.
         const TextStyle& styleOfA = factsOfA.dominantStyle(a);
         const TextStyle& styleOfB = factsOfB.dominantStyle(b);
-        if ((styleOfA.isBold() && !styleOfB.isBold()) || styleOfA.size > 1.05 * styleOfB.size)
+        if ((styleOfA.isBold() && !styleOfB.isBold()) || styleOfA.size > kHeadingSizeRatio * styleOfB.size)
             return false;
     }
     if (endsEarlyGivenText(a, b, factsOfB.text, ownEdge)) {
@@ -244,7 +243,7 @@ std::vector<TextLine> groupLines(const std::vector<TextObject>& uprightObjects)
         if (!group.empty()) {
             // Against the group's first object, not its last: a slope of small steps still breaks.
             const TextObject& first = group.front();
-            if (std::abs(ty(first) - ty(object)) > 0.25 * std::max(sizeOf(first), sizeOf(object)))
+            if (std::abs(ty(first) - ty(object)) > kNewLineShare * std::max(sizeOf(first), sizeOf(object)))
                 close();
         }
         group.push_back(std::move(object));
@@ -310,8 +309,8 @@ std::vector<TextLine> lines(const std::vector<TextObject>& objects)
         // A line is always in its own column, also when a zero size makes the tests below fail.
         double right = line.frame.maxX();
         for (const TextLine& other : sorted) {
-            if (std::abs(other.frame.minX() - line.frame.minX()) < 2.5 * line.size &&
-                std::abs(other.size - line.size) < 0.2 * line.size)
+            if (std::abs(other.frame.minX() - line.frame.minX()) < kColumnStartSizes * line.size &&
+                std::abs(other.size - line.size) < kColumnSizeShare * line.size)
                 right = std::max(right, other.frame.maxX());
         }
         line.columnRight = right;
@@ -377,7 +376,7 @@ std::vector<TextBlock> paragraphs(const std::vector<TextLine>& sortedLines)
     // under a table crosses the cells beside its last number.
     std::vector<std::vector<size_t>> neighbours(sortedLines.size());
     for (size_t i = 0; i < sortedLines.size(); ++i) {
-        for (size_t j = i + 1; j < sortedLines.size() && std::abs(sortedLines[j].baseline - sortedLines[i].baseline) <= 0.5; ++j) {
+        for (size_t j = i + 1; j < sortedLines.size() && std::abs(sortedLines[j].baseline - sortedLines[i].baseline) <= kSameLineBaseline; ++j) {
             neighbours[i].push_back(j);
             neighbours[j].push_back(i);
         }
@@ -456,7 +455,7 @@ TextAlignment alignment(const std::vector<TextLine>& lines)
 {
     if (lines.size() < 2)
         return TextAlignment::left;
-    const double tolerance = std::max(0.15 * lines.front().size, 1.5);
+    const double tolerance = alignmentTolerance(lines.front().size);
     const auto minX = [](const TextLine& l) { return l.frame.minX(); };
     const auto maxX = [](const TextLine& l) { return l.frame.maxX(); };
     const auto midX = [](const TextLine& l) { return l.frame.midX(); };
@@ -520,7 +519,7 @@ Assembly assemble(const std::vector<TextLine>& lines)
                 // gap would make one.
                 const TextObject& word = objects[objects.size() - 2];
                 const TextObject& hyphen = objects.back();
-                if (setLeft(hyphen) - word.setRight() <= 0.15 * std::min(sizeOf(word), sizeOf(hyphen))) {
+                if (setLeft(hyphen) - word.setRight() <= kWordGapShare * std::min(sizeOf(word), sizeOf(hyphen))) {
                     own = std::string(trimmingTrailingSpaces(word.text)) + std::string(Unicode::trimmingSpacesAndTabs(own));
                     joinsLoneHyphen = true;
                 }
@@ -595,7 +594,7 @@ TextBlock makeBlock(std::vector<TextLine> lines, int id)
     block.id = id;
     if (lines.size() == 1) {
         block.frame = lines.front().frame;
-        block.lineAdvance = 1.2 * lines.front().size;
+        block.lineAdvance = kSingleLineAdvance * lines.front().size;
     } else if (!lines.empty()) {
         block.frame = Rect::null();
         for (const TextLine& line : lines)
