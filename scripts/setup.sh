@@ -10,6 +10,7 @@
 #                          the sanitizer build of PDFium
 #   TOLVA_PDFIUM_VARIANT   release or asan (see scripts/build-pdfium.sh)
 #   TOLVA_EXTRA_PACKAGES   more Debian packages to install with the others (scripts/setup-benchmarks.sh)
+#   TOLVA_BUILD_TARGETS    the targets to build, separated by spaces (default: all)
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -76,4 +77,5 @@ if [ ! -f "$build_dir/build.ninja" ] || [ -n "${TOLVA_CMAKE_ARGS:-}" ] ||
     -DTOLVA_PDFIUM_DIR="$pdfium_dir" ${TOLVA_CMAKE_ARGS:-} >&2 || fail "CMake could not configure Tolva."
 fi
 say "building Tolva"
-cmake --build "$build_dir" >&2 || fail "building Tolva failed."
+# shellcheck disable=SC2086
+cmake --build "$build_dir" ${TOLVA_BUILD_TARGETS:+--target $TOLVA_BUILD_TARGETS} >&2 || fail "building Tolva failed."
