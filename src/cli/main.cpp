@@ -1,59 +1,79 @@
-// tolva-cli: Tolva's operations without a window.
+// tolva-cli: Tolva's whole-file actions without a window, one subcommand per action:
+//
+//   tolva-cli merge      [-o OUT] [--force] FILE.pdf FILE.pdf…
+//   tolva-cli extract    [-p|--pages RANGE] [-o OUT] [--force] FILE.pdf
+//   tolva-cli compress   [-q|--quality high|balanced|smallest] [-o OUT] [--force] FILE.pdf
+//   tolva-cli searchable [--languages eng+deu] [-o OUT] [--force] FILE.pdf
+//
+// The result's path goes to standard output; exit status 0 done, 1 the operation failed (nothing is
+// written), 2 wrong arguments. No display is needed.
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
-#include <string>
-#include <vector>
+#include <cstdlib>
+#include <cstring>
 
-#include "engine/EngineDocument.h"
-#include "engine/EnginePage.h"
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include "cli/Commands.h"
 
 namespace {
 
-int usage()
+using namespace tolva::cli;
+
+// Tesseract's OpenMP reads its thread limit once, when the library is loaded, before main runs:
+// without a limit of 1 every page burns several cores for nothing, while the pages are read in
+// parallel anyway. So a run that reads text starts itself once more with the limit in place.
+void limitOpenMPThreads(int argc, char** argv)
 {
-    std::fprintf(stderr,
-                 "usage: tolva-cli info FILE.pdf\n"
-                 "       tolva-cli text FILE.pdf PAGE\n");
-    return 64;
+    if (argc < 2 || std::strcmp(argv[1], "searchable") != 0)
+        return;
+    const char* limit = std::getenv("OMP_THREAD_LIMIT");
+    if (limit && std::strcmp(limit, "1") == 0)
+        return;
+    setenv("OMP_THREAD_LIMIT", "1", 1);
+    ::execv("/proc/self/exe", argv);
+    // Without /proc the run goes on as it is: slower, but right.
 }
 
-bool readFile(const std::string& path, std::vector<uint8_t>& bytes)
+QString overview(const std::vector<std::unique_ptr<Command>>& commands)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), {});
-    return !in.bad();
+    QString text = QStringLiteral("Usage: tolva-cli COMMAND [options] FILE.pdf\u2026\n\n"
+                                  "Tolva's actions on whole PDF files, on this computer. Commands:\n");
+    for (const auto& command : commands)
+        text += QStringLiteral("  %1%2\n").arg(command->name(), -12).arg(command->title());
+    text += QStringLiteral("\n\u201Ctolva-cli COMMAND --help\u201D tells more of each. The result is never written "
+                           "over a file that exists (unless -o names it and --force is given) and never over an "
+                           "input; its path is printed. Exit status: 0 done, 1 the operation failed, 2 wrong "
+                           "arguments.\n");
+    return text;
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc < 3)
-        return usage();
-    const std::string verb = argv[1];
-    std::vector<uint8_t> bytes;
-    if (!readFile(argv[2], bytes)) {
-        std::fprintf(stderr, "“%s” couldn't be read.\n", argv[2]);
-        return 1;
+    limitOpenMPThreads(argc, argv);
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("tolva-cli"));
+    const std::vector<std::unique_ptr<Command>> commands = allCommands();
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() < 2) {
+        std::fputs(overview(commands).toLocal8Bit().constData(), stderr);
+        return exitUsage;
     }
-    try {
-        auto document = tolva::EngineDocument::open(bytes);
-        if (verb == "info") {
-            std::printf("pages: %d\n", document->pageCount());
-            return 0;
-        }
-        if (verb == "text" && argc == 4) {
-            const int page = std::atoi(argv[3]);
-            std::printf("%s\n", document->page(page - 1)->text().c_str());
-            return 0;
-        }
-        return usage();
-    } catch (const tolva::EngineError& error) {
-        std::fprintf(stderr, "%s\n", error.errorDescription().c_str());
-        return 1;
+    const QString name = arguments.at(1);
+    if (name == QLatin1String("--help") || name == QLatin1String("-h") || name == QLatin1String("help")) {
+        std::fputs(overview(commands).toLocal8Bit().constData(), stdout);
+        return exitSuccess;
     }
+    for (const auto& command : commands) {
+        if (command->name() == name)
+            return runCommand(*command, arguments.mid(2));
+    }
+    std::fprintf(stderr, "tolva-cli: \u201C%s\u201D is no command. Try \u201Ctolva-cli --help\u201D.\n",
+                 name.toLocal8Bit().constData());
+    return exitUsage;
 }

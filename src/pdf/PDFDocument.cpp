@@ -187,6 +187,25 @@ void PDFDocument::endFieldEdit() const
         form_->commit();
 }
 
+bool PDFDocument::insertPages(const PDFDocument& source, const std::vector<int>& indexes, int index)
+{
+    EngineLock lock;
+    if (&source == this || index < 0 || size_t(index) > pages_.size())
+        return false;
+    FPDF_DOCUMENT doc = store_->handle();
+    const int before = FPDF_GetPageCount(doc);
+    const bool imported = FPDFTolva_ImportPagesByIndex(doc, source.store_->handle(), indexes.data(),
+                                                      static_cast<unsigned long>(indexes.size()), index);
+    // The pages are made on first request, like those read from a file.
+    const int added = std::max(FPDF_GetPageCount(doc) - before, 0);
+    if (added > 0) {
+        pages_.insert(pages_.begin() + index, size_t(added), nullptr);
+        revision_.fetch_add(1, std::memory_order_acq_rel);
+        fieldsDidChange();
+    }
+    return imported && size_t(added) == indexes.size();
+}
+
 void PDFDocument::fieldsDidChange()
 {
     // The form filler joins fields of one name: it must not know a field of a page that left

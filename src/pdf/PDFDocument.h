@@ -82,6 +82,12 @@ public:
     // page is copied in. In every case it stays the same object. False for an index out of range or
     // a page that is in this document already.
     bool insertPage(const std::shared_ptr<PDFPage>& page, int index);
+    // Inserts copies of the pages of `source` at `indexes` (in that order, each at most once) from
+    // `index` on, copied in one go: what those pages share (fonts, images, resources) is stored once,
+    // and a link from one of them to another leads to the other's copy. Each copy keeps its content,
+    // annotations and rotation; `source` stays as it is. False for an index out of range or given
+    // twice, or `source` being this document; the pages inserted are then those that were copied.
+    bool insertPages(const PDFDocument& source, const std::vector<int>& indexes, int index);
     // Takes the page at `index` out; it can be inserted again later. None outside the range. As
     // when a page moves to another document, a field being edited is committed first.
     std::shared_ptr<PDFPage> removePage(int index);

@@ -4,6 +4,8 @@
 #include <climits>
 #include <cstdlib>
 
+#include <cstdio>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -57,6 +59,65 @@ QByteArray resolvedTarget(const QString& path)
     return local;
 }
 
+// Creates a temporary file beside `base` in `folder` and writes the bytes to the disk through it.
+// Returns 0 or the errno of the step that failed; the temporary file is removed on failure.
+int writeTemporary(TemporaryFile& temporary, const QByteArray& folder, const QByteArray& base,
+                   const QByteArray& bytes, mode_t createMode, const struct stat* existing)
+{
+    for (int attempt = 0; temporary.fd < 0; ++attempt) {
+        temporary.path = folder + "/." + base + ".tolva-" +
+                         QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+        temporary.fd = ::open(temporary.path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, createMode);
+        if (temporary.fd < 0) {
+            const int error = errno;
+            temporary.path.clear();
+            if (error != EEXIST || attempt > 16)
+                return error;
+        }
+    }
+    if (existing) {
+        // Best effort: only the owner or root may give the file away.
+        (void)::fchown(temporary.fd, existing->st_uid, existing->st_gid);
+        if (::fchmod(temporary.fd, existing->st_mode & 07777) != 0)
+            return errno;
+    }
+    if (const int error = writeAll(temporary.fd, bytes))
+        return error;
+    if (::fsync(temporary.fd) != 0)
+        return errno;
+    const int fd = temporary.fd;
+    temporary.fd = -1;
+    if (::close(fd) != 0)
+        return errno;
+    return 0;
+}
+
+// The rename itself reaches the disk with the folder.
+void syncFolder(const QByteArray& folder)
+{
+    const int folderFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd >= 0) {
+        (void)::fsync(folderFd);
+        ::close(folderFd);
+    }
+}
+
+// Moves the temporary file to `target` unless something is there: an atomic rename that refuses to
+// replace, or, on file systems without one, a hard link (which refuses too) and the temporary
+// name removed.
+int moveIntoPlaceUnlessTaken(TemporaryFile& temporary, const QByteArray& target)
+{
+    if (::renameat2(AT_FDCWD, temporary.path.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0) {
+        temporary.isRenamed = true;
+        return 0;
+    }
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+        return errno;
+    if (::link(temporary.path.constData(), target.constData()) != 0)
+        return errno;
+    return 0;  // the temporary name goes with the TemporaryFile
+}
+
 }  // namespace
 
 int writeFileAtomically(const QString& path, const QByteArray& bytes, std::optional<mode_t> mode)
@@ -69,41 +130,33 @@ int writeFileAtomically(const QString& path, const QByteArray& bytes, std::optio
     const bool replaces = ::stat(target.constData(), &existing) == 0;
 
     TemporaryFile temporary;
-    for (int attempt = 0; temporary.fd < 0; ++attempt) {
-        temporary.path = folder + "/." + base + ".tolva-" +
-                         QByteArray::number(QRandomGenerator::global()->generate64(), 36);
-        const mode_t createMode = replaces ? 0600 : mode.value_or(0666);
-        temporary.fd = ::open(temporary.path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, createMode);
-        if (temporary.fd < 0) {
-            const int error = errno;
-            temporary.path.clear();
-            if (error != EEXIST || attempt > 16)
-                return error;
-        }
-    }
-    if (replaces) {
-        // Best effort: only the owner or root may give the file away.
-        (void)::fchown(temporary.fd, existing.st_uid, existing.st_gid);
-        if (::fchmod(temporary.fd, existing.st_mode & 07777) != 0)
-            return errno;
-    }
-    if (const int error = writeAll(temporary.fd, bytes))
+    if (const int error = writeTemporary(temporary, folder, base, bytes, replaces ? 0600 : mode.value_or(0666),
+                                         replaces ? &existing : nullptr))
         return error;
-    if (::fsync(temporary.fd) != 0)
-        return errno;
-    const int fd = temporary.fd;
-    temporary.fd = -1;
-    if (::close(fd) != 0)
-        return errno;
     if (::rename(temporary.path.constData(), target.constData()) != 0)
         return errno;
     temporary.isRenamed = true;
-    // The rename itself reaches the disk with the folder.
-    const int folderFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folderFd >= 0) {
-        (void)::fsync(folderFd);
-        ::close(folderFd);
-    }
+    syncFolder(folder);
+    return 0;
+}
+
+int writeNewFileAtomically(const QString& path, const QByteArray& bytes, std::optional<mode_t> mode)
+{
+    const QByteArray target = QFile::encodeName(QFileInfo(path).absoluteFilePath());
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const QByteArray base = QFile::encodeName(QFileInfo(path).fileName());
+
+    // Refused at once when it is plainly taken, so that a large file is not written for nothing.
+    struct stat existing {};
+    if (::lstat(target.constData(), &existing) == 0)
+        return EEXIST;
+
+    TemporaryFile temporary;
+    if (const int error = writeTemporary(temporary, folder, base, bytes, mode.value_or(0666), nullptr))
+        return error;
+    if (const int error = moveIntoPlaceUnlessTaken(temporary, target))
+        return error;
+    syncFolder(folder);
     return 0;
 }
 

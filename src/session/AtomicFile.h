@@ -21,4 +21,12 @@ namespace tolva {
 // Returns 0, or the errno of the step that failed.
 int writeFileAtomically(const QString& path, const QByteArray& bytes, std::optional<mode_t> mode = std::nullopt);
 
+// Writes `bytes` as a new file at `path` in the same way, but never over anything: when `path`
+// names a file, a folder or a link already (also one that appears while the bytes are written),
+// nothing is written and EEXIST comes back. The new file gets `mode` when given, else the usual
+// permissions under the process's umask.
+//
+// Returns 0, or the errno of the step that failed.
+int writeNewFileAtomically(const QString& path, const QByteArray& bytes, std::optional<mode_t> mode = std::nullopt);
+
 }  // namespace tolva

@@ -29,17 +29,6 @@ namespace {
 
 const char* const kActionName = QT_TRANSLATE_NOOP("UndoAction", "Recognize Text");
 
-// The page alone in a document of its own, upright, as PDF bytes: what the engine works on. Empty
-// when the copy cannot be written (the engine then fails to open it, and says so).
-QByteArray uprightCopy(const PDFPage& page)
-{
-    const auto copy = page.copy();
-    const auto document = PDFDocument::create();
-    if (!copy || !copy->setRotation(0) || !document->insertPage(copy, 0))
-        return {};
-    return document->data().value_or(QByteArray());
-}
-
 // Page 0 of a rewritten copy, with the document it is read from; none when the bytes do not read
 // back as a PDF with a page.
 std::pair<std::shared_ptr<PDFDocument>, std::shared_ptr<PDFPage>> readBack(const std::vector<uint8_t>& bytes)
@@ -145,7 +134,7 @@ void OCRJob::feed(const std::shared_ptr<Run>& run)
 
 void OCRJob::launch(const std::shared_ptr<Run>& run, int position)
 {
-    const QByteArray bytes = uprightCopy(*run->pages[size_t(position)]);
+    const QByteArray bytes = OCRService::uprightCopy(*run->pages[size_t(position)]);
     ++run->inFlight;
     // The worker holds neither the job nor the run (whose pages belong to the main thread): only
     // what it reads, and weak handles to give the result back.

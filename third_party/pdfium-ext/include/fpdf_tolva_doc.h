@@ -96,6 +96,17 @@ FPDF_EXPORT FPDF_BOOL FPDF_CALLCONV FPDFTolva_ReplacePageContent(FPDF_DOCUMENT d
                                                                 unsigned int object_number,
                                                                 FPDF_PAGE source_page);
 
+// Copies the pages at |page_indices| (|length| of them, in that order) of the page tree of |source|
+// into |document|, starting at |page_index|, as FPDFTolva_ImportPage() copies one, but in one go:
+// what the pages share (fonts, images, resources) is copied once, and links and actions from one
+// copied page to another lead to the other's copy. Returns false, copying nothing, for an index out
+// of range, an index given twice or the same document as source and destination.
+FPDF_EXPORT FPDF_BOOL FPDF_CALLCONV FPDFTolva_ImportPagesByIndex(FPDF_DOCUMENT document,
+                                                                FPDF_DOCUMENT source,
+                                                                const int* page_indices,
+                                                                unsigned long length,
+                                                                int page_index);
+
 // --- Information dictionary and XMP metadata -----------------------------------------------------
 
 // The information dictionary is the one the trailer's /Info names, unless that is the catalog, a
@@ -149,6 +160,12 @@ FPDF_EXPORT unsigned int FPDF_CALLCONV FPDFTolva_GetMetadataObjectNumber(FPDF_DO
 // names no stream.
 FPDF_EXPORT FPDF_BOOL FPDF_CALLCONV FPDFTolva_SetMetadataObjectNumber(FPDF_DOCUMENT document,
                                                                      unsigned int object_number);
+
+// The bytes of the catalog's XMP /Metadata stream with its filters undone. Returns their number;
+// copies them when |buflen| is large enough. 0 without such a stream.
+FPDF_EXPORT unsigned long FPDF_CALLCONV FPDFTolva_GetMetadataStream(FPDF_DOCUMENT document,
+                                                                   void* buffer,
+                                                                   unsigned long buflen);
 
 // --- Destinations --------------------------------------------------------------------------------
 

@@ -2,6 +2,7 @@
 
 #include "fpdf_tolva_doc.h"
 
+#include <cstring>
 #include <functional>
 #include <map>
 #include <queue>
@@ -22,6 +23,7 @@
 #include "core/fpdfapi/parser/cpdf_parser.h"
 #include "core/fpdfapi/parser/cpdf_reference.h"
 #include "core/fpdfapi/parser/cpdf_stream.h"
+#include "core/fpdfapi/parser/cpdf_stream_acc.h"
 #include "core/fpdfapi/parser/cpdf_string.h"
 #include "core/fxcrt/bytestring.h"
 #include "core/fxcrt/fx_coordinates.h"
@@ -191,15 +193,48 @@ class PageImporter final : public CPDF_PageOrganizer {
   PageImporter(CPDF_Document* dest, CPDF_Document* src) : CPDF_PageOrganizer(dest, src) {}
 
   bool Import(RetainPtr<const CPDF_Dictionary> src_page, int index) {
-    if (!src_page || !dest()->GetRoot() || !dest()->GetRoot()->GetDictFor("Pages"))
+    return ImportAll({std::move(src_page)}, index);
+  }
+
+  // Copies the pages in one go, so that what they share (fonts, images, resource dictionaries) is
+  // copied once, and a link or action from one of them to another leads to the other's copy
+  // (references to pages that are not copied are dropped, as for a single page). Every page is
+  // made and mapped before any reference is carried over.
+  bool ImportAll(const std::vector<RetainPtr<const CPDF_Dictionary>>& src_pages, int index) {
+    if (!dest()->GetRoot() || !dest()->GetRoot()->GetDictFor("Pages"))
       return false;
+    // A page copied twice in one go would share its annotations between the copies.
+    std::set<const CPDF_Dictionary*> distinct;
+    for (const auto& src_page : src_pages) {
+      if (!src_page || !distinct.insert(src_page.Get()).second)
+        return false;
+    }
     const uint32_t first_new = dest()->GetLastObjNum() + 1;
+    std::vector<RetainPtr<CPDF_Dictionary>> pages;
+    for (size_t i = 0; i < src_pages.size(); ++i) {
+      RetainPtr<CPDF_Dictionary> page = CopyPageEntries(src_pages[i].Get(), index + static_cast<int>(i));
+      if (!page)
+        return false;
+      pages.push_back(std::move(page));
+    }
+    for (size_t i = 0; i < src_pages.size(); ++i)
+      AddObjectMapping(src_pages[i]->GetObjNum(), pages[i]->GetObjNum());
+    std::vector<std::pair<uint32_t, uint32_t>> copied_annots;
+    for (const RetainPtr<CPDF_Dictionary>& page : pages)
+      CarryOverReferences(page, first_new, &copied_annots);
+    CopyFields(copied_annots);
+    return true;
+  }
+
+ private:
+  // A new page at |index| with the source page's own and inherited entries, their references still
+  // naming objects of the source.
+  RetainPtr<CPDF_Dictionary> CopyPageEntries(const CPDF_Dictionary* src_page, int index) {
     RetainPtr<CPDF_Dictionary> page = dest()->CreateNewPage(index);
     if (!page)
-      return false;
-
+      return nullptr;
     {
-      CPDF_DictionaryLocker locker(src_page);
+      CPDF_DictionaryLocker locker(pdfium::WrapRetain(src_page));
       for (const auto& it : locker) {
         if (it.first == "Type" || it.first == "Parent")
           continue;
@@ -209,7 +244,7 @@ class PageImporter final : public CPDF_PageOrganizer {
     for (const char* key : kInheritable) {
       if (page->KeyExist(key))
         continue;
-      if (RetainPtr<const CPDF_Object> value = InheritedValue(src_page.Get(), key))
+      if (RetainPtr<const CPDF_Object> value = InheritedValue(src_page, key))
         page->SetFor(key, value->Clone());
     }
     if (!page->KeyExist("MediaBox")) {
@@ -220,7 +255,15 @@ class PageImporter final : public CPDF_PageOrganizer {
     }
     if (!page->KeyExist("Resources"))
       page->SetNewFor<CPDF_Dictionary>("Resources");
+    return page;
+  }
 
+  // Copies what the page's entries refer to into the destination (once for all pages of this
+  // import) and re-links what the organizer skips. Adds the page's annotations, as (source, copy)
+  // object numbers in the page's order, to |copied_annots|.
+  void CarryOverReferences(const RetainPtr<CPDF_Dictionary>& page,
+                           uint32_t first_new,
+                           std::vector<std::pair<uint32_t, uint32_t>>* copied_annots) {
     // Annotation references in source order, without the ones that resolve to no dictionary.
     std::vector<uint32_t> src_annots;
     if (RetainPtr<CPDF_Array> annots = page->GetMutableArrayFor("Annots")) {
@@ -236,28 +279,23 @@ class PageImporter final : public CPDF_PageOrganizer {
       }
     }
 
-    AddObjectMapping(src_page->GetObjNum(), page->GetObjNum());
     UpdateReference(page);
 
     std::map<uint32_t, uint32_t> annot_map;
-    std::vector<std::pair<uint32_t, uint32_t>> copied_annots;  // in the page's order
     if (RetainPtr<const CPDF_Array> annots = page->GetArrayFor("Annots")) {
       if (annots->size() == src_annots.size()) {
         for (size_t i = 0; i < annots->size(); ++i) {
           const CPDF_Reference* ref = ToReference(annots->GetObjectAt(i).Get());
           if (ref && src_annots[i]) {
             annot_map[src_annots[i]] = ref->GetRefObjNum();
-            copied_annots.emplace_back(src_annots[i], ref->GetRefObjNum());
+            copied_annots->emplace_back(src_annots[i], ref->GetRefObjNum());
           }
         }
       }
     }
     Relink(page.Get(), first_new, annot_map);
-    CopyFields(copied_annots);
-    return true;
   }
 
- private:
   // Walks the objects created by this import and fixes the references that the organizer skipped.
   void Relink(CPDF_Dictionary* page, uint32_t first_new, const std::map<uint32_t, uint32_t>& annot_map) {
     std::set<const CPDF_Object*> seen;
@@ -278,7 +316,8 @@ class PageImporter final : public CPDF_PageOrganizer {
         continue;
       }
       CPDF_Dictionary* dict = object->AsMutableDictionary();
-      if (!dict)
+      // Another page of the same import, reached through a link to it, is re-linked on its own.
+      if (!dict || (dict != page && IsPageDict(dict)))
         continue;
       for (const ByteString& key : dict->GetKeys()) {
         RetainPtr<CPDF_Object> value = dict->GetMutableObjectFor(key.AsStringView());
@@ -949,6 +988,33 @@ FPDF_EXPORT FPDF_BOOL FPDF_CALLCONV FPDFTolva_ReplacePageContent(FPDF_DOCUMENT d
   return importer.Import(source->GetDict().Get(), dict.Get());
 }
 
+FPDF_EXPORT FPDF_BOOL FPDF_CALLCONV FPDFTolva_ImportPagesByIndex(FPDF_DOCUMENT document,
+                                                                FPDF_DOCUMENT source,
+                                                                const int* page_indices,
+                                                                unsigned long length,
+                                                                int page_index) {
+  CPDF_Document* dest = CPDFDocumentFromFPDFDocument(document);
+  CPDF_Document* src = CPDFDocumentFromFPDFDocument(source);
+  if (!dest || !src || dest == src || dest->GetExtension() || (length && !page_indices) || page_index < 0 ||
+      page_index > dest->GetPageCount())
+    return false;
+  std::vector<RetainPtr<const CPDF_Dictionary>> pages;
+  pages.reserve(length);
+  const int count = src->GetPageCount();
+  for (unsigned long i = 0; i < length; ++i) {
+    // SAFETY: the caller passes |length| indices.
+    const int index = UNSAFE_BUFFERS(page_indices[i]);
+    if (index < 0 || index >= count)
+      return false;
+    RetainPtr<const CPDF_Dictionary> dict = src->GetPageDictionary(index);
+    if (!dict)
+      return false;
+    pages.push_back(std::move(dict));
+  }
+  PageImporter importer(dest, src);
+  return importer.ImportAll(pages, page_index);
+}
+
 FPDF_EXPORT int FPDF_CALLCONV FPDFTolva_GetInfoKeyCount(FPDF_DOCUMENT document) {
   CPDF_Document* doc = CPDFDocumentFromFPDFDocument(document);
   RetainPtr<CPDF_Dictionary> info = doc ? InfoDict(doc, false) : nullptr;
@@ -1091,6 +1157,21 @@ FPDF_EXPORT FPDF_BOOL FPDF_CALLCONV FPDFTolva_SetMetadataObjectNumber(FPDF_DOCUM
     return false;
   root->SetNewFor<CPDF_Reference>("Metadata", doc, object_number);
   return true;
+}
+
+FPDF_EXPORT unsigned long FPDF_CALLCONV FPDFTolva_GetMetadataStream(FPDF_DOCUMENT document,
+                                                                   void* buffer,
+                                                                   unsigned long buflen) {
+  CPDF_Document* doc = CPDFDocumentFromFPDFDocument(document);
+  RetainPtr<const CPDF_Stream> stream = doc && doc->GetRoot() ? doc->GetRoot()->GetStreamFor("Metadata") : nullptr;
+  if (!stream)
+    return 0;
+  auto data = pdfium::MakeRetain<CPDF_StreamAcc>(std::move(stream));
+  data->LoadAllDataFiltered();
+  const pdfium::span<const uint8_t> bytes = data->GetSpan();
+  if (buffer && buflen >= bytes.size() && !bytes.empty())
+    UNSAFE_BUFFERS(memcpy(buffer, bytes.data(), bytes.size()));
+  return static_cast<unsigned long>(bytes.size());
 }
 
 FPDF_EXPORT unsigned int FPDF_CALLCONV FPDFTolva_GetDestPageObjectNumber(FPDF_DOCUMENT document,

@@ -1,0 +1,163 @@
+#include "engine/DocumentTexts.h"
+
+#include <algorithm>
+#include <memory>
+#include <set>
+
+#include <fpdf_annot.h>
+#include <fpdf_attachment.h>
+#include <fpdf_doc.h>
+#include <fpdf_formfill.h>
+#include <fpdf_tolva_doc.h>
+
+#include "engine/Utf.h"
+#include "pdfium/EngineLock.h"
+#include "pdfium/PDFiumPage.h"
+#include "pdfium/PDFiumString.h"
+
+namespace tolva {
+namespace {
+
+// Enough for any real outline; a hostile one that loops or never ends is cut off here.
+constexpr int kMaxOutlineEntries = 100'000;
+
+// The annotation entries that hold text a reader sees or a tool extracts.
+constexpr const char* kAnnotationKeys[] = {"Contents", "T", "Subj", "RC"};
+
+class Collector {
+public:
+    explicit Collector(std::vector<DocumentText>& texts) : texts_(texts) {}
+
+    void add(DocumentText::Place place, const std::optional<std::u16string>& text)
+    {
+        if (text && !text->empty())
+            texts_.push_back({place, utf8FromUtf16(*text)});
+    }
+
+private:
+    std::vector<DocumentText>& texts_;
+};
+
+void collectOutline(FPDF_DOCUMENT doc, Collector& out)
+{
+    std::set<FPDF_BOOKMARK> seen;
+    std::vector<FPDF_BOOKMARK> pending;
+    for (FPDF_BOOKMARK b = FPDFBookmark_GetFirstChild(doc, nullptr); b; b = FPDFBookmark_GetNextSibling(doc, b)) {
+        if (!seen.insert(b).second)
+            break;
+        pending.push_back(b);
+    }
+    // Depth first, each entry before its children, siblings in order.
+    std::reverse(pending.begin(), pending.end());
+    while (!pending.empty() && int(seen.size()) < kMaxOutlineEntries) {
+        FPDF_BOOKMARK b = pending.back();
+        pending.pop_back();
+        out.add(DocumentText::Place::outline,
+                PDFiumString::utf16([&](char16_t* buffer, unsigned long length) {
+                    return FPDFBookmark_GetTitle(b, buffer, length);
+                }));
+        std::vector<FPDF_BOOKMARK> children;
+        for (FPDF_BOOKMARK c = FPDFBookmark_GetFirstChild(doc, b); c; c = FPDFBookmark_GetNextSibling(doc, c)) {
+            if (!seen.insert(c).second || int(seen.size()) >= kMaxOutlineEntries)
+                break;
+            children.push_back(c);
+        }
+        pending.insert(pending.end(), children.rbegin(), children.rend());
+    }
+}
+
+void collectAnnotations(FPDF_DOCUMENT doc, Collector& out)
+{
+    FPDF_FORMFILLINFO info{};
+    info.version = 2;
+    std::unique_ptr<std::remove_pointer_t<FPDF_FORMHANDLE>, decltype(&FPDFDOC_ExitFormFillEnvironment)> form(
+        FPDFDOC_InitFormFillEnvironment(doc, &info), &FPDFDOC_ExitFormFillEnvironment);
+    const int pageCount = FPDF_GetPageCount(doc);
+    for (int i = 0; i < pageCount; ++i) {
+        FPDF_PAGE handle = FPDF_LoadPage(doc, i);
+        if (!handle)
+            continue;
+        const PDFiumPage page(handle);
+        const int count = FPDFPage_GetAnnotCount(handle);
+        for (int a = 0; a < count; ++a) {
+            FPDF_ANNOTATION annot = FPDFPage_GetAnnot(handle, a);
+            if (!annot)
+                continue;
+            for (const char* key : kAnnotationKeys) {
+                out.add(DocumentText::Place::annotation,
+                        PDFiumString::utf16([&](char16_t* buffer, unsigned long length) {
+                            return FPDFAnnot_GetStringValue(annot, key, reinterpret_cast<FPDF_WCHAR*>(buffer), length);
+                        }));
+            }
+            if (form && FPDFAnnot_GetSubtype(annot) == FPDF_ANNOT_WIDGET) {
+                out.add(DocumentText::Place::formField,
+                        PDFiumString::utf16([&](char16_t* buffer, unsigned long length) {
+                            return FPDFAnnot_GetFormFieldValue(form.get(), annot, reinterpret_cast<FPDF_WCHAR*>(buffer),
+                                                               length);
+                        }));
+            }
+            FPDFPage_CloseAnnot(annot);
+        }
+    }
+}
+
+void collectInformation(FPDF_DOCUMENT doc, Collector& out)
+{
+    const int count = FPDFTolva_GetInfoKeyCount(doc);
+    for (int i = 0; i < count; ++i) {
+        const std::string key = PDFiumString::bytes(
+            [&](char* buffer, unsigned long length) { return FPDFTolva_GetInfoKey(doc, i, buffer, length); });
+        if (key.empty())
+            continue;
+        out.add(DocumentText::Place::information, PDFiumString::utf16([&](char16_t* buffer, unsigned long length) {
+                    return FPDFTolva_GetInfoValue(doc, key.c_str(), buffer, length);
+                }));
+    }
+}
+
+void collectMetadata(FPDF_DOCUMENT doc, std::vector<DocumentText>& texts)
+{
+    const unsigned long length = FPDFTolva_GetMetadataStream(doc, nullptr, 0);
+    if (length == 0)
+        return;
+    std::string bytes(length, '\0');
+    FPDFTolva_GetMetadataStream(doc, bytes.data(), length);
+    // XMP is XML in UTF-8 (or, rarely, UTF-16 with a byte order mark, which reads as noise here and
+    // is found by nobody else either).
+    texts.push_back({DocumentText::Place::metadata, validUtf8(bytes)});
+}
+
+void collectAttachments(FPDF_DOCUMENT doc, Collector& out)
+{
+    const int count = FPDFDoc_GetAttachmentCount(doc);
+    for (int i = 0; i < count; ++i) {
+        FPDF_ATTACHMENT attachment = FPDFDoc_GetAttachment(doc, i);
+        if (!attachment)
+            continue;
+        out.add(DocumentText::Place::attachment, PDFiumString::utf16([&](char16_t* buffer, unsigned long length) {
+                    return FPDFAttachment_GetName(attachment, reinterpret_cast<FPDF_WCHAR*>(buffer), length);
+                }));
+        out.add(DocumentText::Place::attachment, PDFiumString::utf16([&](char16_t* buffer, unsigned long length) {
+                    return FPDFAttachment_GetStringValue(attachment, "Desc", reinterpret_cast<FPDF_WCHAR*>(buffer),
+                                                         length);
+                }));
+    }
+}
+
+}  // namespace
+
+std::vector<DocumentText> textsBesidePages(EngineDocument& document)
+{
+    EngineLock lock;
+    std::vector<DocumentText> texts;
+    Collector out(texts);
+    FPDF_DOCUMENT doc = document.handle();
+    collectOutline(doc, out);
+    collectAnnotations(doc, out);
+    collectInformation(doc, out);
+    collectMetadata(doc, texts);
+    collectAttachments(doc, out);
+    return texts;
+}
+
+}  // namespace tolva

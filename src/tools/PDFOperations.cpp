@@ -1,0 +1,264 @@
+#include "tools/PDFOperations.h"
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+#include <span>
+
+#include <QCoreApplication>
+
+#include "engine/EngineDocument.h"
+#include "engine/EngineError.h"
+#include "pdf/PDFDocument.h"
+#include "pdf/PDFPage.h"
+#include "tools/OCRService.h"
+#include "tools/TextRecognizer.h"
+
+namespace tolva::PDFOperations {
+namespace {
+
+// Pages recognised in one batch: the one-page copies of a batch are held in memory together, so a
+// long scan does not hold all of them at once.
+constexpr int kRecognitionBatch = 32;
+
+std::span<const uint8_t> span(const QByteArray& bytes)
+{
+    return {reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size())};
+}
+
+QByteArray qbytes(const std::vector<uint8_t>& bytes)
+{
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+}
+
+// The file as a platform document, or the failure that names it.
+std::shared_ptr<PDFDocument> open(const File& file)
+{
+    PDFDocument::OpenResult opened = PDFDocument::open(file.bytes);
+    if (opened.document)
+        return std::move(opened.document);
+    switch (*opened.failure) {
+    case PDFDocument::OpenFailure::passwordRequired:
+    case PDFDocument::OpenFailure::badPassword:
+        throw Failure::locked(file.name);
+    case PDFDocument::OpenFailure::notPDF:
+    case PDFDocument::OpenFailure::damaged:
+        break;
+    }
+    throw Failure::unreadable(file.name);
+}
+
+// The file in the engine; the engine's failure to open it becomes the failure that names it.
+std::shared_ptr<EngineDocument> openInEngine(const File& file)
+{
+    try {
+        return EngineDocument::open(span(file.bytes));
+    } catch (const EngineError& error) {
+        switch (error.kind()) {
+        case EngineError::Kind::passwordRequired:
+        case EngineError::Kind::badPassword:
+            throw Failure::locked(file.name);
+        case EngineError::Kind::cannotOpen:
+            throw Failure::unreadable(file.name);
+        default:
+            throw;
+        }
+    }
+}
+
+QByteArray bytesOf(const PDFDocument& document)
+{
+    std::optional<QByteArray> bytes = document.data();
+    if (!bytes || bytes->isEmpty())
+        throw Failure::empty();
+    return std::move(*bytes);
+}
+
+// Spaces and tabs and the other space separators, but not line breaks.
+bool isBlank(QChar c)
+{
+    return c == u'\t' || c.category() == QChar::Separator_Space;
+}
+
+QStringView trimBlanks(QStringView text)
+{
+    qsizetype from = 0, to = text.size();
+    while (from < to && isBlank(text[from]))
+        ++from;
+    while (to > from && isBlank(text[to - 1]))
+        --to;
+    return text.mid(from, to - from);
+}
+
+// Decimal digits with an optional leading plus sign; none for anything else or a number too large.
+std::optional<long long> decimal(QStringView text)
+{
+    if (text.startsWith(u'+'))
+        text = text.mid(1);
+    if (text.isEmpty())
+        return std::nullopt;
+    long long value = 0;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        if (value > (std::numeric_limits<long long>::max() - 9) / 10)
+            return std::nullopt;
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    return value;
+}
+
+}  // namespace
+
+Failure::Failure(Kind kind, QString detail, QStringList remained)
+    : kind_(kind), detail_(std::move(detail)), remained_(std::move(remained)), what_(errorDescription().toStdString())
+{
+}
+
+QString Failure::errorDescription() const
+{
+    switch (kind_) {
+    case Kind::unreadable:
+        return QCoreApplication::translate("PDFOperations", "\u201C%1\u201D isn't a PDF Tolva can read.").arg(detail_);
+    case Kind::badRange:
+        return QCoreApplication::translate(
+                   "PDFOperations", "\u201C%1\u201D isn't a page range Tolva understands. Try something like 1-3, 5.")
+            .arg(detail_);
+    case Kind::notVerified:
+        return QCoreApplication::translate("PDFOperations", "Redaction couldn't be verified; text remained: %1")
+            .arg(remained_.mid(0, 3).join(QStringLiteral(", ")));
+    case Kind::empty:
+        return QCoreApplication::translate("PDFOperations", "There were no pages to work with.");
+    case Kind::locked:
+        return QCoreApplication::translate("PDFOperations", "\u201C%1\u201D is locked with a password.").arg(detail_);
+    }
+    return {};
+}
+
+std::set<int> pageIndexes(const QString& text, int pageCount)
+{
+    const auto fail = [&] { return Failure::badRange(text); };
+    std::set<int> indexes;
+    for (const QStringView rawPiece : QStringView(text).split(u',', Qt::SkipEmptyParts)) {
+        const QStringView piece = trimBlanks(rawPiece);
+        if (piece.isEmpty())
+            continue;
+        const QList<QStringView> parts = piece.split(u'-');
+        if (parts.size() == 1) {
+            const std::optional<long long> n = decimal(trimBlanks(parts[0]));
+            if (!n || *n < 1 || *n > pageCount)
+                throw fail();
+            indexes.insert(int(*n - 1));
+        } else if (parts.size() == 2) {
+            const QStringView first = trimBlanks(parts[0]);
+            const QStringView last = trimBlanks(parts[1]);
+            const std::optional<long long> a = first.isEmpty() ? std::optional<long long>(1) : decimal(first);
+            const std::optional<long long> b = last.isEmpty() ? std::optional<long long>(pageCount) : decimal(last);
+            if (!a || !b || *a < 1 || *b > pageCount || *a > *b)
+                throw fail();
+            for (long long n = *a; n <= *b; ++n)
+                indexes.insert(int(n - 1));
+        } else {
+            throw fail();
+        }
+    }
+    if (indexes.empty())
+        throw fail();
+    return indexes;
+}
+
+QByteArray extractPages(const File& file, const QString& pages)
+{
+    const std::shared_ptr<PDFDocument> source = open(file);
+    const std::set<int> indexes = pageIndexes(pages, source->pageCount());
+    const std::shared_ptr<PDFDocument> extracted = PDFDocument::create();
+    if (!extracted || !extracted->insertPages(*source, std::vector<int>(indexes.begin(), indexes.end()), 0))
+        throw Failure::empty();
+    return bytesOf(*extracted);
+}
+
+QByteArray merge(const std::vector<File>& files, const Progress& progress)
+{
+    // Every file is opened before any page is copied, so that one that does not open fails the
+    // merge at once, and the progress knows the pages there are.
+    std::vector<std::shared_ptr<PDFDocument>> sources;
+    int total = 0;
+    for (const File& file : files) {
+        sources.push_back(open(file));
+        total += sources.back()->pageCount();
+    }
+    const std::shared_ptr<PDFDocument> merged = PDFDocument::create();
+    if (!merged)
+        throw Failure::empty();
+    for (std::shared_ptr<PDFDocument>& source : sources) {
+        std::vector<int> indexes(size_t(source->pageCount()));
+        for (size_t i = 0; i < indexes.size(); ++i)
+            indexes[i] = int(i);
+        if (!merged->insertPages(*source, indexes, merged->pageCount()))
+            throw Failure::empty();
+        source.reset();  // its pages are copied: let its memory go before the next file's pages come
+        if (progress)
+            progress(merged->pageCount(), total);
+    }
+    if (merged->pageCount() == 0)
+        throw Failure::empty();
+    return bytesOf(*merged);
+}
+
+QByteArray compress(const File& file, const CompressionSettings& settings, const Progress& progress)
+{
+    const std::shared_ptr<EngineDocument> document = openInEngine(file);
+    const int pageCount = document->pageCount();
+    compressImages(*document, settings, progress);
+    const QByteArray saved = qbytes(document->data(EngineDocument::SaveMode::full));
+    // The framework writes it once more, clean of what no page shows any more; its reading it back
+    // is also the check that the new bytes hold every page before they are handed out.
+    const std::shared_ptr<PDFDocument> written = PDFDocument::fromData(saved);
+    if (!written || written->pageCount() != pageCount)
+        throw EngineError::saveFailed();
+    const QByteArray clean = written->data().value_or(saved);
+    return clean.size() < file.bytes.size() ? clean : file.bytes;
+}
+
+QByteArray makeSearchable(const File& file, TextRecognizer& recognizer, const SearchableOptions& options)
+{
+    const std::shared_ptr<PDFDocument> document = open(file);
+    const std::set<int> scanned = OCRService::scannedPages(span(file.bytes), std::numeric_limits<int>::max());
+    const std::vector<int> pages(scanned.begin(), scanned.end());
+    const int total = int(pages.size());
+    if (options.progress)
+        options.progress(0, total);
+
+    for (int first = 0; first < total; first += kRecognitionBatch) {
+        const int count = std::min(kRecognitionBatch, total - first);
+        std::vector<std::shared_ptr<PDFPage>> originals;
+        std::vector<std::vector<uint8_t>> copies;
+        for (int k = 0; k < count; ++k) {
+            originals.push_back(document->page(pages[size_t(first + k)]));
+            const QByteArray copy = originals.back() ? OCRService::uprightCopy(*originals.back()) : QByteArray();
+            copies.emplace_back(copy.begin(), copy.end());
+        }
+        OCRService::BatchOptions batch;
+        batch.workers = options.workers;
+        if (options.progress)
+            batch.progress = [&](int done, int) { options.progress(first + done, total); };
+        OCRService::BatchResult result = OCRService::recognizePages(copies, recognizer, batch);
+        if (result.failure)
+            throw RecognitionError(*result.failure);
+        for (int k = 0; k < count; ++k) {
+            const std::optional<RecognizedPage>& recognized = result.pages[size_t(k)];
+            if (!originals[size_t(k)] || !recognized || recognized->lineCount < 1)
+                continue;
+            const std::shared_ptr<PDFDocument> copy = PDFDocument::fromData(qbytes(recognized->bytes));
+            const std::shared_ptr<PDFPage> replacement = copy ? copy->page(0) : nullptr;
+            if (!replacement)
+                continue;
+            // The copy was read upright; it goes back turned as the page it replaces.
+            replacement->setRotation(originals[size_t(k)]->rotation());
+            document->replacePage(originals[size_t(k)], replacement);
+        }
+    }
+    return bytesOf(*document);
+}
+
+}  // namespace tolva::PDFOperations
