@@ -28,7 +28,7 @@ packages=(
   libpng-dev libfontconfig-dev libturbojpeg0-dev libtesseract-dev tesseract-ocr-eng tesseract-ocr-osd
   qt6-base-dev qt6-svg-dev qt6-l10n-tools libgl-dev
   # tests and benchmarks
-  libgtest-dev libgmock-dev libbenchmark-dev qpdf poppler-utils xvfb xauth dbus-daemon
+  libgtest-dev libgmock-dev libbenchmark-dev qpdf poppler-utils xvfb xauth dbus-daemon desktop-file-utils
   # fonts the engine matches against and the tests pin
   fontconfig fonts-liberation2 fonts-crosextra-carlito fonts-crosextra-caladea fonts-dejavu-core
   fonts-urw-base35 fonts-droid-fallback

@@ -13,6 +13,7 @@ std::unique_ptr<Command> makeMergeCommand();
 std::unique_ptr<Command> makeExtractCommand();
 std::unique_ptr<Command> makeCompressCommand();
 std::unique_ptr<Command> makeSearchableCommand();
+std::unique_ptr<Command> makeRedactCommand();
 
 inline std::vector<std::unique_ptr<Command>> allCommands()
 {
@@ -21,6 +22,7 @@ inline std::vector<std::unique_ptr<Command>> allCommands()
     commands.push_back(makeExtractCommand());
     commands.push_back(makeCompressCommand());
     commands.push_back(makeSearchableCommand());
+    commands.push_back(makeRedactCommand());
     return commands;
 }
 

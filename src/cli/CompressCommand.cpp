@@ -21,9 +21,9 @@ CompressionLevel level(const QCommandLineParser& parser)
     const QString text = parser.value(QStringLiteral("quality"));
     if (const std::optional<CompressionLevel> level = fromRawValue<CompressionLevel>(text))
         return *level;
-    throw UsageError(QCoreApplication::translate("tolva-cli",
-                                                 "\u201C%1\u201D is no quality; use high, balanced or smallest.")
-                         .arg(text));
+    throw UsageError(
+        QCoreApplication::translate("tolva-cli", "\u201C%1\u201D is no quality; use high, balanced or smallest.")
+            .arg(text));
 }
 
 class CompressCommand final : public Command {

@@ -45,8 +45,8 @@ bool show(const QString& summary, const QString& body, bool isFailure)
     QString text = body;
     if (readsMarkup(bus))
         text = text.toHtmlEscaped();
-    call << QStringLiteral("Tolva") << uint(0) << QStringLiteral("application-pdf") << summary << text
-         << QStringList() << hints << int(-1);
+    call << QStringLiteral("Tolva") << uint(0) << QStringLiteral("application-pdf") << summary << text << QStringList()
+         << hints << int(-1);
     const QDBusMessage reply = bus.call(call, QDBus::Block, kReplyTimeoutMs);
     return reply.type() == QDBusMessage::ReplyMessage;
 }

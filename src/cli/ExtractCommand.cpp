@@ -34,8 +34,10 @@ public:
         const QString pages = parser.value(QStringLiteral("pages"));
         QByteArray bytes = PDFOperations::extractPages(files.front(), pages);
         // A range that reads well holds no slash, so the name stays one file name.
-        return {std::move(bytes), resultFileName(files.front().name, QStringLiteral("(Pages %1)").arg(pages)),
-                paths.first(), {}};
+        return {std::move(bytes),
+                resultFileName(files.front().name, QStringLiteral("(Pages %1)").arg(pages)),
+                paths.first(),
+                {}};
     }
 };
 

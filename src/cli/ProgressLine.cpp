@@ -17,9 +17,10 @@ constexpr auto kRedraw = std::chrono::milliseconds(100);
 }  // namespace
 
 ProgressLine::ProgressLine(QString title, bool enabled)
-    : title_(std::move(title)), enabled_(enabled && ::isatty(STDERR_FILENO)), start_(Clock::now())
-{
-}
+    : title_(std::move(title)),
+      enabled_(enabled && ::isatty(STDERR_FILENO)),
+      start_(Clock::now())
+{}
 
 ProgressLine::~ProgressLine()
 {
@@ -34,7 +35,8 @@ void ProgressLine::update(int done, int total)
     const auto now = Clock::now();
     if (now - start_ < kMoment || (isShown_ && now - lastDrawn_ < kRedraw && done < total))
         return;
-    const QString text = QCoreApplication::translate("tolva-cli", "%1: %2 of %3 pages").arg(title_).arg(done).arg(total);
+    const QString text =
+        QCoreApplication::translate("tolva-cli", "%1: %2 of %3 pages").arg(title_).arg(done).arg(total);
     // Carriage return and "erase to the end of the line": the line is written over itself.
     std::fprintf(stderr, "\r%s\x1b[K", text.toLocal8Bit().constData());
     std::fflush(stderr);

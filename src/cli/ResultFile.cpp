@@ -31,7 +31,7 @@ QString quoted(const QString& path)
 // Whether two paths name the very same file (following links), as far as both exist.
 bool isSameFile(const QString& a, const QString& b)
 {
-    struct stat sa {}, sb {};
+    struct stat sa{}, sb{};
     return ::stat(QFile::encodeName(a).constData(), &sa) == 0 && ::stat(QFile::encodeName(b).constData(), &sb) == 0 &&
            sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
@@ -39,7 +39,7 @@ bool isSameFile(const QString& a, const QString& b)
 // Whether anything is at the path, a link that leads nowhere included.
 bool isTaken(const QString& path)
 {
-    struct stat s {};
+    struct stat s{};
     return ::lstat(QFile::encodeName(path).constData(), &s) == 0;
 }
 
@@ -75,7 +75,8 @@ QString numberedFileName(const QString& fileName, int n)
 }
 
 ResultTarget::ResultTarget(const QString& output, bool force, const QStringList& inputs)
-    : force_(force), inputs_(inputs)
+    : force_(force),
+      inputs_(inputs)
 {
     if (output.isEmpty())
         return;
@@ -103,7 +104,8 @@ QString ResultTarget::write(const QByteArray& bytes, const QString& fileName, co
         // Asked again: the file may have changed since the arguments were read.
         for (const QString& input : inputs_) {
             if (isSameFile(input, file_))
-                throw UsageError(tr("%1 is one of the files to read; Tolva never writes over them.").arg(quoted(file_)));
+                throw UsageError(
+                    tr("%1 is one of the files to read; Tolva never writes over them.").arg(quoted(file_)));
         }
         const int error = force_ ? writeFileAtomically(file_, bytes) : writeNewFileAtomically(file_, bytes);
         if (error == EEXIST && !force_)

@@ -4,6 +4,8 @@
 //   tolva-cli extract    [-p|--pages RANGE] [-o OUT] [--force] FILE.pdf
 //   tolva-cli compress   [-q|--quality high|balanced|smallest] [-o OUT] [--force] FILE.pdf
 //   tolva-cli searchable [--languages eng+deu] [-o OUT] [--force] FILE.pdf
+//   tolva-cli redact     [--phrase TEXT] [--personal-data email,phone,card,ssn,date]…
+//                        [--keep-metadata | --metadata-only] [-o OUT] [--force] FILE.pdf
 //
 // The result's path goes to standard output; exit status 0 done, 1 the operation failed (nothing is
 // written), 2 wrong arguments. No display is needed.

@@ -8,6 +8,7 @@
 #include <fpdf_attachment.h>
 #include <fpdf_doc.h>
 #include <fpdf_formfill.h>
+#include <fpdf_structtree.h>
 #include <fpdf_tolva_doc.h>
 
 #include "engine/Utf.h"
@@ -20,6 +21,9 @@ namespace {
 
 // Enough for any real outline; a hostile one that loops or never ends is cut off here.
 constexpr int kMaxOutlineEntries = 100'000;
+
+// Enough structure elements for any real page; a hostile tree is cut off here.
+constexpr int kMaxStructureElements = 100'000;
 
 // The annotation entries that hold text a reader sees or a tool extracts.
 constexpr const char* kAnnotationKeys[] = {"Contents", "T", "Subj", "RC"};
@@ -52,8 +56,7 @@ void collectOutline(FPDF_DOCUMENT doc, Collector& out)
     while (!pending.empty() && int(seen.size()) < kMaxOutlineEntries) {
         FPDF_BOOKMARK b = pending.back();
         pending.pop_back();
-        out.add(DocumentText::Place::outline,
-                PDFiumString::utf16([&](char16_t* buffer, unsigned long length) {
+        out.add(DocumentText::Place::outline, PDFiumString::utf16([&](char16_t* buffer, unsigned long length) {
                     return FPDFBookmark_GetTitle(b, buffer, length);
                 }));
         std::vector<FPDF_BOOKMARK> children;
@@ -144,6 +147,45 @@ void collectAttachments(FPDF_DOCUMENT doc, Collector& out)
     }
 }
 
+// The alternate text (/Alt), replacement text (/ActualText) and title (/T) of every structure
+// element that a page's tree reaches: screen readers and text extraction read them.
+void collectStructure(FPDF_DOCUMENT doc, Collector& out)
+{
+    using StructText = unsigned long (*)(FPDF_STRUCTELEMENT, void*, unsigned long);
+    constexpr StructText kTexts[] = {&FPDF_StructElement_GetAltText, &FPDF_StructElement_GetActualText,
+                                     &FPDF_StructElement_GetTitle};
+    int visited = 0;
+    const int pageCount = FPDF_GetPageCount(doc);
+    for (int i = 0; i < pageCount && visited < kMaxStructureElements; ++i) {
+        FPDF_PAGE handle = FPDF_LoadPage(doc, i);
+        if (!handle)
+            continue;
+        const PDFiumPage page(handle);
+        std::unique_ptr<std::remove_pointer_t<FPDF_STRUCTTREE>, decltype(&FPDF_StructTree_Close)> tree(
+            FPDF_StructTree_GetForPage(handle), &FPDF_StructTree_Close);
+        if (!tree)
+            continue;
+        std::vector<FPDF_STRUCTELEMENT> pending;
+        for (int c = FPDF_StructTree_CountChildren(tree.get()) - 1; c >= 0; --c) {
+            if (FPDF_STRUCTELEMENT element = FPDF_StructTree_GetChildAtIndex(tree.get(), c))
+                pending.push_back(element);
+        }
+        while (!pending.empty() && ++visited <= kMaxStructureElements) {
+            FPDF_STRUCTELEMENT element = pending.back();
+            pending.pop_back();
+            for (const StructText text : kTexts) {
+                out.add(DocumentText::Place::structure,
+                        PDFiumString::utf16(
+                            [&](char16_t* buffer, unsigned long length) { return text(element, buffer, length); }));
+            }
+            for (int c = FPDF_StructElement_CountChildren(element) - 1; c >= 0; --c) {
+                if (FPDF_STRUCTELEMENT child = FPDF_StructElement_GetChildAtIndex(element, c))
+                    pending.push_back(child);
+            }
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<DocumentText> textsBesidePages(EngineDocument& document)
@@ -157,6 +199,7 @@ std::vector<DocumentText> textsBesidePages(EngineDocument& document)
     collectInformation(doc, out);
     collectMetadata(doc, texts);
     collectAttachments(doc, out);
+    collectStructure(doc, out);
     return texts;
 }
 

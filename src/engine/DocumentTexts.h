@@ -1,7 +1,8 @@
 #pragma once
 
 // The texts a document keeps beside what its pages draw: outline titles, the texts of annotations,
-// form field values, information entries, the XMP metadata and the names of attached files. Words
+// form field values, information entries, the XMP metadata, the names of attached files and the
+// alternate and replacement texts of the structure tree. Words
 // removed from the pages can still be found in these, so a redaction is checked against them too.
 
 #include <string>
@@ -12,7 +13,7 @@
 namespace tolva {
 
 struct DocumentText {
-    enum class Place { outline, annotation, formField, information, metadata, attachment };
+    enum class Place { outline, annotation, formField, information, metadata, attachment, structure };
     Place place;
     std::string text;  // UTF-8
     friend bool operator==(const DocumentText&, const DocumentText&) = default;

@@ -42,8 +42,8 @@ std::vector<CompiledPattern> compile(const std::set<RedactionPattern>& patterns)
     for (const RedactionPattern pattern : patterns) {
         UErrorCode status = U_ZERO_ERROR;
         UParseError where{};
-        std::unique_ptr<icu::RegexPattern> regex(
-            icu::RegexPattern::compile(icu::UnicodeString(pattern.expression()), UREGEX_CASE_INSENSITIVE, where, status));
+        std::unique_ptr<icu::RegexPattern> regex(icu::RegexPattern::compile(icu::UnicodeString(pattern.expression()),
+                                                                            UREGEX_CASE_INSENSITIVE, where, status));
         // None of ours fails to compile; one that did would find nothing rather than stop the search.
         if (U_SUCCESS(status) && regex)
             compiled.push_back({pattern, std::move(regex)});
@@ -95,7 +95,8 @@ std::vector<PDFSelection> RedactionPattern::find(const QString& phrase, const st
     std::vector<PDFSelection> found;
     const QString trimmed = phrase.trimmed();
     if (!trimmed.isEmpty())
-        found = document.find(trimmed, PDFDocument::FindOptions{.caseInsensitive = true, .diacriticInsensitive = false});
+        found = document.find(trimmed,
+                              PDFDocument::FindOptions{.caseInsensitive = true, .diacriticInsensitive = false});
 
     const std::vector<CompiledPattern> compiled = compile(patterns);
     if (compiled.empty())

@@ -7,8 +7,10 @@
 
 #include <QCoreApplication>
 
+#include "engine/DocumentTexts.h"
 #include "engine/EngineDocument.h"
 #include "engine/EngineError.h"
+#include "engine/Redaction.h"
 #include "pdf/PDFDocument.h"
 #include "pdf/PDFPage.h"
 #include "tools/OCRService.h"
@@ -108,12 +110,68 @@ std::optional<long long> decimal(QStringView text)
     return value;
 }
 
+// The file's bytes with the information entries and the XMP metadata stream gone, as the framework
+// writes them. Clearing is what was asked, so a file that cannot be written so is a failure, not the
+// old bytes handed out as if cleared.
+QByteArray withoutMetadata(const QByteArray& bytes)
+{
+    const std::shared_ptr<PDFDocument> document = PDFDocument::fromData(bytes);
+    if (!document)
+        throw EngineError::saveFailed();
+    document->setAttributes({});
+    std::optional<QByteArray> cleared = document->data();
+    if (!cleared || cleared->isEmpty())
+        throw EngineError::saveFailed();
+    return std::move(*cleared);
+}
+
+QString placeName(DocumentText::Place place)
+{
+    switch (place) {
+    case DocumentText::Place::outline:
+        return QCoreApplication::translate("PDFOperations", "a bookmark");
+    case DocumentText::Place::annotation:
+        return QCoreApplication::translate("PDFOperations", "an annotation");
+    case DocumentText::Place::formField:
+        return QCoreApplication::translate("PDFOperations", "a form field");
+    case DocumentText::Place::information:
+        return QCoreApplication::translate("PDFOperations", "the document details");
+    case DocumentText::Place::metadata:
+        return QCoreApplication::translate("PDFOperations", "the XMP metadata");
+    case DocumentText::Place::attachment:
+        return QCoreApplication::translate("PDFOperations", "an attached file");
+    case DocumentText::Place::structure:
+        return QCoreApplication::translate("PDFOperations", "the alternate text of the structure tree");
+    }
+    return {};
+}
+
+// Where the removed words still stand beside the pages: one text per word and place, "“Jane Doe”
+// in a bookmark". Case is ignored, as the phrase search ignores it.
+std::vector<std::string> wordsBesidePages(EngineDocument& document, const QStringList& words)
+{
+    std::vector<std::string> found;
+    std::set<std::pair<QString, DocumentText::Place>> reported;
+    for (const DocumentText& text : textsBesidePages(document)) {
+        const QString haystack = QString::fromStdString(text.text);
+        for (const QString& word : words) {
+            if (haystack.contains(word, Qt::CaseInsensitive) && reported.insert({word, text.place}).second)
+                found.push_back(QCoreApplication::translate("PDFOperations", "\u201C%1\u201D in %2")
+                                    .arg(word, placeName(text.place))
+                                    .toStdString());
+        }
+    }
+    return found;
+}
+
 }  // namespace
 
 Failure::Failure(Kind kind, QString detail, QStringList remained)
-    : kind_(kind), detail_(std::move(detail)), remained_(std::move(remained)), what_(errorDescription().toStdString())
-{
-}
+    : kind_(kind),
+      detail_(std::move(detail)),
+      remained_(std::move(remained)),
+      what_(errorDescription().toStdString())
+{}
 
 QString Failure::errorDescription() const
 {
@@ -259,6 +317,49 @@ QByteArray makeSearchable(const File& file, TextRecognizer& recognizer, const Se
         }
     }
     return bytesOf(*document);
+}
+
+Redacted redact(const File& file, const QString& phrase, const std::set<RedactionPattern>& patterns, bool clearMetadata)
+{
+    const std::shared_ptr<PDFDocument> document = open(file);
+    const std::vector<PDFSelection> selections = RedactionPattern::find(phrase, patterns, *document);
+    const std::map<int, std::vector<Rect>> marks = RedactionPattern::rectsByPage(selections, *document);
+    if (marks.empty())
+        return {clearMetadata ? withoutMetadata(file.bytes) : file.bytes, {}, 0};
+
+    // What was found, to look for beside the pages afterwards.
+    QStringList words;
+    for (const PDFSelection& selection : selections) {
+        const QString word = selection.string().simplified();
+        if (!word.isEmpty() && !words.contains(word, Qt::CaseInsensitive))
+            words << word;
+    }
+
+    Redacted result;
+    result.matches = int(selections.size());
+    {
+        const std::shared_ptr<EngineDocument> engine = openInEngine(file);
+        result.report = applyRedactions(*engine, marks, RGBA::black());
+        result.bytes = qbytes(engine->data(EngineDocument::SaveMode::full));
+    }
+    if (clearMetadata)
+        result.bytes = withoutMetadata(result.bytes);
+
+    // The saved file read again, as anyone else will read it.
+    const std::shared_ptr<EngineDocument> saved = EngineDocument::open(span(result.bytes));
+    for (const auto& [page, rects] : marks) {
+        for (std::string& text : textUnder(*saved, page, rects))
+            result.report.leftovers.push_back(std::move(text));
+    }
+    for (std::string& text : wordsBesidePages(*saved, words))
+        result.report.leftovers.push_back(std::move(text));
+    if (!result.report.isClean()) {
+        QStringList remained;
+        for (const std::string& text : result.report.leftovers)
+            remained << QString::fromStdString(text);
+        throw Failure::notVerified(remained);
+    }
+    return result;
 }
 
 }  // namespace tolva::PDFOperations

@@ -18,6 +18,7 @@
 #include <QStringList>
 
 #include "engine/ImageRecompression.h"
+#include "engine/RedactionReport.h"
 #include "redaction/RedactionPattern.h"
 
 namespace tolva {
@@ -97,6 +98,24 @@ struct SearchableOptions {
 // reads on it; other pages stay as they are. Throws unreadable, locked, empty, or the first
 // recognition failure (RecognitionError, EngineError).
 QByteArray makeSearchable(const File& file, TextRecognizer& recognizer, const SearchableOptions& options = {});
+
+struct Redacted {
+    QByteArray bytes;
+    RedactionReport report;
+    // The selections the phrase and the patterns found (0: nothing matched, nothing was removed).
+    int matches = 0;
+};
+
+// The file with every occurrence of the phrase (trimmed; case-insensitive, accents kept) and every
+// match of the patterns removed from its pages and painted black, and with `clearMetadata` its
+// information entries and XMP metadata gone too. The saved result is read again and checked: text
+// still under a mark, what the engine itself could not remove, and the removed words found in an
+// outline title, an annotation, a form field, the information entries, the XMP metadata, an
+// attachment or the structure tree's alternate texts, fail the run with notVerified. Nothing found
+// gives the input back (its metadata cleared when asked). Throws unreadable, locked, notVerified,
+// or the engine's errors (saveFailed when the metadata cannot be cleared).
+Redacted redact(const File& file, const QString& phrase, const std::set<RedactionPattern>& patterns,
+                bool clearMetadata);
 
 }  // namespace PDFOperations
 }  // namespace tolva

@@ -121,12 +121,10 @@ TEST(RedactionPattern, ABlankPhraseSearchesOnlyThePatterns)
 TEST(RedactionPattern, LuhnCheck)
 {
     const std::pair<const char*, bool> cases[] = {
-        {"4111 1111 1111 1111", true},
-        {"4111-1111-1111-1112", false},
+        {"4111 1111 1111 1111", true}, {"4111-1111-1111-1112", false},
         {"00 79927398713", true},  // 13 digits, leading zeros count for nothing
         {"000000000000", false},   // 12 digits are never enough
-        {"0000000000000", true},
-        {"5500 0000 0000 0004", true},
+        {"0000000000000", true},       {"5500 0000 0000 0004", true},
         {"no digits at all", false},
     };
     for (const auto& [text, passes] : cases)

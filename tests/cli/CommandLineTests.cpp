@@ -1,0 +1,375 @@
+// The command-line tool as people run it: the built binary on generated files in a temporary
+// folder, its standard output, standard error and exit status, and the files it leaves.
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "support/PdfBuilder.h"
+#include "support/PersonalDataFixture.h"
+#include "support/RedactionChecks.h"
+#include "support/ScanFixtures.h"
+#include "support/TestFiles.h"
+#include "tools/TesseractRecognizer.h"
+
+extern char** environ;
+
+namespace tolva {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CliRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string readText(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Runs tolva-cli in `folder` with the arguments; standard output and error apart.
+CliRun cli(const fs::path& folder, const std::vector<std::string>& arguments)
+{
+    CliRun run;
+    const fs::path errFile = folder.parent_path() / (folder.filename().string() + ".stderr");
+    int fds[2];
+    if (pipe(fds) != 0)
+        return run;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+    std::vector<std::string> argv{TOLVA_CLI_PROGRAM};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    std::vector<char*> args;
+    for (auto& a : argv)
+        args.push_back(a.data());
+    args.push_back(nullptr);
+    pid_t pid = 0;
+    const int rc = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    if (rc == 0) {
+        char buffer[4096];
+        ssize_t n;
+        while ((n = read(fds[0], buffer, sizeof buffer)) > 0)
+            run.out.append(buffer, size_t(n));
+        int status = 0;
+        waitpid(pid, &status, 0);
+        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    close(fds[0]);
+    run.err = readText(errFile);
+    fs::remove(errFile);
+    return run;
+}
+
+std::vector<std::string> entries(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::vector<uint8_t> numberedPdf(int pages, int first = 1)
+{
+    std::vector<test::PageSpec> specs;
+    for (int i = 0; i < pages; ++i)
+        specs.push_back({"BT /F1 24 Tf 72 700 Td (Page " + std::to_string(first + i) + ") Tj ET"});
+    return test::makePdf(specs);
+}
+
+std::string pdftotext(const fs::path& pdf, int page = 0)
+{
+    std::vector<std::string> argv{"pdftotext", "-layout"};
+    if (page > 0)
+        argv.insert(argv.end(), {"-f", std::to_string(page), "-l", std::to_string(page)});
+    argv.insert(argv.end(), {pdf.string(), "-"});
+    return test::runProcess(argv).output;
+}
+
+std::string collapsed(const std::string& text)
+{
+    std::string out;
+    for (const char c : text) {
+        const bool space = c == ' ' || c == '\n' || c == '\t' || c == '\f' || c == '\r';
+        if (space && (out.empty() || out.back() == ' '))
+            continue;
+        out += space ? ' ' : c;
+    }
+    return out;
+}
+
+class CommandLine : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!test::haveTool("pdftotext"))
+            GTEST_SKIP() << "pdftotext is not installed";
+    }
+    void put(const std::string& name, std::span<const uint8_t> bytes) { test::writeFile(dir / name, bytes); }
+    CliRun run(const std::vector<std::string>& arguments) { return cli(dir.path(), arguments); }
+
+    test::TempDir dir;
+};
+
+TEST_F(CommandLine, ResultsAreNamedAfterTheInputAndNeverTakeAName)
+{
+    for (const char* name : {"Report.pdf", "a.b.pdf", "notes", "Scan.PDF"})
+        put(name, numberedPdf(3));
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string written;
+    } cases[] = {
+        {{"compress", "Report.pdf"}, "Report (Compressed).pdf"},
+        {{"compress", "Report.pdf"}, "Report (Compressed) 2.pdf"},
+        {{"compress", "Report.pdf"}, "Report (Compressed) 3.pdf"},
+        {{"compress", "a.b.pdf"}, "a.b (Compressed).pdf"},
+        {{"compress", "-q", "high", "notes"}, "notes (Compressed).pdf"},
+        {{"extract", "Scan.PDF"}, "Scan (Pages 1).pdf"},
+        {{"extract", "--pages", "1-2, 3", "Report.pdf"}, "Report (Pages 1-2, 3).pdf"},
+        {{"merge", "a.b.pdf", "notes"}, "Merged.pdf"},
+        {{"merge", "a.b.pdf", "notes"}, "Merged 2.pdf"},
+    };
+    for (const Case& c : cases) {
+        const CliRun r = run(c.arguments);
+        EXPECT_EQ(r.exitCode, 0) << c.written << ": " << r.err;
+        EXPECT_EQ(r.out, c.written + "\n");
+        EXPECT_TRUE(fs::exists(dir / c.written)) << c.written;
+    }
+    // Every result is a whole PDF, and nothing else was left in the folder.
+    EXPECT_EQ(entries(dir.path()).size(), 4u + std::size(cases));
+    EXPECT_NE(collapsed(pdftotext(dir / "Report (Pages 1-2, 3).pdf")).find("Page 1 Page 2 Page 3"), std::string::npos);
+    EXPECT_EQ(collapsed(pdftotext(dir / "Merged.pdf")),
+              collapsed(pdftotext(dir / "a.b.pdf") + pdftotext(dir / "notes")));
+
+    // A result goes beside the first input, wherever that is.
+    fs::create_directory(dir / "inner");
+    put("inner/Deep.pdf", numberedPdf(1));
+    const CliRun beside = run({"merge", "inner/Deep.pdf", "Report.pdf"});
+    EXPECT_EQ(beside.out, "inner/Merged.pdf\n");
+    EXPECT_TRUE(fs::exists(dir / "inner/Merged.pdf"));
+}
+
+TEST_F(CommandLine, OutputOptionNamesAFileOrAFolderAndNeverAnInput)
+{
+    put("In.pdf", numberedPdf(2));
+    fs::create_directory(dir / "out");
+    put("Taken.pdf", test::makeOnePagePdf(""));
+    const std::vector<uint8_t> taken = test::readFile(dir / "Taken.pdf");
+
+    CliRun r = run({"extract", "-p", "2", "-o", "out", "In.pdf"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "out/In (Pages 2).pdf\n");
+    r = run({"extract", "-p", "2", "-o", "out/", "In.pdf"});
+    EXPECT_EQ(r.out, "out/In (Pages 2) 2.pdf\n");
+
+    r = run({"extract", "-o", "Named.pdf", "In.pdf"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "Named.pdf\n");
+
+    // An existing file is replaced only with --force.
+    r = run({"extract", "-o", "Taken.pdf", "In.pdf"});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_TRUE(r.out.empty());
+    EXPECT_NE(r.err.find("exists already"), std::string::npos) << r.err;
+    EXPECT_EQ(test::readFile(dir / "Taken.pdf"), taken);
+    r = run({"extract", "-p", "2", "-o", "Taken.pdf", "--force", "In.pdf"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(collapsed(pdftotext(dir / "Taken.pdf")).find("Page 2"), std::string::npos);
+
+    // An input is never written over, not even with --force, nor through another name for it.
+    const std::vector<uint8_t> input = test::readFile(dir / "In.pdf");
+    fs::create_symlink("In.pdf", dir / "Alias.pdf");
+    for (const char* target : {"In.pdf", "./In.pdf", "Alias.pdf"}) {
+        r = run({"compress", "-o", target, "--force", "In.pdf"});
+        EXPECT_EQ(r.exitCode, 2) << target;
+        EXPECT_NE(r.err.find("never writes over"), std::string::npos) << r.err;
+    }
+    EXPECT_EQ(test::readFile(dir / "In.pdf"), input);
+
+    // A folder that is not there.
+    r = run({"compress", "-o", "missing/Out.pdf", "In.pdf"});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_TRUE(fs::exists(dir / "In.pdf"));
+    EXPECT_EQ(entries(dir.path()), (std::vector<std::string>{"Alias.pdf", "In.pdf", "Named.pdf", "Taken.pdf", "out"}));
+}
+
+TEST_F(CommandLine, FailuresSayWhyExitWithOneAndWriteNothing)
+{
+    put("Good.pdf", numberedPdf(2));
+    put("Broken.pdf", test::bytesOf("%PDF-1.7\nnot really\n"));
+    put("Empty.pdf", test::makePdf({}));
+    const std::vector<std::string> before = entries(dir.path());
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string message;
+    } cases[] = {
+        {{"merge", "Good.pdf", "Broken.pdf", "Good.pdf"}, "\u201CBroken.pdf\u201D isn't a PDF Tolva can read."},
+        {{"merge", "Empty.pdf"}, "There were no pages to work with."},
+        {{"extract", "-p", "3-1", "Good.pdf"},
+         "\u201C3-1\u201D isn't a page range Tolva understands. Try something like 1-3, 5."},
+        {{"extract", "-p", "1\n", "Good.pdf"}, "isn't a page range"},
+        {{"extract", "Empty.pdf"}, "\u201C1\u201D isn't a page range"},
+        {{"compress", "Broken.pdf"}, "\u201CBroken.pdf\u201D isn't a PDF Tolva can read."},
+        {{"searchable", "Broken.pdf"}, "\u201CBroken.pdf\u201D isn't a PDF Tolva can read."},
+        {{"compress", "Missing.pdf"}, "\u201CMissing.pdf\u201D couldn't be read"},
+    };
+    for (const Case& c : cases) {
+        const CliRun r = run(c.arguments);
+        EXPECT_EQ(r.exitCode, 1) << c.message;
+        EXPECT_TRUE(r.out.empty()) << r.out;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    }
+    EXPECT_EQ(entries(dir.path()), before);
+}
+
+TEST_F(CommandLine, WrongArgumentsExitWithTwo)
+{
+    put("Good.pdf", numberedPdf(1));
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {"shrink", "Good.pdf"},
+        {"compress"},
+        {"compress", "-q", "tiny", "Good.pdf"},
+        {"compress", "--quality", "High", "Good.pdf"},
+        {"compress", "--colour", "Good.pdf"},
+        {"compress", "Good.pdf", "Good.pdf"},
+        {"extract", "Good.pdf", "Good.pdf"},
+        {"merge"},
+        {"searchable", "--languages", "klingon", "Good.pdf"},
+        {"searchable", "--languages", "../eng", "Good.pdf"},
+        {"redact", "Good.pdf"},
+        {"redact", "--phrase", "  ", "Good.pdf"},
+        {"redact", "--personal-data", "email,iban", "Good.pdf"},
+        {"redact", "--personal-data", "Email", "Good.pdf"},
+        {"redact", "--metadata-only", "--phrase", "x", "Good.pdf"},
+        {"redact", "--metadata-only", "--personal-data", "ssn", "Good.pdf"},
+        {"redact", "--metadata-only", "--keep-metadata", "Good.pdf"},
+    };
+    for (const auto& arguments : cases) {
+        const CliRun r = run(arguments);
+        EXPECT_EQ(r.exitCode, 2) << (arguments.empty() ? "" : arguments[0]) << ": " << r.err;
+        EXPECT_TRUE(r.out.empty());
+        EXPECT_FALSE(r.err.empty());
+    }
+    EXPECT_EQ(entries(dir.path()), std::vector<std::string>{"Good.pdf"});
+}
+
+TEST_F(CommandLine, HelpNamesEachActionByItsTitle)
+{
+    const CliRun overview = run({"--help"});
+    EXPECT_EQ(overview.exitCode, 0);
+    const std::pair<const char*, const char*> titles[] = {{"merge", "Merge PDFs"},
+                                                          {"extract", "Extract PDF Pages"},
+                                                          {"compress", "Reduce PDF File Size"},
+                                                          {"searchable", "Make PDF Searchable"},
+                                                          {"redact", "Redact PDF"}};
+    for (const auto& [command, title] : titles) {
+        EXPECT_NE(overview.out.find(title), std::string::npos) << title;
+        const CliRun help = run({command, "--help"});
+        EXPECT_EQ(help.exitCode, 0) << command;
+        EXPECT_EQ(help.out.rfind(std::string("Usage: tolva-cli ") + command, 0), 0u) << help.out;
+        EXPECT_NE(help.out.find(title), std::string::npos) << command;
+        EXPECT_NE(help.out.find("--force"), std::string::npos) << command;
+    }
+}
+
+TEST_F(CommandLine, CompressThatCannotShrinkGivesTheSameBytes)
+{
+    put("Text.pdf", numberedPdf(3));
+    const CliRun r = run({"compress", "Text.pdf"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(test::readFile(dir / "Text (Compressed).pdf"), test::readFile(dir / "Text.pdf"));
+    EXPECT_NE(r.err.find("couldn't be made smaller"), std::string::npos) << r.err;
+}
+
+TEST_F(CommandLine, SearchableMakesAScannedSentenceFindableAndLeavesTextPages)
+{
+    const std::vector<std::string> languages = TesseractRecognizer::installedLanguages();
+    if (std::find(languages.begin(), languages.end(), "eng") == languages.end())
+        GTEST_SKIP() << "no English Tesseract data";
+    const std::string sentence = "The quick brown fox jumps over the lazy dog";
+    put("Scan.pdf", test::scannedDocument({{{sentence, "Invoice number 4711 of March"}}}));
+    put("Text.pdf", numberedPdf(1, 7));
+    ASSERT_EQ(run({"merge", "Scan.pdf", "Text.pdf", "-o", "Mixed.pdf"}).exitCode, 0);
+    EXPECT_EQ(collapsed(pdftotext(dir / "Mixed.pdf", 1)), "");  // a scan has no text yet
+
+    const CliRun r = run({"searchable", "--languages", "eng", "Mixed.pdf"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "Mixed (Searchable).pdf\n");
+    const fs::path result = dir / "Mixed (Searchable).pdf";
+    EXPECT_NE(collapsed(pdftotext(result, 1)).find(sentence), std::string::npos) << pdftotext(result, 1);
+    EXPECT_EQ(pdftotext(result, 2), pdftotext(dir / "Mixed.pdf", 2));
+    // The text page is the very same drawing.
+    const auto render = [&](const fs::path& pdf) {
+        return test::runProcess({"pdftoppm", "-f", "2", "-l", "2", "-r", "30", "-gray", pdf.string()}).output;
+    };
+    EXPECT_EQ(render(result), render(dir / "Mixed.pdf"));
+
+    // A file without scans says so and is written all the same.
+    const CliRun none = run({"searchable", "--languages", "eng", "Text.pdf"});
+    EXPECT_EQ(none.exitCode, 0);
+    EXPECT_NE(none.err.find("No page looked scanned"), std::string::npos) << none.err;
+}
+
+TEST_F(CommandLine, RedactRemovesThePhraseAndPersonalDataFromEveryByte)
+{
+    put("Letter.pdf", test::personalDataLetter());
+    const CliRun r = run({"redact", "--phrase", "jane doe", "--personal-data", "email,phone", "--personal-data",
+                          "card,ssn,date,email", "Letter.pdf"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "Letter (Redacted).pdf\n");
+    EXPECT_NE(r.err.find("Matches removed"), std::string::npos) << r.err;
+    const std::vector<uint8_t> bytes = test::readFile(dir / "Letter (Redacted).pdf");
+    for (const char* word : {"Jane", test::kLetterEmail, test::kLetterPhone, "4111", test::kLetterSsn,
+                             test::kLetterDate, "March 5, 2024", test::kLetterTitle})
+        EXPECT_EQ(test::traceOf(bytes, word), "") << word;
+    for (const char* word : test::kLetterKeptWords)
+        EXPECT_NE(test::pdftotextOf(bytes).find(word), std::string::npos) << word;
+}
+
+TEST_F(CommandLine, RedactSaysWhenNothingMatchedAndFailsWhenTheWordsRemainElsewhere)
+{
+    put("Letter.pdf", test::personalDataLetter());
+    put("Marked.pdf", test::personalDataLetter({.bookmarkTitle = "About Jane Doe"}));
+
+    CliRun r = run({"redact", "--phrase", "nobody", "--keep-metadata", "Letter.pdf"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.err.find("Nothing matched"), std::string::npos) << r.err;
+    EXPECT_EQ(test::readFile(dir / "Letter (Redacted).pdf"), test::readFile(dir / "Letter.pdf"));
+
+    r = run({"redact", "--metadata-only", "-o", "Plain.pdf", "Letter.pdf"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "Plain.pdf\n");
+    EXPECT_TRUE(r.err.empty()) << r.err;
+    EXPECT_EQ(test::traceOf(test::readFile(dir / "Plain.pdf"), test::kLetterTitle), "");
+
+    r = run({"redact", "--phrase", "Jane Doe", "Marked.pdf"});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.out.empty());
+    EXPECT_NE(r.err.find("Redaction couldn't be verified; text remained: \u201CJane Doe\u201D in a bookmark"),
+              std::string::npos)
+        << r.err;
+    EXPECT_FALSE(fs::exists(dir / "Marked (Redacted).pdf"));
+}
+
+}  // namespace
+}  // namespace tolva
