@@ -1,0 +1,200 @@
+// The whole-file operations against the tools people script the same work with, in the same run on
+// the same generated documents: merge and extract of a 1,000-page set against qpdf, Reduce File
+// Size against Ghostscript's /ebook, Make Searchable against OCRmyPDF. Each benchmark times the
+// operation from the files' bytes to the result's bytes and reports ratios (ours / theirs) as
+// counters; a peer that is not installed skips its benchmark (scripts/setup-benchmarks.sh).
+//
+// Goals: merge and extract no slower than qpdf.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <QByteArray>
+
+#include "support/PdfBuilder.h"
+#include "support/ScanFixtures.h"
+#include "support/TestFiles.h"
+#include "tools/PDFOperations.h"
+#include "tools/TesseractRecognizer.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace tolva;
+
+double secondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+QByteArray qbytes(const std::vector<uint8_t>& bytes)
+{
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+}
+
+// `pages` pages of prose in two standard fonts, each with a link to the next page and the page
+// numbers of a running footer, the way a long report comes out of an office suite.
+std::vector<uint8_t> longReport(int pages, unsigned seed)
+{
+    std::vector<test::PageSpec> specs;
+    for (int p = 0; p < pages; ++p) {
+        std::string content = "BT /F1 10 Tf 12 TL 72 720 Td\n";
+        for (const std::string& line : test::proseLines(40, seed + unsigned(p)))
+            content += test::pdfLiteral(line) + " Tj T*\n";
+        content += "ET BT /F2 9 Tf 300 40 Td (" + std::to_string(p + 1) + ") Tj ET";
+        specs.push_back({content, 612, 792, {}, {}, true});
+    }
+    return test::makePdf(specs);
+}
+
+PDFOperations::File readInput(const std::filesystem::path& path)
+{
+    return {QString::fromStdString(path.filename().string()), qbytes(test::readFile(path))};
+}
+
+void writeOutput(const std::filesystem::path& path, const QByteArray& bytes)
+{
+    test::writeFile(path, {reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size())});
+}
+
+// Two 500-page reports merged into one of 1,000 pages.
+void BM_MergeAgainstQpdf(benchmark::State& state)
+{
+    if (!test::haveTool("qpdf")) {
+        state.SkipWithError("qpdf is not installed");
+        return;
+    }
+    test::TempDir dir;
+    test::writeFile(dir / "a.pdf", longReport(500, 1));
+    test::writeFile(dir / "b.pdf", longReport(500, 1000));
+    double ours = 0, theirs = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        writeOutput(dir / "ours.pdf", PDFOperations::merge({readInput(dir / "a.pdf"), readInput(dir / "b.pdf")}));
+        ours = secondsSince(start);
+
+        const auto peerStart = Clock::now();
+        const auto peer = test::runProcess({"qpdf", "--empty", "--pages", (dir / "a.pdf").string(),
+                                            (dir / "b.pdf").string(), "--", (dir / "qpdf.pdf").string()});
+        theirs = secondsSince(peerStart);
+        if (peer.exitCode != 0) {
+            state.SkipWithError(("qpdf failed: " + peer.output).c_str());
+            return;
+        }
+    }
+    state.counters["ours_s"] = ours;
+    state.counters["qpdf_s"] = theirs;
+    state.counters["time_vs_qpdf"] = ours / theirs;
+    state.counters["ours_MB"] = double(std::filesystem::file_size(dir / "ours.pdf")) / 1e6;
+    state.counters["qpdf_MB"] = double(std::filesystem::file_size(dir / "qpdf.pdf")) / 1e6;
+}
+BENCHMARK(BM_MergeAgainstQpdf)->Iterations(1)->Unit(benchmark::kSecond);
+
+// Half the pages of a 1,000-page report, in two runs.
+void BM_ExtractAgainstQpdf(benchmark::State& state)
+{
+    if (!test::haveTool("qpdf")) {
+        state.SkipWithError("qpdf is not installed");
+        return;
+    }
+    test::TempDir dir;
+    test::writeFile(dir / "in.pdf", longReport(1000, 7));
+    double ours = 0, theirs = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        writeOutput(dir / "ours.pdf", PDFOperations::extractPages(readInput(dir / "in.pdf"), "1-250, 501-750"));
+        ours = secondsSince(start);
+
+        const auto peerStart = Clock::now();
+        const auto peer = test::runProcess({"qpdf", "--empty", "--pages", (dir / "in.pdf").string(), "1-250,501-750",
+                                            "--", (dir / "qpdf.pdf").string()});
+        theirs = secondsSince(peerStart);
+        if (peer.exitCode != 0) {
+            state.SkipWithError(("qpdf failed: " + peer.output).c_str());
+            return;
+        }
+    }
+    state.counters["ours_s"] = ours;
+    state.counters["qpdf_s"] = theirs;
+    state.counters["time_vs_qpdf"] = ours / theirs;
+}
+BENCHMARK(BM_ExtractAgainstQpdf)->Iterations(1)->Unit(benchmark::kSecond);
+
+// Ten pages scanned at 300 dpi and stored as Flate, as a simple scanner delivers them.
+void BM_CompressFileAgainstGhostscript(benchmark::State& state)
+{
+    if (!test::haveTool("gs")) {
+        state.SkipWithError("Ghostscript is not installed (scripts/setup-benchmarks.sh)");
+        return;
+    }
+    std::vector<test::ScannedPage> scans;
+    for (int p = 0; p < 10; ++p)
+        scans.push_back({test::proseLines(30, unsigned(20 + p)), 11});
+    test::TempDir dir;
+    test::writeFile(dir / "in.pdf", test::scannedDocument(scans));
+    double ours = 0, theirs = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        writeOutput(dir / "ours.pdf", PDFOperations::compress(readInput(dir / "in.pdf"), CompressionSettings::balanced));
+        ours = secondsSince(start);
+
+        const auto peerStart = Clock::now();
+        const auto peer = test::runProcess({"gs", "-q", "-dNOPAUSE", "-dBATCH", "-dSAFER", "-sDEVICE=pdfwrite",
+                                            "-dPDFSETTINGS=/ebook", "-sOutputFile=" + (dir / "gs.pdf").string(),
+                                            (dir / "in.pdf").string()});
+        theirs = secondsSince(peerStart);
+        if (peer.exitCode != 0) {
+            state.SkipWithError("Ghostscript failed");
+            return;
+        }
+    }
+    state.counters["ours_s"] = ours;
+    state.counters["gs_s"] = theirs;
+    state.counters["time_vs_gs"] = ours / theirs;
+    state.counters["size_vs_gs"] = double(std::filesystem::file_size(dir / "ours.pdf")) /
+                                   double(std::filesystem::file_size(dir / "gs.pdf"));
+}
+BENCHMARK(BM_CompressFileAgainstGhostscript)->Iterations(1)->Unit(benchmark::kSecond);
+
+// Four scanned pages and two text pages, made searchable whole.
+void BM_MakeFileSearchableAgainstOcrmypdf(benchmark::State& state)
+{
+    if (!test::haveTool("ocrmypdf")) {
+        state.SkipWithError("OCRmyPDF is not installed (scripts/setup-benchmarks.sh)");
+        return;
+    }
+    std::vector<test::ScannedPage> scans;
+    for (int p = 0; p < 4; ++p)
+        scans.push_back({test::proseLines(30, unsigned(40 + p)), 11});
+    const QByteArray mixed = PDFOperations::merge(
+        {{"scans.pdf", qbytes(test::scannedDocument(scans))}, {"text.pdf", qbytes(longReport(2, 3))}});
+    test::TempDir dir;
+    writeOutput(dir / "in.pdf", mixed);
+    double ours = 0, theirs = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        TesseractRecognizer recognizer("eng");
+        writeOutput(dir / "ours.pdf", PDFOperations::makeSearchable(readInput(dir / "in.pdf"), recognizer));
+        ours = secondsSince(start);
+
+        // --skip-text leaves pages that have text alone, as we do.
+        const auto peerStart = Clock::now();
+        const auto peer = test::runProcess({"ocrmypdf", "-q", "-l", "eng", "--skip-text", (dir / "in.pdf").string(),
+                                            (dir / "theirs.pdf").string()});
+        theirs = secondsSince(peerStart);
+        if (peer.exitCode != 0) {
+            state.SkipWithError(("OCRmyPDF failed: " + peer.output).c_str());
+            return;
+        }
+    }
+    state.counters["ours_s"] = ours;
+    state.counters["ocrmypdf_s"] = theirs;
+    state.counters["speed_vs_ocrmypdf"] = theirs / ours;
+}
+BENCHMARK(BM_MakeFileSearchableAgainstOcrmypdf)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
