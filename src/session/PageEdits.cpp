@@ -1,6 +1,7 @@
 #include "session/PageEdits.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -48,6 +49,13 @@ PageEdits::PageOrder pageOrder(const PDFDocument& pdf)
     for (int i = 0; i < count; ++i)
         order.push_back(pdf.page(i));
     return order;
+}
+
+std::vector<int> allIndexes(const PDFDocument& pdf)
+{
+    std::vector<int> indexes(size_t(pdf.pageCount()));
+    std::iota(indexes.begin(), indexes.end(), 0);
+    return indexes;
 }
 
 }  // namespace
@@ -180,12 +188,11 @@ void PageEdits::insertPages(const QStringList& files, int index)
             skipped << tr("“%1” (%2)").arg(QFileInfo(path).fileName(), skipReason(error.kind()));
             continue;
         }
-        // The pages move out of the file's document one by one, so they are taken first.
-        const PageOrder pages = pageOrder(*file->pdf());
-        for (const auto& page : pages) {
-            if (page && pdf.insertPage(page, at))
-                inserted.insert(at++);
-        }
+        // All of a file's pages in one go, so that what they share (fonts, images) is stored once.
+        const int before = pdf.pageCount();
+        pdf.insertPages(*file->pdf(), allIndexes(*file->pdf()), at);
+        for (int added = pdf.pageCount() - before; added > 0; --added)
+            inserted.insert(at++);
     }
     if (!inserted.empty()) {
         session_.recordChange(QT_TRANSLATE_NOOP("UndoAction", "Insert Pages"),
@@ -217,10 +224,22 @@ bool PageEdits::applyCompressed(const QByteArray& compressed, int64_t byteCountB
 {
     const auto smaller = PDFDocument::fromData(compressed);
     PDFDocument& pdf = session_.pdf();
-    if (!smaller || smaller->pageCount() != pdf.pageCount())
+    const int count = pdf.pageCount();
+    if (!smaller || smaller->pageCount() != count)
         return false;
-    // Each page leaves the compressed document as it goes in, so all are taken first.
-    const PageOrder pages = pageOrder(*smaller);
+    // The compressed pages are copied in all at once, so that what they share (fonts, images) is
+    // stored once and not once per page, which would make the file larger than before. They come in
+    // behind the document's own pages and are taken out again at once, to be swapped in one by one.
+    PageOrder pages;
+    if (count > 0) {
+        const bool copied = pdf.insertPages(*smaller, allIndexes(*smaller), count);
+        for (int i = count; i < pdf.pageCount(); ++i)
+            pages.push_back(pdf.page(i));
+        while (pdf.pageCount() > count)
+            pdf.removePage(pdf.pageCount() - 1);
+        if (!copied || int(pages.size()) != count)
+            return false;
+    }
     session_.recordChanges(QT_TRANSLATE_NOOP("UndoAction", "Compress"), [&] {
         for (size_t i = 0; i < pages.size(); ++i) {
             if (const auto old = pdf.page(int(i)); old && pages[i])

@@ -452,5 +452,48 @@ TEST(PageEdits, AppliesACompressedDocumentAsOneStepAndReportsTheSaving)
     EXPECT_EQ(pdf.page(0)->string().trimmed(), "Note a");
 }
 
+// Pages that all use one embedded font, as an office suite or TeX writes them.
+std::vector<uint8_t> sharedFontDocument(int pageCount)
+{
+    test::PdfBuilder builder;
+    const std::string font = test::addEmbeddedTrueTypeFont(builder, "Liberation Sans:style=Regular", "Sans");
+    std::vector<test::PageSpec> pages;
+    for (int p = 0; p < pageCount; ++p)
+        pages.push_back({"BT /F1 12 Tf 72 700 Td (Shared page " + std::to_string(p + 1) + ") Tj ET", 612, 792,
+                         "<< /Font << /F1 " + font + " >> >>"});
+    return test::makePdf(builder, pages);
+}
+
+TEST(PageEdits, WhatThePagesOfACompressedCopyOrOfAnInsertedFileShareIsStoredOnce)
+{
+    const auto bytes = sharedFontDocument(12);
+    SessionFixture fixture(test::openDocument(bytes));
+    fixture.openFile = [](const QByteArray& file) { return PDFDocument::open(file); };
+    auto& session = fixture.session();
+    const auto& pdf = session.pdf();
+    const qsizetype original = pdf.data()->size();
+    ASSERT_GT(original, 50'000);  // the font is most of it
+
+    // Swapping every page for its compressed copy does not store the font once per page.
+    ASSERT_TRUE(PageEdits(session).applyCompressed(test::qbytes(bytes), original));
+    EXPECT_EQ(pdf.pageCount(), 12);
+    EXPECT_EQ(pdf.page(11)->string().trimmed(), "Shared page 12");
+    EXPECT_LT(pdf.data()->size(), original * 3 / 2);
+    fixture.undo.undo();
+    EXPECT_EQ(pdf.pageCount(), 12);
+    EXPECT_FALSE(fixture.undo.canUndo());
+
+    // Nor does inserting the pages of a file: the font comes in once more, not twelve times.
+    test::writeFile(fixture.dir / "shared.pdf", bytes);
+    PageEdits(session).insertPages({qpath(fixture.dir / "shared.pdf")}, 6);
+    ASSERT_EQ(pdf.pageCount(), 24);
+    EXPECT_EQ(pdf.page(6)->string().trimmed(), "Shared page 1");
+    EXPECT_EQ(pdf.page(17)->string().trimmed(), "Shared page 12");
+    EXPECT_EQ(pdf.page(18)->string().trimmed(), "Shared page 7");
+    EXPECT_LT(pdf.data()->size(), original * 5 / 2);
+    fixture.undo.undo();
+    EXPECT_EQ(pdf.pageCount(), 12);
+}
+
 }  // namespace
 }  // namespace tolva
