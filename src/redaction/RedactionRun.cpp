@@ -11,6 +11,7 @@
 #include "engine/Redaction.h"
 #include "pdf/PDFDocument.h"
 #include "pdf/PDFPage.h"
+#include "redaction/RedactionTraces.h"
 #include "session/DocumentSession.h"
 #include "session/PageEdits.h"
 
@@ -148,6 +149,11 @@ void RedactionRun::verifyDocument()
         for (const std::string& text : found)
             addNewLeftover(text);
     }
+    QStringList words;
+    for (const std::string& text : markedText_)
+        words << QString::fromStdString(text);
+    for (const QString& trace : RedactionTraces::find(*document, words))
+        addNewLeftover(trace.toStdString());
 }
 
 void RedactionRun::clearDetails(DocumentSession& session)

@@ -25,7 +25,8 @@ constexpr const char* kXmpTitle = "Blackbird";
 
 // Three pages of Helvetica text; the second names the secret and is the target of the bookmark
 // "Budget". The details hold a title and an author, and an XMP stream its own title.
-std::shared_ptr<PDFDocument> secretDocument(const std::string& bookmarkTitle = "Budget")
+std::shared_ptr<PDFDocument> secretDocument(const std::string& bookmarkTitle = "Budget",
+                                            const std::string& title = "Plans")
 {
     test::PdfBuilder b;
     const int pages = b.reserve();
@@ -54,7 +55,7 @@ std::shared_ptr<PDFDocument> secretDocument(const std::string& bookmarkTitle = "
     const int xmp = b.addStream("/Type /Metadata /Subtype /XML",
                                 std::string("<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><dc:title>") + kXmpTitle +
                                     "</dc:title></x:xmpmeta>");
-    const int info = b.add("<< /Title (Plans) /Author (Jane Roe) >>");
+    const int info = b.add("<< /Title " + test::pdfLiteral(title) + " /Author (Jane Roe) >>");
     const int catalog = b.add("<< /Type /Catalog /Pages " + test::ref(pages) + " /Outlines " + test::ref(outlines) +
                               " /Metadata " + test::ref(xmp) + " >>");
     return test::openDocument(b.build(catalog, "/Info " + test::ref(info)));
@@ -172,6 +173,35 @@ TEST(RedactionApply, TheMarkedWordIsInNoByteOfTheSavedFile)
     }
 }
 
+TEST(RedactionApply, AWordThatStaysBesideThePagesIsALeftoverNamingWhere)
+{
+    const struct {
+        const char* what;
+        std::string bookmark;
+        std::string title;
+        bool clearMetadata;
+        Leftovers leftovers;
+    } cases[] = {
+        {"a bookmark title", "Nightingale budget", "Plans", true,
+         {"\u201CNightingale\u201D in the bookmark \u201CNightingale budget\u201D"}},
+        {"the details, kept", "Budget", "The Nightingale plans", false,
+         {"\u201CNightingale\u201D in the document details"}},
+        {"the details, cleared", "Budget", "The Nightingale plans", true, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SessionFixture fixture(secretDocument(c.bookmark, c.title));
+        DocumentSession& session = fixture.session();
+        RedactionModel& model = session.controller<RedactionModel>();
+        markWord(model, session.pdf(), kSecret);
+        const RedactionReport report = model.apply(c.clearMetadata);
+        EXPECT_EQ(report.leftovers, c.leftovers);
+        EXPECT_FALSE(session.pdf().page(1)->string().contains(QLatin1String(kSecret)));
+        // Nothing beyond what applying removes goes without a word.
+        EXPECT_EQ(session.pdf().outlineRoot()->childAt(0)->label(), QString::fromStdString(c.bookmark));
+    }
+}
+
 TEST(RedactionApply, UndoRestoresThePagesAndTheDetailsAndRedoClearsThemAgain)
 {
     SessionFixture fixture(secretDocument());
@@ -281,7 +311,8 @@ TEST(RedactionApply, TextStillUnderAMarkIsListedOnce)
     RedactionModel& model = session.controller<RedactionModel>();
     markWord(model, session.pdf(), "secret");
     // An engine that removes nothing: the page check finds the word, the document check again.
-    model.setPageRedactor([](std::span<const uint8_t> bytes, const std::vector<Rect>& marks) {
+    model.setPageRedactor([&model](std::span<const uint8_t> bytes, const std::vector<Rect>& marks) {
+        EXPECT_TRUE(model.isApplying());
         RedactedPage page;
         page.bytes.assign(bytes.begin(), bytes.end());
         page.stillUnder = {"secret"};
@@ -291,6 +322,7 @@ TEST(RedactionApply, TextStillUnderAMarkIsListedOnce)
         return page;
     });
     const RedactionReport report = model.apply(false);
+    EXPECT_FALSE(model.isApplying());
     EXPECT_EQ(report.leftovers, (Leftovers{"An image under a mark couldn't be cleared.", "secret"}));
     EXPECT_EQ(report.imagesCleared, 2);
 }

@@ -1,0 +1,75 @@
+#include "redaction/RedactionTraces.h"
+
+#include <set>
+#include <utility>
+
+#include <QCoreApplication>
+
+namespace tolva::RedactionTraces {
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("RedactionTraces", text);
+}
+
+// The form in which texts are compared: composed accents, case folded, white space collapsed.
+QString comparable(const QString& text)
+{
+    return text.normalized(QString::NormalizationForm_C).toCaseFolded().simplified();
+}
+
+QString placeName(const DocumentText& text)
+{
+    switch (text.place) {
+    case DocumentText::Place::outline:
+        return tr("the bookmark \u201C%1\u201D").arg(QString::fromStdString(text.text).simplified());
+    case DocumentText::Place::annotation:
+        return tr("an annotation");
+    case DocumentText::Place::formField:
+        return tr("a form field");
+    case DocumentText::Place::information:
+        return tr("the document details");
+    case DocumentText::Place::metadata:
+        return tr("the XMP metadata");
+    case DocumentText::Place::attachment:
+        return tr("an attached file");
+    case DocumentText::Place::structure:
+        return tr("the alternate text of the structure tree");
+    }
+    return {};
+}
+
+}  // namespace
+
+QStringList find(const std::vector<DocumentText>& texts, const QStringList& words)
+{
+    QStringList wanted, shown;
+    for (const QString& word : words) {
+        const QString w = comparable(word);
+        if (w.size() >= kMinWordLength && !wanted.contains(w)) {
+            wanted << w;
+            shown << word.simplified();
+        }
+    }
+    QStringList found;
+    std::set<std::pair<QString, QString>> reported;
+    for (const DocumentText& text : texts) {
+        const QString haystack = comparable(QString::fromStdString(text.text));
+        for (qsizetype i = 0; i < wanted.size(); ++i) {
+            if (!haystack.contains(wanted[i]))
+                continue;
+            const QString place = placeName(text);
+            if (reported.insert({wanted[i], place}).second)
+                found << tr("\u201C%1\u201D in %2").arg(shown[i], place);
+        }
+    }
+    return found;
+}
+
+QStringList find(EngineDocument& document, const QStringList& words)
+{
+    return find(textsBesidePages(document), words);
+}
+
+}  // namespace tolva::RedactionTraces
