@@ -7,6 +7,7 @@
 
 #include "pdf/PDFPage.h"
 #include "pdf/PDFSelection.h"
+#include "redaction/RedactionPattern.h"
 #include "redaction/RedactionRun.h"
 #include "session/DocumentSession.h"
 #include "session/SessionCanvas.h"
@@ -20,13 +21,6 @@ const char* const kUnmarkAction = QT_TRANSLATE_NOOP("UndoAction", "Unmark");
 
 // A mark thinner than this, either way, would cover nothing a reader sees.
 constexpr double kMinMarkSide = 1;
-
-// What marks one line of selected text: its bounds with a little room around the glyphs, so that
-// accents and descenders are covered too.
-Rect markingRect(const Rect& lineBounds)
-{
-    return lineBounds.isNull() ? lineBounds : lineBounds.insetBy(-0.5, -1);
-}
 
 bool contains(const std::vector<Rect>& rects, const Rect& rect)
 {
@@ -126,7 +120,7 @@ void RedactionModel::mark(const PDFSelection& selection)
     std::vector<std::pair<std::shared_ptr<PDFPage>, std::vector<Rect>>> byPage;
     for (const PDFSelection& line : selection.selectionsByLine()) {
         for (const auto& page : line.pages()) {
-            const Rect rect = markingRect(line.bounds(*page));
+            const Rect rect = RedactionPattern::markingRect(line.bounds(*page));
             if (rect.isNull())
                 continue;
             auto it = std::find_if(byPage.begin(), byPage.end(), [&](const auto& p) { return p.first == page; });
