@@ -11,7 +11,7 @@ namespace {
 // Long enough for a busy desktop; the result is written already, so nothing waits on it but exit.
 constexpr int kReplyTimeoutMs = 5000;
 
-// The specification's urgency levels.
+// Urgency levels of desktop notifications (0 low, 1 normal, 2 critical).
 constexpr uchar kNormal = 1;
 constexpr uchar kCritical = 2;
 

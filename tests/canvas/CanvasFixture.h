@@ -54,16 +54,16 @@ struct CanvasFixture : WidgetsFirst, SessionFixture {
 // Pages of the given sizes, each with a line of text.
 inline std::shared_ptr<PDFDocument> pagesOfSize(const std::vector<std::pair<double, double>>& sizes)
 {
-    std::vector<PageSpec> specs;
+    std::vector<PageSpec> pages;
     for (size_t i = 0; i < sizes.size(); ++i) {
-        PageSpec spec;
-        spec.content = "BT /F1 24 Tf 72 " + std::to_string(int(sizes[i].second) - 100) + " Td (Page " +
+        PageSpec page;
+        page.content = "BT /F1 24 Tf 72 " + std::to_string(int(sizes[i].second) - 100) + " Td (Page " +
                        std::to_string(i + 1) + ") Tj ET";
-        spec.width = sizes[i].first;
-        spec.height = sizes[i].second;
-        specs.push_back(spec);
+        page.width = sizes[i].first;
+        page.height = sizes[i].second;
+        pages.push_back(page);
     }
-    return openDocument(makePdf(specs));
+    return openDocument(makePdf(pages));
 }
 
 inline std::shared_ptr<PDFDocument> letterPages(int count)
