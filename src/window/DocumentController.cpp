@@ -1,0 +1,418 @@
+#include "window/DocumentController.h"
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStandardPaths>
+
+#include "preferences/Settings.h"
+#include "session/DocumentFileError.h"
+#include "window/RecentDocuments.h"
+#include "window/TolvaCommands.h"
+
+namespace tolva {
+
+struct DocumentController::Entry {
+    DocumentWindowParts parts;
+    // Canonical; empty for a new document.
+    QString path;
+    // For a new document: "Untitled" (1), "Untitled 2" …
+    int untitledNumber = 0;
+    QPointer<TolvaCommands> commands;
+};
+
+namespace {
+
+DocumentController::SaveAnswer askToSaveWithDialog(QWidget* window, const QString& name)
+{
+    QMessageBox box(window);
+    box.setIcon(QMessageBox::Warning);
+    box.setWindowTitle(QCoreApplication::translate("DocumentController", "Save Changes"));
+    // The name comes from the file: shown as it stands, never as markup.
+    box.setTextFormat(Qt::PlainText);
+    box.setText(QCoreApplication::translate("DocumentController", "Do you want to save the changes you made to “%1”?")
+                    .arg(name));
+    box.setInformativeText(
+        QCoreApplication::translate("DocumentController", "Your changes will be lost if you don’t save them."));
+    QPushButton* save = box.addButton(QCoreApplication::translate("DocumentController", "Save"),
+                                      QMessageBox::AcceptRole);
+    QPushButton* dontSave = box.addButton(QCoreApplication::translate("DocumentController", "Don’t Save"),
+                                          QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QCoreApplication::translate("DocumentController", "Cancel"),
+                                        QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == save)
+        return DocumentController::SaveAnswer::save;
+    if (box.clickedButton() == dontSave)
+        return DocumentController::SaveAnswer::dontSave;
+    return DocumentController::SaveAnswer::cancel;
+}
+
+QString askSavePathWithDialog(QWidget* window, const QString& suggested)
+{
+    QFileDialog dialog(window, QCoreApplication::translate("DocumentController", "Save As"), suggested,
+                       QCoreApplication::translate("DocumentController", "PDF Documents (*.pdf)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // A name typed without ".pdf" gets it, and the dialog asks before replacing that file too.
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.selectFile(suggested);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+QStringList askOpenPathsWithDialog(QWidget* parent)
+{
+    return QFileDialog::getOpenFileNames(parent, QCoreApplication::translate("DocumentController", "Open"), {},
+                                         QCoreApplication::translate("DocumentController", "PDF Documents (*.pdf)"));
+}
+
+void showErrorWithDialog(QWidget* parent, const QString& message, const QString& detail)
+{
+    QMessageBox box(parent);
+    box.setIcon(QMessageBox::Warning);
+    box.setWindowTitle(QStringLiteral("Tolva"));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(message);
+    box.setInformativeText(detail);
+    box.exec();
+}
+
+}  // namespace
+
+DocumentController::DocumentController(Services services, QObject* parent)
+    : QObject(parent),
+      services_(std::move(services))
+{
+    if (!services_.settings)
+        services_.settings = &Settings::shared();
+    if (!services_.askToSave)
+        services_.askToSave = askToSaveWithDialog;
+    if (!services_.askSavePath)
+        services_.askSavePath = askSavePathWithDialog;
+    if (!services_.askOpenPaths)
+        services_.askOpenPaths = askOpenPathsWithDialog;
+    if (!services_.showError)
+        services_.showError = showErrorWithDialog;
+    recent_ = std::make_unique<RecentDocuments>(*services_.settings);
+}
+
+DocumentController::~DocumentController()
+{
+    // Windows still open go with the controller that made them, without a question.
+    const auto entries = std::move(entries_);
+    entries_.clear();
+    for (const auto& e : entries) {
+        if (e->parts.window) {
+            e->parts.window->removeEventFilter(this);
+            disconnect(e->parts.window, nullptr, this, nullptr);
+            delete e->parts.window.data();
+        }
+    }
+}
+
+QString DocumentController::canonicalPath(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+}
+
+QMainWindow* DocumentController::newDocument()
+{
+    return addWindow(std::make_shared<PDFFileDocument>(), {});
+}
+
+QMainWindow* DocumentController::open(const QString& path, QWidget* messageParent)
+{
+    const QString canonical = canonicalPath(path);
+    if (QMainWindow* window = windowForFile(canonical)) {
+        bringToFront(window);
+        recent_->add(canonical);
+        return window;
+    }
+    std::shared_ptr<PDFFileDocument> file;
+    try {
+        // The probe may take a moment on a large file; the pointer says so.
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        file = PDFFileDocument::read(canonical, services_.openFile);
+        QGuiApplication::restoreOverrideCursor();
+    } catch (const DocumentFileError& error) {
+        QGuiApplication::restoreOverrideCursor();
+        const QString name = QFileInfo(canonical).fileName();
+        // Messages that name the file stand alone; the others get a heading that does.
+        if (error.message().contains(name))
+            services_.showError(messageParent, error.message(), {});
+        else
+            services_.showError(messageParent, tr("The document “%1” could not be opened.").arg(name), error.message());
+        // A file that is gone leaves the recent list.
+        if (error.kind() == DocumentFileError::Kind::noSuchFile)
+            recent_->remove(canonical);
+        return nullptr;
+    }
+    recent_->add(canonical);
+    return addWindow(std::move(file), canonical);
+}
+
+void DocumentController::openFiles(const QStringList& paths)
+{
+    for (const QString& path : paths)
+        open(path);
+}
+
+void DocumentController::showOpenPanel(QWidget* parent)
+{
+    const QStringList paths = services_.askOpenPaths(parent);
+    for (const QString& path : paths)
+        open(path, parent);
+}
+
+QMainWindow* DocumentController::addWindow(std::shared_ptr<PDFFileDocument> file, const QString& path)
+{
+    auto entry = std::make_unique<Entry>();
+    entry->path = path;
+    if (path.isEmpty())
+        entry->untitledNumber = nextUntitledNumber();
+    entry->parts = services_.makeWindow(std::move(file), path);
+    QMainWindow* window = entry->parts.window;
+    if (!window)
+        return nullptr;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->installEventFilter(this);
+    if (entry->parts.session && !path.isEmpty())
+        entry->parts.session->setFileURL(path);
+    if (UndoManager* undo = entry->parts.undoManager) {
+        Entry* raw = entry.get();
+        connect(undo, &UndoManager::editedChanged, window, [this, raw] { updateTitle(*raw); });
+    }
+    connect(window, &QObject::destroyed, this, [this, window] {
+        std::erase_if(entries_, [window](const auto& e) { return e->parts.window == window || !e->parts.window; });
+        emit windowsChanged();
+    });
+    Entry& added = *entries_.emplace_back(std::move(entry));
+    added.commands = new TolvaCommands(*this, window);
+    updateTitle(added);
+    window->show();
+    bringToFront(window);
+    emit windowsChanged();
+    return window;
+}
+
+DocumentController::Entry* DocumentController::entry(const QMainWindow* window) const
+{
+    for (const auto& e : entries_)
+        if (e->parts.window == window)
+            return e.get();
+    return nullptr;
+}
+
+const DocumentWindowParts* DocumentController::parts(const QMainWindow* window) const
+{
+    const Entry* e = entry(window);
+    return e ? &e->parts : nullptr;
+}
+
+QString DocumentController::filePath(const QMainWindow* window) const
+{
+    const Entry* e = entry(window);
+    return e ? e->path : QString();
+}
+
+QString DocumentController::displayName(const QMainWindow* window) const
+{
+    const Entry* e = entry(window);
+    if (!e)
+        return {};
+    if (!e->path.isEmpty())
+        return QFileInfo(e->path).fileName();
+    return e->untitledNumber <= 1 ? tr("Untitled") : tr("Untitled %1").arg(e->untitledNumber);
+}
+
+TolvaCommands* DocumentController::commands(const QMainWindow* window) const
+{
+    const Entry* e = entry(window);
+    return e ? e->commands.data() : nullptr;
+}
+
+bool DocumentController::isEdited(const QMainWindow* window) const
+{
+    const Entry* e = entry(window);
+    return e && e->parts.undoManager && e->parts.undoManager->isEdited();
+}
+
+std::vector<QMainWindow*> DocumentController::windows() const
+{
+    std::vector<QMainWindow*> result;
+    for (const auto& e : entries_)
+        if (e->parts.window)
+            result.push_back(e->parts.window);
+    return result;
+}
+
+QMainWindow* DocumentController::windowForFile(const QString& path) const
+{
+    const QString canonical = canonicalPath(path);
+    for (const auto& e : entries_)
+        if (e->parts.window && !e->path.isEmpty() && e->path == canonical)
+            return e->parts.window;
+    return nullptr;
+}
+
+int DocumentController::nextUntitledNumber() const
+{
+    // The lowest number no open new document has.
+    int number = 1;
+    while (std::any_of(entries_.begin(), entries_.end(),
+                       [number](const auto& e) { return e->path.isEmpty() && e->untitledNumber == number; }))
+        ++number;
+    return number;
+}
+
+void DocumentController::updateTitle(Entry& entry)
+{
+    QMainWindow* window = entry.parts.window;
+    if (!window)
+        return;
+    // "[*]" is where the window shows its modified marker; a literal one in a file name is doubled.
+    QString name = displayName(window);
+    name.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
+    window->setWindowTitle(name + QLatin1String("[*]"));
+    window->setWindowFilePath(entry.path);
+    window->setWindowModified(isEdited(window));
+}
+
+void DocumentController::bringToFront(QMainWindow* window)
+{
+    if (window->isMinimized())
+        window->showNormal();
+    window->raise();
+    window->activateWindow();
+}
+
+bool DocumentController::saveTo(Entry& entry, const QString& path)
+{
+    DocumentSession* session = entry.parts.session;
+    if (!session)
+        return false;
+    try {
+        session->saveTo(path);
+    } catch (const DocumentFileError& error) {
+        services_.showError(entry.parts.window, error.message(), {});
+        return false;
+    }
+    return true;
+}
+
+bool DocumentController::save(QMainWindow* window)
+{
+    Entry* e = entry(window);
+    if (!e)
+        return false;
+    if (e->path.isEmpty())
+        return saveAs(window);
+    if (!saveTo(*e, e->path))
+        return false;
+    recent_->add(e->path);
+    updateTitle(*e);
+    return true;
+}
+
+bool DocumentController::saveAs(QMainWindow* window)
+{
+    Entry* e = entry(window);
+    if (!e)
+        return false;
+    const QString folder = e->path.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                                             : QFileInfo(e->path).absolutePath();
+    const QString name = e->path.isEmpty() ? displayName(window) + QLatin1String(".pdf")
+                                           : QFileInfo(e->path).fileName();
+    const QString chosen = services_.askSavePath(window, QDir(folder).filePath(name));
+    if (chosen.isEmpty())
+        return false;
+    const QString canonical = canonicalPath(chosen);
+    // Two windows over one file would each save over the other's changes.
+    if (QMainWindow* other = windowForFile(canonical); other && other != window) {
+        services_.showError(window, tr("“%1” is open in another window.").arg(QFileInfo(canonical).fileName()),
+                            tr("Close that window first, or save under another name."));
+        return false;
+    }
+    if (!saveTo(*e, canonical))
+        return false;
+    // The file exists now: its canonical path may differ from the one chosen (a link in the folder).
+    e->path = canonicalPath(canonical);
+    e->untitledNumber = 0;
+    recent_->add(e->path);
+    updateTitle(*e);
+    return true;
+}
+
+bool DocumentController::mayClose(Entry& entry)
+{
+    if (closingDecided_ || !isEdited(entry.parts.window))
+        return true;
+    bringToFront(entry.parts.window);
+    switch (services_.askToSave(entry.parts.window, displayName(entry.parts.window))) {
+    case SaveAnswer::save:
+        return save(entry.parts.window);
+    case SaveAnswer::dontSave:
+        return true;
+    case SaveAnswer::cancel:
+        return false;
+    }
+    return false;
+}
+
+bool DocumentController::close(QMainWindow* window)
+{
+    if (!entry(window))
+        return false;
+    // The close event asks (the window's own close button takes the same road).
+    return window->close();
+}
+
+bool DocumentController::closeAll()
+{
+    // First every question, in the order the windows were opened; then the windows close without
+    // asking again. A Cancel (or a failed save) stops here and every window stays.
+    std::vector<QPointer<QMainWindow>> windows;
+    for (QMainWindow* window : this->windows())
+        windows.emplace_back(window);
+    for (const auto& window : windows) {
+        Entry* e = window ? entry(window) : nullptr;
+        if (e && !mayClose(*e))
+            return false;
+    }
+    closingDecided_ = true;
+    bool closed = true;
+    for (const auto& window : windows)
+        if (window && !window->close())
+            closed = false;
+    closingDecided_ = false;
+    return closed;
+}
+
+bool DocumentController::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Close) {
+        if (Entry* e = entry(qobject_cast<QMainWindow*>(watched))) {
+            if (!mayClose(*e)) {
+                event->ignore();
+                return true;
+            }
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace tolva

@@ -1,0 +1,135 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include "session/PDFFileDocument.h"
+#include "window/DocumentWindowParts.h"
+
+class QMainWindow;
+class QWidget;
+
+namespace tolva {
+
+class RecentDocuments;
+class Settings;
+class TolvaCommands;
+
+// The application's documents: makes new ones (one blank 612 × 792 page), opens files (each in one
+// window, found again by the file's canonical path), saves them (atomically, through the file
+// document), asks before a window with unsaved changes closes and, when the application quits, asks
+// for each such window in turn. It keeps the list of recent documents and gives every window its
+// menus.
+//
+// Files are opened through the open probe: a file that would crash the parser only costs the probe
+// its process, and the user gets a message while every window stays open.
+//
+// Main thread only.
+class DocumentController : public QObject {
+    Q_OBJECT
+
+public:
+    // The answer to "save the changes?".
+    enum class SaveAnswer { save, dontSave, cancel };
+
+    // What the controller asks of the desktop; every member left empty takes the standard dialog
+    // (tests answer them themselves).
+    struct Services {
+        // Makes the window of a document; `path` is empty for a new document.
+        std::function<DocumentWindowParts(std::shared_ptr<PDFFileDocument> file, const QString& path)> makeWindow;
+        // How a file's bytes are opened; none: through the open probe.
+        PDFFileDocument::Opener openFile;
+        // Asks whether to save the changes of the named document before its window closes.
+        std::function<SaveAnswer(QWidget* window, const QString& documentName)> askToSave;
+        // Asks where to save; empty: cancelled.
+        std::function<QString(QWidget* window, const QString& suggestedPath)> askSavePath;
+        // Asks which files to open; empty: cancelled.
+        std::function<QStringList(QWidget* parent)> askOpenPaths;
+        // Tells the user what went wrong.
+        std::function<void(QWidget* parent, const QString& message, const QString& detail)> showError;
+        // Opens the application's own windows by id ("welcome", "help"); none: those items are
+        // disabled.
+        std::function<void(const QString& windowId)> openWindow;
+        std::function<bool(const QString& windowId)> hasWindow;
+        Settings* settings = nullptr;  // none: Settings::shared()
+    };
+
+    explicit DocumentController(Services services, QObject* parent = nullptr);
+    ~DocumentController() override;
+
+    // -- Documents --------------------------------------------------------------------------------
+
+    // A window with a new, untitled document of one blank page.
+    QMainWindow* newDocument();
+    // The window of the file: the one that shows it already (brought to the front), else a new one.
+    // None when the file cannot be opened; the user has been told why.
+    QMainWindow* open(const QString& path, QWidget* messageParent = nullptr);
+    // Opens each file; the last window opened or found is in front.
+    void openFiles(const QStringList& paths);
+    // The open panel, then the chosen files.
+    void showOpenPanel(QWidget* parent = nullptr);
+
+    // Saves the window's document to its file, or asks where for a new one. False when it was not
+    // saved (cancelled or failed; the user has been told why).
+    bool save(QMainWindow* window);
+    // Asks where, then saves there; the window shows that file from then on.
+    bool saveAs(QMainWindow* window);
+    // Closes the window, asking first when its document has unsaved changes. False when it stays.
+    bool close(QMainWindow* window);
+    // Asks for every window with unsaved changes, in turn; closes them all unless one answer is
+    // Cancel (or its save fails), which stops the quitting. True when every window closed.
+    bool closeAll();
+
+    // -- Windows ----------------------------------------------------------------------------------
+
+    std::vector<QMainWindow*> windows() const;
+    // The window that shows the file (by canonical path); none.
+    QMainWindow* windowForFile(const QString& path) const;
+    // What the window shows; none for a window that is not a document window.
+    const DocumentWindowParts* parts(const QMainWindow* window) const;
+    // The window's file (canonical); empty for a new document.
+    QString filePath(const QMainWindow* window) const;
+    // The name the window's title shows: the file's name, or "Untitled", "Untitled 2" …
+    QString displayName(const QMainWindow* window) const;
+    TolvaCommands* commands(const QMainWindow* window) const;
+    bool isEdited(const QMainWindow* window) const;
+
+    RecentDocuments& recentDocuments() const { return *recent_; }
+    const Services& services() const { return services_; }
+    Settings& settings() const { return *services_.settings; }
+
+    // The path the file is known by: canonical when it exists, else absolute.
+    static QString canonicalPath(const QString& path);
+
+signals:
+    void windowsChanged();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Entry;
+
+    QMainWindow* addWindow(std::shared_ptr<PDFFileDocument> file, const QString& path);
+    Entry* entry(const QMainWindow* window) const;
+    void updateTitle(Entry& entry);
+    // Asks about unsaved changes; true when the window may close.
+    bool mayClose(Entry& entry);
+    bool saveTo(Entry& entry, const QString& path);
+    void bringToFront(QMainWindow* window);
+    int nextUntitledNumber() const;
+
+    Services services_;
+    std::unique_ptr<RecentDocuments> recent_;
+    std::vector<std::unique_ptr<Entry>> entries_;
+    // Windows whose close has been decided (answered or saved): their close event asks nothing.
+    bool closingDecided_ = false;
+};
+
+}  // namespace tolva

@@ -1,0 +1,90 @@
+#include "window/TolvaApp.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QTimer>
+#include <QUrl>
+
+#include "canvas/PDFCanvas.h"
+#include "preferences/AppAppearance.h"
+#include "preferences/Settings.h"
+#include "session/DocumentSession.h"
+#include "session/UndoManager.h"
+
+namespace tolva {
+
+TolvaApp::TolvaApp(DocumentController::Services services, QObject* parent) : QObject(parent)
+{
+    if (!services.settings)
+        services.settings = &Settings::shared();
+    // Before any window: every window takes the look from its first paint on.
+    applyAppearance(std::nullopt, *services.settings);
+    if (!services.makeWindow) {
+        services.makeWindow = [settings = services.settings](std::shared_ptr<PDFFileDocument> file,
+                                                             const QString& path) {
+            return makeDocumentWindow(std::move(file), path, settings);
+        };
+    }
+    controller_ = std::make_unique<DocumentController>(std::move(services));
+}
+
+TolvaApp::~TolvaApp() = default;
+
+std::shared_ptr<PDFFileDocument> TolvaApp::makeBlankDocument()
+{
+    return std::make_shared<PDFFileDocument>();
+}
+
+DocumentWindowParts TolvaApp::makeDocumentWindow(std::shared_ptr<PDFFileDocument> file, const QString& path,
+                                                 Settings* settings)
+{
+    auto* window = new QMainWindow;
+    window->resize(defaultWindowSize);
+    window->setMinimumSize(minimumWindowSize);
+    // The window owns its undo manager and its session, for exactly its own life.
+    auto* undo = new UndoManager(window);
+    SessionServices services;
+    services.settings = settings;
+    auto* session = new DocumentSession(std::move(file), services, window);
+    session->setUndoManager(undo);
+    session->setFileURL(path);
+    auto* canvas = new PDFCanvas(*session, window);
+    window->setCentralWidget(canvas->view());
+    canvas->view()->setFocus();
+
+    DocumentWindowParts parts;
+    parts.window = window;
+    parts.session = session;
+    parts.undoManager = undo;
+    return parts;
+}
+
+void TolvaApp::start(const QStringList& arguments)
+{
+    QStringList files;
+    bool newDocument = false;
+    bool options = true;
+    for (const QString& argument : arguments) {
+        if (options && argument == QLatin1String("--")) {
+            options = false;
+        } else if (options && argument == QLatin1String("--new")) {
+            newDocument = true;
+        } else if (argument.startsWith(QLatin1String("file:"))) {
+            // A file manager may hand over addresses instead of paths.
+            files.append(QUrl(argument).toLocalFile());
+        } else {
+            files.append(argument);
+        }
+    }
+    if (newDocument)
+        controller_->newDocument();
+    if (!files.isEmpty())
+        controller_->openFiles(files);
+    else if (!newDocument)
+        controller_->showOpenPanel();
+    // Nothing opened (all refused, or the panel cancelled): no window will ever end the run.
+    if (controller_->windows().empty())
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+}
+
+}  // namespace tolva

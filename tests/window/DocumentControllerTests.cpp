@@ -1,0 +1,327 @@
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "pdf/PDFAnnotation.h"
+#include "pdf/PDFDocument.h"
+#include "pdf/PDFPage.h"
+#include "session/AnnotationEdits.h"
+#include "window/AppFixture.h"
+#include "window/RecentDocuments.h"
+
+namespace tolva {
+namespace {
+
+using test::AppFixture;
+using SaveAnswer = DocumentController::SaveAnswer;
+
+DocumentSession& sessionOf(DocumentController& controller, QMainWindow* window)
+{
+    return *controller.parts(window)->session;
+}
+
+// A change the user made: a note on the first page, one undo step.
+void addNote(DocumentSession& session, const QString& text = QStringLiteral("checked"))
+{
+    auto note = PDFAnnotation::create(Rect{100, 600, 20, 20}, QStringLiteral("Text"));
+    note->setContents(text);
+    AnnotationEdits(session).addAnnotation(note, session.pdf().page(0));
+    session.undoManager()->closeEventGroup();
+}
+
+TEST(DocumentController, NewIsOneBlankLetterPageWithoutAFile)
+{
+    AppFixture app;
+    QMainWindow* first = app.controller().newDocument();
+    ASSERT_NE(first, nullptr);
+    const PDFDocument& pdf = sessionOf(app.controller(), first).pdf();
+    ASSERT_EQ(pdf.pageCount(), 1);
+    const Rect media = pdf.page(0)->bounds(PDFPage::Box::media);
+    EXPECT_EQ(media, (Rect{0, 0, 612, 792}));
+    EXPECT_TRUE(app.controller().filePath(first).isEmpty());
+    EXPECT_TRUE(sessionOf(app.controller(), first).fileURL().isEmpty());
+    EXPECT_EQ(first->windowTitle(), QStringLiteral("Untitled[*]"));
+    EXPECT_FALSE(first->isWindowModified());
+    EXPECT_EQ(first->size(), TolvaApp::defaultWindowSize);
+
+    // Each new document is a window of its own with a session of its own.
+    QMainWindow* second = app.controller().newDocument();
+    EXPECT_EQ(second->windowTitle(), QStringLiteral("Untitled 2[*]"));
+    EXPECT_NE(&sessionOf(app.controller(), first), &sessionOf(app.controller(), second));
+}
+
+TEST(DocumentController, CommandLineFileOpensOnceAndAgainFocusesItsWindow)
+{
+    AppFixture app;
+    const QString file = app.writePdf("Report.pdf", 3);
+    std::filesystem::create_symlink(app.dir / "Report.pdf", app.dir / "link.pdf");
+    app.app->start({file});
+    ASSERT_EQ(app.controller().windows().size(), 1u);
+    QMainWindow* window = app.controller().windows().front();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Report.pdf[*]"));
+    EXPECT_EQ(sessionOf(app.controller(), window).pdf().pageCount(), 3);
+    EXPECT_TRUE(window->isVisible());
+
+    // Another window in front, then the same file again under other spellings of its path.
+    QMainWindow* other = app.controller().newDocument();
+    QApplication::setActiveWindow(other);
+    for (const QString& again :
+         {file, app.path("link.pdf"), app.path("./Report.pdf"), QStringLiteral("file://") + file}) {
+        app.app->start({again});
+        EXPECT_EQ(app.controller().windows().size(), 2u) << again.toStdString();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window)) << again.toStdString();
+        QApplication::setActiveWindow(other);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(other));
+    }
+    EXPECT_TRUE(app.errors.isEmpty());
+    EXPECT_EQ(app.controller().recentDocuments().paths(), QStringList{file});
+}
+
+TEST(DocumentController, UnreadableFilesGiveAMessageAndNoWindowWhileOthersStayOpen)
+{
+    AppFixture app;
+    // A probe that crashes on a marker stands in for a file that crashes the parser.
+    app.probe = QStringLiteral(TOLVA_PROBE_WITH_MARKERS);
+    const QString good = app.writePdf("good.pdf");
+    app.controller().open(good);
+    ASSERT_EQ(app.controller().windows().size(), 1u);
+
+    test::writeFile(app.dir / "crashes.pdf", test::bytesOf(std::string(TOLVA_PROBE_TEST_MARKERS "crash\n%PDF-1.7\n")));
+    test::writeFile(app.dir / "notes.pdf", test::bytesOf(std::string("just some text\n")));
+    const struct {
+        const char* name;
+        const char* message;
+    } cases[] = {
+        {"crashes.pdf", "The document “crashes.pdf” could not be opened. This PDF is damaged and can't be opened."},
+        {"notes.pdf", "The file “notes.pdf” couldn’t be opened because it isn’t in the correct format."},
+        {"missing.pdf", "The file “missing.pdf” couldn’t be opened because there is no such file."},
+    };
+    for (const auto& c : cases) {
+        app.errors.clear();
+        EXPECT_EQ(app.controller().open(app.path(c.name)), nullptr);
+        EXPECT_EQ(app.errors, QStringList{QString::fromUtf8(c.message)}) << c.name;
+        EXPECT_EQ(app.controller().windows().size(), 1u) << c.name;
+    }
+    // The good window still works.
+    EXPECT_TRUE(app.controller().windows().front()->isVisible());
+    EXPECT_EQ(app.controller().recentDocuments().paths(), QStringList{good});
+}
+
+TEST(DocumentController, SaveReplacesTheFileWholeAndItReopensWithTheChange)
+{
+    AppFixture app;
+    const QString file = app.writePdf("Report.pdf", 2);
+    // A second name for the old file's bytes: a save that renames a new file into place leaves it
+    // alone, one that rewrote the file in place would change it too.
+    std::filesystem::create_hard_link(app.dir / "Report.pdf", app.dir / "old.pdf");
+    const auto before = test::readFile(app.dir / "Report.pdf");
+    QMainWindow* window = app.controller().open(file);
+    ASSERT_NE(window, nullptr);
+    DocumentSession& session = sessionOf(app.controller(), window);
+
+    addNote(session);
+    EXPECT_TRUE(window->isWindowModified());
+    EXPECT_TRUE(app.controller().isEdited(window));
+
+    ASSERT_TRUE(app.controller().save(window));
+    EXPECT_FALSE(window->isWindowModified());
+    EXPECT_TRUE(app.suggestedPaths.isEmpty());  // a file of its own: no panel
+    EXPECT_EQ(test::readFile(app.dir / "old.pdf"), before);
+    EXPECT_NE(test::readFile(app.dir / "Report.pdf"), before);
+    // Nothing else is left in the folder (no temporary file).
+    int entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(app.dir.path()))
+        ++entries;
+    EXPECT_EQ(entries, 3);  // Report.pdf, old.pdf, settings.ini
+
+    const auto reopened = AppFixture::reread(file);
+    ASSERT_EQ(reopened->pdf()->pageCount(), 2);
+    const auto annotations = reopened->pdf()->page(0)->annotations();
+    ASSERT_EQ(annotations.size(), 1u);
+    EXPECT_EQ(annotations.front()->contents(), QStringLiteral("checked"));
+}
+
+TEST(DocumentController, SavingANewDocumentAsksWhereAndTheWindowTakesTheFile)
+{
+    AppFixture app;
+    QMainWindow* window = app.controller().newDocument();
+    DocumentSession& session = sessionOf(app.controller(), window);
+    addNote(session);
+
+    // Cancelled: nothing written, still edited.
+    EXPECT_FALSE(app.controller().save(window));
+    EXPECT_TRUE(window->isWindowModified());
+    ASSERT_EQ(app.suggestedPaths.size(), 1);
+    EXPECT_TRUE(app.suggestedPaths.front().endsWith(QStringLiteral("/Untitled.pdf")));
+
+    app.savePath = app.path("Letter.pdf");
+    ASSERT_TRUE(app.controller().save(window));
+    EXPECT_TRUE(QFile::exists(app.savePath));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Letter.pdf[*]"));
+    EXPECT_EQ(session.fileURL(), app.savePath);
+    EXPECT_EQ(app.controller().windowForFile(app.savePath), window);
+    EXPECT_EQ(app.controller().recentDocuments().paths(), QStringList{app.savePath});
+
+    // Saving under the name of a file another window shows is refused: the two would overwrite
+    // each other.
+    QMainWindow* other = app.controller().open(app.writePdf("Other.pdf"));
+    app.savePath = app.path("Other.pdf");
+    const auto otherBytes = test::readFile(app.dir / "Other.pdf");
+    EXPECT_FALSE(app.controller().saveAs(window));
+    EXPECT_EQ(app.errors.size(), 1);
+    EXPECT_EQ(test::readFile(app.dir / "Other.pdf"), otherBytes);
+    EXPECT_EQ(app.controller().windowForFile(app.savePath), other);
+}
+
+TEST(DocumentController, AFailedSaveSaysWhyAndKeepsTheChanges)
+{
+    AppFixture app;
+    QMainWindow* window = app.controller().newDocument();
+    addNote(sessionOf(app.controller(), window));
+    app.savePath = app.path("no such folder/Letter.pdf");
+    EXPECT_FALSE(app.controller().save(window));
+    ASSERT_EQ(app.errors.size(), 1);
+    EXPECT_EQ(
+        app.errors.front(),
+        QStringLiteral("The file “Letter.pdf” couldn’t be saved because the folder “no such folder” doesn’t exist."));
+    EXPECT_TRUE(window->isWindowModified());
+    EXPECT_TRUE(app.controller().filePath(window).isEmpty());
+}
+
+TEST(DocumentController, ClosingAModifiedWindowAsks)
+{
+    AppFixture app;
+    const QString file = app.writePdf("Report.pdf");
+    const auto original = test::readFile(app.dir / "Report.pdf");
+
+    // An unchanged window closes without a question.
+    QMainWindow* window = app.controller().open(file);
+    EXPECT_TRUE(window->close());
+    AppFixture::settle();
+    EXPECT_TRUE(app.questions.isEmpty());
+    EXPECT_TRUE(app.controller().windows().empty());
+
+    // Cancel keeps it; Don't Save closes it and leaves the file as it was.
+    window = app.controller().open(file);
+    addNote(sessionOf(app.controller(), window));
+    app.answers = {SaveAnswer::cancel};
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(app.questions, QStringList{QStringLiteral("Report.pdf")});
+    EXPECT_EQ(app.controller().windows().size(), 1u);
+    app.answers = {SaveAnswer::dontSave};
+    EXPECT_TRUE(window->close());
+    AppFixture::settle();
+    EXPECT_TRUE(app.controller().windows().empty());
+    EXPECT_EQ(test::readFile(app.dir / "Report.pdf"), original);
+
+    // Save writes the change, then closes.
+    window = app.controller().open(file);
+    addNote(sessionOf(app.controller(), window), QStringLiteral("kept"));
+    app.answers = {SaveAnswer::save};
+    EXPECT_TRUE(window->close());
+    AppFixture::settle();
+    EXPECT_TRUE(app.controller().windows().empty());
+    const auto reopened = AppFixture::reread(file);
+    ASSERT_EQ(reopened->pdf()->page(0)->annotations().size(), 1u);
+
+    // Save on a new document whose save panel is cancelled keeps the window.
+    window = app.controller().newDocument();
+    addNote(sessionOf(app.controller(), window));
+    app.answers = {SaveAnswer::save};
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(app.controller().windows().size(), 1u);
+}
+
+TEST(DocumentController, TheQuestionIsAsked)
+{
+    // The standard question, answered by pressing its button.
+    test::TempDir dir;
+    test::widgetApplication();
+    Settings settings(QString::fromStdString((dir / "settings.ini").string()));
+    DocumentController::Services services;
+    services.settings = &settings;
+    TolvaApp app(services);
+    QMainWindow* window = app.controller().newDocument();
+    addNote(*app.controller().parts(window)->session);
+
+    QString text;
+    QStringList buttons;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        text = box->text();
+        for (QAbstractButton* button : box->buttons())
+            buttons.append(button->text());
+        for (QAbstractButton* button : box->buttons())
+            if (button->text() == QStringLiteral("Don’t Save"))
+                button->click();
+    });
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(text, QStringLiteral("Do you want to save the changes you made to “Untitled”?"));
+    buttons.sort();
+    EXPECT_EQ(buttons, (QStringList{QStringLiteral("Cancel"), QStringLiteral("Don’t Save"), QStringLiteral("Save")}));
+}
+
+TEST(DocumentController, QuittingAsksForEachModifiedWindowAndCancelStopsIt)
+{
+    AppFixture app;
+    QMainWindow* a = app.controller().open(app.writePdf("A.pdf"));
+    QMainWindow* unchanged = app.controller().open(app.writePdf("B.pdf"));
+    QMainWindow* c = app.controller().open(app.writePdf("C.pdf"));
+    addNote(sessionOf(app.controller(), a));
+    addNote(sessionOf(app.controller(), c));
+    ASSERT_NE(unchanged, nullptr);
+
+    // Cancel at the second question: everything stays, also the window already answered for.
+    app.answers = {SaveAnswer::dontSave, SaveAnswer::cancel};
+    EXPECT_FALSE(app.controller().closeAll());
+    EXPECT_EQ(app.questions, (QStringList{QStringLiteral("A.pdf"), QStringLiteral("C.pdf")}));
+    EXPECT_EQ(app.controller().windows().size(), 3u);
+
+    app.questions.clear();
+    app.answers = {SaveAnswer::dontSave, SaveAnswer::save};
+    EXPECT_TRUE(app.controller().closeAll());
+    AppFixture::settle();
+    EXPECT_EQ(app.questions, (QStringList{QStringLiteral("A.pdf"), QStringLiteral("C.pdf")}));
+    EXPECT_TRUE(app.controller().windows().empty());
+    EXPECT_EQ(AppFixture::reread(app.path("A.pdf"))->pdf()->page(0)->annotations().size(), 0u);
+    EXPECT_EQ(AppFixture::reread(app.path("C.pdf"))->pdf()->page(0)->annotations().size(), 1u);
+}
+
+TEST(DocumentController, RecentDocumentsAreNewestFirstAndOnlyFilesThatExist)
+{
+    AppFixture app;
+    RecentDocuments& recent = app.controller().recentDocuments();
+    QStringList opened;
+    for (int i = 0; i < RecentDocuments::limit + 2; ++i) {
+        const QString file = app.writePdf("doc" + std::to_string(i) + ".pdf");
+        QMainWindow* window = app.controller().open(file);
+        window->close();
+        opened.prepend(file);
+    }
+    AppFixture::settle();
+    EXPECT_EQ(recent.paths(), opened.mid(0, RecentDocuments::limit));
+
+    // Reopening moves a file up; a removed file is not offered.
+    app.controller().open(opened.at(3));
+    std::filesystem::remove(opened.at(1).toStdString());
+    const QStringList paths = recent.paths();
+    EXPECT_EQ(paths.front(), opened.at(3));
+    EXPECT_FALSE(paths.contains(opened.at(1)));
+
+    // The list is the settings' and survives them being read afresh.
+    Settings reread(app.path("settings.ini"));
+    EXPECT_EQ(RecentDocuments(reread).paths(), paths);
+    recent.clear();
+    EXPECT_TRUE(recent.paths().isEmpty());
+}
+
+}  // namespace
+}  // namespace tolva
