@@ -61,6 +61,14 @@ DocumentWindowParts TolvaApp::makeDocumentWindow(std::shared_ptr<PDFFileDocument
 
 void TolvaApp::start(const QStringList& arguments)
 {
+    open(arguments);
+    // Nothing opened (all refused, or the panel cancelled): no window will ever end the run.
+    if (controller_->windows().empty())
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+}
+
+void TolvaApp::open(const QStringList& arguments)
+{
     QStringList files;
     bool newDocument = false;
     bool options = true;
@@ -69,6 +77,8 @@ void TolvaApp::start(const QStringList& arguments)
             options = false;
         } else if (options && argument == QLatin1String("--new")) {
             newDocument = true;
+        } else if (options && argument.startsWith(QLatin1Char('-'))) {
+            // Options of later versions (or Qt's own, which it has taken already) open nothing.
         } else if (argument.startsWith(QLatin1String("file:"))) {
             // A file manager may hand over addresses instead of paths.
             files.append(QUrl(argument).toLocalFile());
@@ -82,9 +92,6 @@ void TolvaApp::start(const QStringList& arguments)
         controller_->openFiles(files);
     else if (!newDocument)
         controller_->showOpenPanel();
-    // Nothing opened (all refused, or the panel cancelled): no window will ever end the run.
-    if (controller_->windows().empty())
-        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
 }
 
 }  // namespace tolva

@@ -36,6 +36,9 @@ public:
     // their windows; "--new" makes a new document, "--" ends the options. With neither, the open
     // panel: with nothing chosen there is nothing to show, and the application ends.
     void start(const QStringList& arguments);
+    // The same for a running application (a later start handed its arguments over): the windows
+    // of the files come to the front; with no file, the open panel.
+    void open(const QStringList& arguments);
 
     // The document of File ▸ New: one blank page with the media box (0, 0, 612, 792).
     static std::shared_ptr<PDFFileDocument> makeBlankDocument();

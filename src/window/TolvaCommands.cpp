@@ -1,6 +1,7 @@
 #include "window/TolvaCommands.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QMenu>
@@ -113,7 +114,12 @@ void TolvaCommands::buildFileMenu()
     });
     add(file, Command::quit, [this] {
         QMetaObject::invokeMethod(
-            &controller_, [controller = &controller_] { controller->closeAll(); }, Qt::QueuedConnection);
+            &controller_,
+            [controller = &controller_] {
+                if (controller->closeAll())
+                    QCoreApplication::quit();
+            },
+            Qt::QueuedConnection);
     });
 }
 
