@@ -32,6 +32,8 @@ packages=(
   # fonts the engine matches against and the tests pin
   fontconfig fonts-liberation2 fonts-crosextra-carlito fonts-crosextra-caladea fonts-dejavu-core
   fonts-urw-base35 fonts-droid-fallback
+  # handwriting faces offered for typed signatures
+  fonts-dancingscript fonts-kaushanscript fonts-kristi fonts-dkg-handwriting
 )
 # shellcheck disable=SC2206
 packages+=(${TOLVA_EXTRA_PACKAGES:-})

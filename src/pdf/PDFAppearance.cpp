@@ -437,6 +437,31 @@ void PDFAppearance::drawText(const QString& text, const QFont& font, const QColo
     }
 }
 
+bool PDFAppearance::drawImage(const QImage& image, const Rect& into)
+{
+    if (image.isNull() || into.isEmpty() || !into.isFinite())
+        return false;
+    // PDFium's BGRA is Qt's ARGB32 on a little-endian machine; it wants the colours unpremultiplied.
+    const bool hasAlpha = image.hasAlphaChannel();
+    const QImage pixels = image.convertToFormat(hasAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    FPDF_BITMAP bitmap = FPDFBitmap_CreateEx(pixels.width(), pixels.height(), hasAlpha ? FPDFBitmap_BGRA : FPDFBitmap_BGRx,
+                                             const_cast<uchar*>(pixels.constBits()), int(pixels.bytesPerLine()));
+    if (!bitmap)
+        return false;
+    FPDF_PAGEOBJECT object = FPDFPageObj_NewImageObj(drawing_->document);
+    const bool isSet = object && FPDFImageObj_SetBitmap(nullptr, 0, object, bitmap);
+    FPDFBitmap_Destroy(bitmap);
+    if (!isSet) {
+        if (object)
+            FPDFPageObj_Destroy(object);
+        return false;
+    }
+    // An image fills the unit square, its first row at the top.
+    FPDFImageObj_SetMatrix(object, into.width(), 0, 0, into.height(), into.minX(), into.minY());
+    drawing_->add(object);
+    return true;
+}
+
 bool PDFAppearance::drawPage(const PDFPage& page, const Rect& into)
 {
     const Rect media = page.bounds(PDFPage::Box::media);

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QPainterPath>
 #include <QString>
 
@@ -47,6 +48,10 @@ public:
     double textWidth(const QString& text, const QFont& font);
     // How far below the top of its box drawText puts the first baseline.
     double ascent(const QFont& font);
+
+    // Draws the image upright, stretched into `into`, with all its pixels and, when it has an alpha
+    // channel, its transparency (a soft mask). False for a null image or empty bounds.
+    bool drawImage(const QImage& image, const Rect& into);
 
     // Draws the media box of `page` (of any document) stretched into `into`. False when the page
     // cannot be read.
