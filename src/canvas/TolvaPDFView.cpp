@@ -11,6 +11,7 @@
 
 #include "canvas/CanvasColors.h"
 #include "canvas/HoverOutlineView.h"
+#include "canvas/ParagraphEditing.h"
 #include "canvas/RedactionOverlay.h"
 #include "canvas/SelectionOutlineView.h"
 #include "pdf/PDFAnnotation.h"
@@ -55,6 +56,7 @@ TolvaPDFView::~TolvaPDFView()
 
 void TolvaPDFView::configure()
 {
+    paragraphEditing_ = new ParagraphEditing(*this);
     PDFView::setAutoScales(true);
     setDisplayMode(PDFDisplayMode::singlePageContinuous);
     setDisplaysPageBreaks(true);
@@ -315,6 +317,8 @@ void TolvaPDFView::mouseMoveEvent(QMouseEvent* event)
     PDFView::mouseMoveEvent(event);
     if (event->buttons() != Qt::NoButton || !session_)
         return;
+    if (session_->mode() == WorkMode::edit)
+        paragraphEditing_->updateParagraphHover(event->position());
     // Near the bottom edge the page indicator shows itself, for as long as the pointer moves there.
     if (viewport()->height() - event->position().y() < indicatorZone)
         session_->setIndicatorPing(session_->indicatorPing() + 1);
@@ -332,18 +336,8 @@ bool TolvaPDFView::viewportEvent(QEvent* event)
 
 void TolvaPDFView::endParagraphEdit(bool commit)
 {
-    if (!paragraphEditor_ || !session_)
-        return;
-    const ParagraphEditState state = *std::exchange(paragraphEditor_, std::nullopt);
-    session_->setIsEditingParagraph(false);
-    session_->setEditNotice(QString());
-    if (state.view) {
-        state.view->hide();
-        state.view->deleteLater();
-    }
-    setFocus(Qt::OtherFocusReason);
-    // Writing the edited runs back into the page comes with the paragraph editor itself.
-    Q_UNUSED(commit);
+    paragraphEditing_->endParagraphEdit(commit ? ParagraphEditing::Ending::commitLeaving
+                                               : ParagraphEditing::Ending::cancel);
 }
 
 void TolvaPDFView::beginInlineEditing(const std::shared_ptr<PDFAnnotation>& annotation, bool isNew)

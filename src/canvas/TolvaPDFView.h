@@ -12,6 +12,7 @@
 
 #include "canvas/HoverOutlineView.h"
 #include "canvas/SelectionOutlineView.h"
+#include "engine/Font.h"
 #include "engine/Geometry.h"
 #include "engine/RGBA.h"
 #include "engine/TextBlock.h"
@@ -24,6 +25,7 @@ namespace tolva {
 
 class PDFAnnotation;
 class PDFPage;
+class ParagraphEditing;
 class RedactionOverlay;
 
 // The editing canvas: the page view of one document window, with what the work modes add on top
@@ -51,7 +53,7 @@ public:
         std::shared_ptr<PDFPage> page;
         QPointer<QTextEdit> view;
         Point origin;
-        std::optional<QFont> font;
+        std::optional<Font> font;
         RGBA color = RGBA::black();
     };
 
@@ -115,7 +117,9 @@ public:
     // -- Editors and drawings of the modes --------------------------------------------------------
 
     const std::optional<ParagraphEditState>& paragraphEditor() const { return paragraphEditor_; }
-    // Closes the paragraph editor, committing its text or not.
+    // Edit mode's hover outline, paragraph presses and editors.
+    ParagraphEditing& paragraphEditing() const { return *paragraphEditing_; }
+    // Closes the paragraph editor, committing its text (as the user leaves it) or not.
     void endParagraphEdit(bool commit);
     QLineEdit* inlineEditor() const { return inlineEditor_; }
     const std::shared_ptr<PDFAnnotation>& inlineTarget() const { return inlineTarget_; }
@@ -166,6 +170,8 @@ protected:
     bool viewportEvent(QEvent* event) override;
 
 private:
+    friend class ParagraphEditing;
+
     void configure();
     void applyBackground();
     // After every layout: the overlays follow the pages.
@@ -185,6 +191,7 @@ private:
     QPointer<SelectionOutlineView> selectionOutline_;
     QPointer<HoverOutlineView> hoverOutline_;
     std::optional<ParagraphEditState> paragraphEditor_;
+    ParagraphEditing* paragraphEditing_ = nullptr;
     std::shared_ptr<PDFPage> drawingPage_;
     std::shared_ptr<PDFAnnotation> drawingAnnotation_;
     std::optional<QPainterPath> inkPath_;

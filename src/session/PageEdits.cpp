@@ -9,6 +9,7 @@
 
 #include "pdf/PDFDocument.h"
 #include "pdf/PDFPage.h"
+#include "pdf/PDFPageEditCycle.h"
 #include "session/DocumentFileError.h"
 #include "session/DocumentSearch.h"
 #include "session/DocumentSession.h"
@@ -216,6 +217,43 @@ void PageEdits::replacePage(const std::shared_ptr<PDFPage>& old, const std::shar
     emit session_.pageReplaced(old, replacement);
     session_.recordChange(actionName, [old, replacement, actionName](DocumentSession& s) {
         PageEdits(s).replacePage(replacement, old, actionName);
+    });
+    pagesChanged();
+}
+
+bool PageEdits::rewritePage(const std::shared_ptr<PDFPage>& page, const PDFPageEditCycle::Edit& edit,
+                            const char* actionName)
+{
+    if (!page || session_.pdf().indexOf(*page) == PDFDocument::notFound)
+        return false;
+    auto before = PDFPageEditCycle::apply(*page, edit);
+    if (!before)
+        return false;
+    contentRewritten(page, std::move(*before), actionName);
+    return true;
+}
+
+bool PageEdits::restorePageContent(const std::shared_ptr<PDFPage>& page, const std::vector<uint8_t>& content,
+                                   const char* actionName)
+{
+    if (!page || session_.pdf().indexOf(*page) == PDFDocument::notFound)
+        return false;
+    // What the page draws now is what the inverse puts back.
+    auto current = PDFPageEditCycle::uprightBytes(*page);
+    if (!current || !PDFPageEditCycle::putBack(*page, content))
+        return false;
+    contentRewritten(page, std::move(*current), actionName);
+    return true;
+}
+
+void PageEdits::contentRewritten(const std::shared_ptr<PDFPage>& page, std::vector<uint8_t> before,
+                                 const char* actionName)
+{
+    if (auto* canvas = session_.canvas())
+        canvas->setNeedsDisplay();
+    emit session_.pageRewritten(page);
+    session_.recordChange(actionName, [page, before = std::move(before), actionName](DocumentSession& s) {
+        PageEdits(s).restorePageContent(page, before, actionName);
     });
     pagesChanged();
 }

@@ -9,6 +9,8 @@
 #include <QByteArray>
 #include <QStringList>
 
+#include "pdf/PDFPageEditCycle.h"
+
 namespace tolva {
 
 class DocumentSession;
@@ -59,6 +61,21 @@ public:
     // the document.
     void replacePage(const std::shared_ptr<PDFPage>& old, const std::shared_ptr<PDFPage>& replacement,
                      const char* actionName);
+    // Has the engine rewrite what the page draws through the one-page edit cycle (PDFPageEditCycle):
+    // `edit` gets the page alone and upright as PDF bytes and answers the edited bytes. The page
+    // object stays, and with it its place, rotation, annotations, form fields and everything that
+    // leads to it; only its content is new. One change under the caller's action name ("Edit Text",
+    // "Delete Paragraph" ...), whose undo puts the content from before back (and redo the edited one
+    // again); the session tells `pageRewritten`. False, with nothing changed or recorded, when the
+    // page is not in the document, cannot be copied, the edit answers nothing or its bytes do not
+    // make a page. An exception from the edit goes on to the caller; the page is then untouched.
+    bool rewritePage(const std::shared_ptr<PDFPage>& page, const PDFPageEditCycle::Edit& edit,
+                     const char* actionName);
+    // Puts upright page bytes (as rewritePage hands out and takes) back as what the page draws, as
+    // one change whose undo puts the content it replaced back: the undo and redo of rewritePage.
+    // False, with nothing recorded, when the page is not in the document or the bytes make no page.
+    bool restorePageContent(const std::shared_ptr<PDFPage>& page, const std::vector<uint8_t>& content,
+                            const char* actionName);
     // Swaps every page for the same page of the compressed document, as one step "Compress", and tells
     // the saving in a toast. False, and nothing changes, for bytes that are no PDF or a document with
     // another number of pages.
@@ -67,6 +84,8 @@ public:
 private:
     // Tells the search that the pages changed.
     void pagesChanged();
+    // The page now draws new content; `before` is its upright content from before, for undo.
+    void contentRewritten(const std::shared_ptr<PDFPage>& page, std::vector<uint8_t> before, const char* actionName);
 
     DocumentSession& session_;
 };

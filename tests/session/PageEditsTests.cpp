@@ -7,6 +7,7 @@
 #include "pdf/PDFOpenProbe.h"
 #include "pdf/PDFOutline.h"
 #include "pdf/PDFPage.h"
+#include "pdf/PDFPageEditCycle.h"
 #include "session/Navigation.h"
 #include "session/PageEdits.h"
 #include "session/SessionFixture.h"
@@ -324,6 +325,65 @@ TEST(PageEdits, ReplacingAPageMovesTheCanvasOnlyWhenItShowedItAndUndoBringsBackT
     PageEdits(session).replacePage(stranger, letterDocument("Z")->page(0), "Edit Text");
     EXPECT_EQ(lettersOf(session.pdf()), "XB");
     EXPECT_EQ(session.revision(), 1);
+}
+
+TEST(PageEdits, RewritingAPageKeepsThePageObjectAndItsTurnAndUndoPutsTheOldContentBack)
+{
+    SessionFixture fixture(letterDocument("ABC"));
+    auto& session = fixture.session();
+    const auto& pdf = session.pdf();
+    const auto page = pdf.page(1);
+    page->setRotation(90);
+    std::vector<std::shared_ptr<PDFPage>> told;
+    QObject::connect(&session, &DocumentSession::pageRewritten, [&](const auto& p) { told.push_back(p); });
+
+    // The edit sees the page upright and answers another page's content.
+    const auto x = PDFPageEditCycle::uprightBytes(*letterDocument("X")->page(0));
+    ASSERT_TRUE(x);
+    int rotationSeen = -1;
+    EXPECT_TRUE(PageEdits(session).rewritePage(page, [&](std::span<const uint8_t> upright) {
+        rotationSeen = test::openDocument({upright.begin(), upright.end()})->page(0)->rotation();
+        return x;
+    }, "Edit Text"));
+    EXPECT_EQ(rotationSeen, 0);
+    EXPECT_EQ(pdf.page(1), page);
+    EXPECT_EQ(page->rotation(), 90);
+    EXPECT_EQ(lettersOf(pdf), "AXC");
+    EXPECT_EQ(fixture.undo.undoActionName(), "Edit Text");
+    EXPECT_EQ(session.revision(), 1);
+
+    fixture.undo.undo();
+    EXPECT_EQ(pdf.page(1), page);
+    EXPECT_EQ(lettersOf(pdf), "ABC");
+    EXPECT_EQ(page->rotation(), 90);
+    EXPECT_EQ(fixture.undo.redoActionName(), "Edit Text");
+    fixture.undo.redo();
+    EXPECT_EQ(lettersOf(pdf), "AXC");
+    EXPECT_EQ(session.revision(), 3);
+    EXPECT_EQ(told, (std::vector<std::shared_ptr<PDFPage>>{page, page, page}));
+}
+
+TEST(PageEdits, ARewriteThatFailsOrAnswersNothingChangesNothing)
+{
+    SessionFixture fixture(letterDocument("AB"));
+    auto& session = fixture.session();
+    const auto page = session.pdf().page(0);
+    PageEdits edits(session);
+    EXPECT_THROW(edits.rewritePage(page, [](auto) -> std::optional<std::vector<uint8_t>> {
+        throw std::runtime_error("rejected");
+    }, "Edit Text"), std::runtime_error);
+    EXPECT_FALSE(edits.rewritePage(page, [](auto) { return std::optional<std::vector<uint8_t>>(); }, "Edit Text"));
+    EXPECT_FALSE(edits.rewritePage(page, [](auto) { return std::optional(std::vector<uint8_t>{'%', 'P'}); },
+                                   "Edit Text"));
+    bool asked = false;
+    EXPECT_FALSE(edits.rewritePage(letterDocument("Y")->page(0), [&](auto upright) {
+        asked = true;
+        return std::optional(std::vector<uint8_t>(upright.begin(), upright.end()));
+    }, "Edit Text"));
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(lettersOf(session.pdf()), "AB");
+    EXPECT_EQ(session.revision(), 0);
+    EXPECT_FALSE(fixture.undo.canUndo());
 }
 
 // Three pages; the middle one says the marker word and is the target of the outline's only entry.

@@ -1,0 +1,309 @@
+#include "canvas/TextEditController.h"
+
+#include <cmath>
+#include <span>
+
+#include <QCoreApplication>
+#include <QTextBoundaryFinder>
+#include <QThreadPool>
+#include <QTimer>
+
+#include "engine/EnginePage.h"
+#include "engine/FontCharacters.h"
+#include "engine/ParagraphEdits.h"
+#include "engine/TextBlockAnalyzer.h"
+#include "engine/Utf.h"
+#include "pdf/PDFDocument.h"
+#include "pdf/PDFPage.h"
+#include "pdf/PDFPageEditCycle.h"
+#include "session/DocumentSession.h"
+#include "session/PageEdits.h"
+
+namespace tolva {
+namespace {
+
+// A point this close outside a paragraph's frame still hits it.
+constexpr double kHitSlop = 3;
+
+std::span<const uint8_t> bytesOf(const QByteArray& bytes)
+{
+    return {reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size())};
+}
+
+// The page alone and upright, opened in the engine; none when either step fails.
+std::shared_ptr<EngineDocument> openCopy(const PDFPage& page)
+{
+    const auto bytes = PDFPageEditCycle::uprightBytes(page);
+    if (!bytes)
+        return nullptr;
+    try {
+        return EngineDocument::open(*bytes);
+    } catch (const EngineError&) {
+        return nullptr;
+    }
+}
+
+double distance(const Point& p, const Rect& frame)
+{
+    const double dx = std::max({frame.minX() - p.x, p.x - frame.maxX(), 0.0});
+    const double dy = std::max({frame.minY() - p.y, p.y - frame.maxY(), 0.0});
+    return std::hypot(dx, dy);
+}
+
+bool isWhitespace(const QString& cluster)
+{
+    for (const QChar c : cluster)
+        if (!c.isSpace())
+            return false;
+    return true;
+}
+
+}  // namespace
+
+TextEditController::TextEditController(DocumentSession& session) : session_(session)
+{
+    // A page whose content changed has other paragraphs; one that is only turned keeps them, since
+    // the analysis always reads it upright.
+    connect(&session, &DocumentSession::pageRewritten, this,
+            [this](const std::shared_ptr<PDFPage>& page) { forget(page.get()); }, Qt::DirectConnection);
+    connect(&session, &DocumentSession::pageReplaced, this,
+            [this](const std::shared_ptr<PDFPage>& old, const std::shared_ptr<PDFPage>&) { forget(old.get()); },
+            Qt::DirectConnection);
+    // In edit mode the fonts' letters are gathered ahead of the first edit, and again after each
+    // change, once the change is on screen.
+    auto gatherInEditMode = [this] {
+        QTimer::singleShot(0, this, [this] {
+            if (session_.mode() == WorkMode::edit)
+                documentCoverage();
+        });
+    };
+    connect(&session, &DocumentSession::modeChanged, this, gatherInEditMode);
+    connect(&session, &DocumentSession::revisionChanged, this, gatherInEditMode);
+}
+
+TextEditController::~TextEditController() = default;
+
+void TextEditController::forget(const PDFPage* page)
+{
+    cache_.erase(page);
+    if (pageCoverage_ && pageCoverage_->page.get() == page)
+        pageCoverage_.reset();
+}
+
+// -- Questions of the page view -------------------------------------------------------------------
+
+const std::vector<TextBlock>& TextEditController::blocks(const std::shared_ptr<PDFPage>& page)
+{
+    static const std::vector<TextBlock> none;
+    if (!page)
+        return none;
+    if (const auto found = cache_.find(page.get()); found != cache_.end() && found->second.page == page)
+        return found->second.blocks;
+    const auto copy = openCopy(*page);
+    if (!copy)
+        return none;
+    std::vector<TextBlock> analysed;
+    try {
+        analysed = TextBlockAnalyzer::blocks(copy->page(0)->textObjects());
+    } catch (const EngineError&) {
+        return none;
+    }
+    return cache_.insert_or_assign(page.get(), CachedPage{page, std::move(analysed)}).first->second.blocks;
+}
+
+std::optional<TextBlock> TextEditController::block(const Point& point, const std::shared_ptr<PDFPage>& page)
+{
+    for (const TextBlock& b : blocks(page))
+        if (b.frame.insetBy(-kHitSlop, -kHitSlop).contains(point))
+            return b;
+    return std::nullopt;
+}
+
+std::optional<TextStyle> TextEditController::style(const Point& point, const std::shared_ptr<PDFPage>& page)
+{
+    const TextBlock* nearest = nullptr;
+    double best = 0;
+    for (const TextBlock& b : blocks(page)) {
+        const double d = distance(point, b.frame);
+        if (!nearest || d < best) {
+            nearest = &b;
+            best = d;
+        }
+    }
+    if (!nearest || nearest->runs.empty())
+        return std::nullopt;
+    // Characters per style; of two styles with as many, the one listed first.
+    std::map<int, size_t> lengths;
+    for (const StyledText& run : nearest->runs)
+        lengths[run.style] += utf32FromUtf8(run.text).size();
+    int winner = -1;
+    size_t most = 0;
+    for (const auto& [index, length] : lengths) {
+        if (winner < 0 || length > most) {
+            winner = index;
+            most = length;
+        }
+    }
+    if (winner < 0 || size_t(winner) >= nearest->styles.size())
+        return std::nullopt;
+    return nearest->styles[size_t(winner)];
+}
+
+const CharactersByFont& TextEditController::pageCoverage(const std::shared_ptr<PDFPage>& page)
+{
+    if (pageCoverage_ && pageCoverage_->page == page)
+        return pageCoverage_->coverage;
+    CharactersByFont coverage;
+    if (const auto copy = openCopy(*page))
+        coverage = copy->charactersByFont();
+    pageCoverage_ = PageCoverage{page, std::move(coverage)};
+    return pageCoverage_->coverage;
+}
+
+QStringList TextEditController::missingCharacters(const std::vector<StyledText>& runs, const TextBlock& block,
+                                                  const std::shared_ptr<PDFPage>& page)
+{
+    CharactersByFont known = documentCoverage();
+    if (page)
+        mergeFontCharacters(known, pageCoverage(page));
+    const std::vector<TextObject> objects = block.objects();
+    QStringList missing;
+    for (const StyledText& run : runs) {
+        if (run.style < 0 || size_t(run.style) >= block.styles.size())
+            continue;
+        const TextStyle& style = block.styles[size_t(run.style)];
+        const auto decides =
+            std::find_if(objects.begin(), objects.end(), [&](const TextObject& o) { return TextStyle(o) == style; });
+        if (decides == objects.end() || !decides->isEmbedded)
+            continue;
+        static const std::set<char32_t> nothing;
+        const auto entry = known.find(style.fontName);
+        const std::set<char32_t>& holds = entry == known.end() ? nothing : entry->second;
+        const QString text = QString::fromStdString(run.text);
+        QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+        for (qsizetype start = 0, end = graphemes.toNextBoundary(); end > 0;
+             start = end, end = graphemes.toNextBoundary()) {
+            const QString cluster = text.mid(start, end - start);
+            if (isWhitespace(cluster) || missing.contains(cluster))
+                continue;
+            const auto scalars = cluster.toUcs4();
+            if (std::all_of(scalars.begin(), scalars.end(), [&](char32_t c) { return holds.count(c) > 0; }))
+                continue;
+            missing.push_back(cluster);
+        }
+    }
+    return missing;
+}
+
+// -- Edits ----------------------------------------------------------------------------------------
+
+std::vector<uint8_t> TextEditController::singlePageData(const PDFPage& page)
+{
+    return PDFPageEditCycle::uprightBytes(page).value_or(std::vector<uint8_t>());
+}
+
+void TextEditController::rewrite(const std::shared_ptr<PDFPage>& page, const char* actionName,
+                                 const std::function<void(EngineDocument&)>& edit)
+{
+    const bool rewritten =
+        page && PageEdits(session_).rewritePage(page, [&](std::span<const uint8_t> upright) {
+            const auto copy = EngineDocument::open(upright);
+            edit(*copy);
+            return std::optional(copy->data(EngineDocument::SaveMode::full));
+        }, actionName);
+    if (!rewritten)
+        throw EngineError::editFailed(kReadBackFailed);
+}
+
+EditOutcome TextEditController::replaceParagraph(const TextBlock& block, const std::shared_ptr<PDFPage>& page,
+                                                 const std::vector<StyledText>& runs)
+{
+    EditOutcome outcome;
+    // What the document is known to show, and all that this page shows, tell whether a paragraph's
+    // own subset font can draw a new letter.
+    CharactersByFont coverage = documentCoverage();
+    rewrite(page, QT_TRANSLATE_NOOP("UndoAction", "Edit Text"), [&](EngineDocument& copy) {
+        try {
+            mergeFontCharacters(coverage, copy.charactersByFont());
+        } catch (const EngineError&) {
+        }
+        outcome = tolva::replaceParagraph(copy, block, 0, runs, std::nullopt, coverage);
+    });
+    return outcome;
+}
+
+void TextEditController::deleteParagraph(const TextBlock& block, const std::shared_ptr<PDFPage>& page)
+{
+    rewrite(page, QT_TRANSLATE_NOOP("UndoAction", "Delete Paragraph"),
+            [&](EngineDocument& copy) { tolva::deleteParagraph(copy, block, 0); });
+}
+
+void TextEditController::moveParagraph(const TextBlock& block, const std::shared_ptr<PDFPage>& page, double dx,
+                                       double dy)
+{
+    rewrite(page, QT_TRANSLATE_NOOP("UndoAction", "Move Paragraph"),
+            [&](EngineDocument& copy) { tolva::moveParagraph(copy, block, 0, dx, dy); });
+}
+
+void TextEditController::addText(const std::shared_ptr<PDFPage>& page, const std::string& text, const Font& font,
+                                 RGBA color, const Point& origin)
+{
+    rewrite(page, QT_TRANSLATE_NOOP("UndoAction", "Add Text"), [&](EngineDocument& copy) {
+        tolva::addText(copy, text, 0, font, color, 0, origin.x, origin.y, true);
+    });
+}
+
+// -- The document's characters per font ----------------------------------------------------------
+
+bool TextEditController::hasCurrentCoverage() const
+{
+    return coverageRevision_ == session_.revision();
+}
+
+const CharactersByFont& TextEditController::documentCoverage()
+{
+    if (!hasCurrentCoverage() && gathering_ != session_.revision())
+        startCoverage();
+    return coverage_;
+}
+
+void TextEditController::startCoverage()
+{
+    const int revision = session_.revision();
+    // The bytes are taken here, where the document lives; reading them runs on a worker, which holds
+    // nothing of the session, only a weak way back.
+    const auto bytes = session_.pdf().data();
+    gathering_ = revision;
+    ++coverageReadings_;
+    QThreadPool::globalInstance()->start([bytes, revision, controller = QPointer<TextEditController>(this)] {
+        CharactersByFont coverage;
+        if (bytes && !bytes->isEmpty()) {
+            try {
+                coverage = EngineDocument::open(bytesOf(*bytes))->charactersByFont();
+            } catch (const EngineError&) {
+                coverage.clear();
+            }
+        }
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [controller, revision, coverage = std::move(coverage)]() mutable {
+                if (controller)
+                    controller->coverageArrived(revision, std::move(coverage));
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void TextEditController::coverageArrived(int revision, CharactersByFont coverage)
+{
+    if (gathering_ == revision)
+        gathering_.reset();
+    // An older reading than the one held tells nothing new.
+    if (revision < coverageRevision_)
+        return;
+    coverage_ = std::move(coverage);
+    coverageRevision_ = revision;
+    emit coverageChanged();
+}
+
+}  // namespace tolva
