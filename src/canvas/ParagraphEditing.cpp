@@ -11,6 +11,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
 
 #include "canvas/HoverOutlineView.h"
 #include "canvas/ParagraphTextView.h"
@@ -68,6 +69,9 @@ QFont editorFont(const std::optional<Font>& font, double size, double scale, dou
     }
     q.setPointSizeF(std::max(0.1, size * scale * 72.0 / std::max(1.0, dpi)));
     q.setKerning(true);
+    // The page sets its letters at their designed widths; hinted ones would make lines longer and
+    // wrap them where the page did not.
+    q.setHintingPreference(QFont::PreferNoHinting);
     return q;
 }
 
@@ -296,8 +300,8 @@ bool ParagraphEditing::openParagraphEditor(const TextBlock& block, const std::sh
     // The fonts' letters are gathered in the background while the user types; the notice is
     // brought up to date when they arrive.
     if (TextEditController* c = controller()) {
-        c->documentCoverage();
         connect(c, &TextEditController::coverageChanged, editor, [this] { paragraphTextDidChange(); });
+        QTimer::singleShot(0, c, [c] { c->documentCoverage(); });
     }
     if (runs != block.runs)
         paragraphTextDidChange();

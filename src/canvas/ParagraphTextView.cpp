@@ -37,6 +37,8 @@ ParagraphTextView::ParagraphTextView(QWidget* parent) : QTextEdit(parent)
     setTabChangesFocus(false);
     setAttribute(Qt::WA_MacShowFocusRect, false);
     document()->setDocumentMargin(0);
+    // Lines are measured as the page measures them, not in whole screen pixels.
+    document()->setUseDesignMetrics(true);
     connect(this, &QTextEdit::textChanged, this, &ParagraphTextView::textDidChange);
 }
 

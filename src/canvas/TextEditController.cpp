@@ -69,16 +69,14 @@ TextEditController::TextEditController(DocumentSession& session) : session_(sess
     connect(&session, &DocumentSession::pageReplaced, this,
             [this](const std::shared_ptr<PDFPage>& old, const std::shared_ptr<PDFPage>&) { forget(old.get()); },
             Qt::DirectConnection);
-    // In edit mode the fonts' letters are gathered ahead of the first edit, and again after each
-    // change, once the change is on screen.
-    auto gatherInEditMode = [this] {
+    // Going into edit mode, the fonts' letters are gathered ahead of the first edit (once the mode
+    // is on screen); after a change, when an editor asks for them again.
+    connect(&session, &DocumentSession::modeChanged, this, [this] {
         QTimer::singleShot(0, this, [this] {
             if (session_.mode() == WorkMode::edit)
                 documentCoverage();
         });
-    };
-    connect(&session, &DocumentSession::modeChanged, this, gatherInEditMode);
-    connect(&session, &DocumentSession::revisionChanged, this, gatherInEditMode);
+    });
 }
 
 TextEditController::~TextEditController() = default;
@@ -163,7 +161,8 @@ const CharactersByFont& TextEditController::pageCoverage(const std::shared_ptr<P
 QStringList TextEditController::missingCharacters(const std::vector<StyledText>& runs, const TextBlock& block,
                                                   const std::shared_ptr<PDFPage>& page)
 {
-    CharactersByFont known = documentCoverage();
+    // What is known now: the letters are gathered when an editor opens, not at every key.
+    CharactersByFont known = coverage_;
     if (page)
         mergeFontCharacters(known, pageCoverage(page));
     const std::vector<TextObject> objects = block.objects();
@@ -221,7 +220,7 @@ EditOutcome TextEditController::replaceParagraph(const TextBlock& block, const s
     EditOutcome outcome;
     // What the document is known to show, and all that this page shows, tell whether a paragraph's
     // own subset font can draw a new letter.
-    CharactersByFont coverage = documentCoverage();
+    CharactersByFont coverage = coverage_;
     rewrite(page, QT_TRANSLATE_NOOP("UndoAction", "Edit Text"), [&](EngineDocument& copy) {
         try {
             mergeFontCharacters(coverage, copy.charactersByFont());
@@ -284,8 +283,11 @@ void TextEditController::startCoverage()
                 coverage.clear();
             }
         }
+        QCoreApplication* application = QCoreApplication::instance();
+        if (!application)
+            return;
         QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
+            application,
             [controller, revision, coverage = std::move(coverage)]() mutable {
                 if (controller)
                     controller->coverageArrived(revision, std::move(coverage));

@@ -57,8 +57,9 @@ public:
     // page without paragraphs.
     std::optional<TextStyle> style(const Point& point, const std::shared_ptr<PDFPage>& page);
     // The letters (grapheme clusters) of the runs that the embedded fonts of the paragraph's own
-    // styles are not known to hold, each once, in order of first appearance. Spaces and line breaks
-    // are never missing, and text in a style whose font is not embedded reports nothing.
+    // styles are not known to hold (by what the page shows and what is known of the document), each
+    // once, in order of first appearance. Spaces and line breaks are never missing, and text in a
+    // style whose font is not embedded reports nothing.
     QStringList missingCharacters(const std::vector<StyledText>& runs, const TextBlock& block,
                                   const std::shared_ptr<PDFPage>& page);
 

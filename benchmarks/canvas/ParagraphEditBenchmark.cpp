@@ -1,0 +1,129 @@
+// A paragraph edit as a person makes it, from the commit to the page drawn anew: the editor over a
+// paragraph of a generated report page holds a changed text, Ctrl+Return commits it, the engine
+// rewrites the page through the one-page edit cycle, and the page view draws the rewritten page.
+// Goal: < 80 ms from the commit to the repainted page. The same on a page of a long document
+// (whose letters per font are gathered off the main thread meanwhile), and the commit alone.
+//
+// Runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QThread>
+
+#include "canvas/CanvasFixture.h"
+#include "canvas/ParagraphEditing.h"
+#include "canvas/ParagraphTextView.h"
+#include "canvas/TextEditController.h"
+#include "pdf/PDFPage.h"
+#include "support/EditFixtures.h"
+
+namespace {
+
+using namespace tolva;
+
+template <class Done>
+bool runUntil(Done&& done, int timeoutMs = 10000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        QThread::usleep(100);
+    }
+    return true;
+}
+
+// One commit after another on the third paragraph (or the last) of page `pageIndex`, each undone off the clock.
+void commitAndRepaint(benchmark::State& state, const std::vector<uint8_t>& pdf, int pageIndex, bool waitForPaint)
+{
+    test::CanvasFixture f(test::openDocument(pdf));
+    TolvaPDFView& view = f.show({1000, 800});
+    DocumentSession& session = f.session();
+    session.setMode(WorkMode::edit);
+    const auto page = session.pdf().page(pageIndex);
+    view.setScaleFactor(1);
+    view.goToPage(page);
+    auto& controller = session.controller<TextEditController>();
+    runUntil([&] { return controller.hasCurrentCoverage(); });
+    const auto& blocks = controller.blocks(page);
+    if (blocks.empty()) {
+        state.SkipWithError("the page has no paragraphs");
+        return;
+    }
+    const TextBlock paragraph = blocks[std::min<size_t>(2, blocks.size() - 1)];
+    const Point inside{paragraph.frame.midX(), paragraph.frame.midY()};
+    const QObject context;
+    const PDFPage* drawn = nullptr;
+    QObject::connect(&view, &PDFView::pageDrawn, &context, [&](const PDFPage* p) { drawn = p; });
+
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!view.paragraphEditing().beginParagraphEdit(page, inside)) {
+            state.SkipWithError("the paragraph did not open");
+            return;
+        }
+        ParagraphTextView* editor = view.paragraphEditing().editorView();
+        editor->moveCursor(QTextCursor::End);
+        editor->insertPlainText(QStringLiteral(" A sentence more."));
+        runUntil([&] { return !view.isRendering(); });
+        drawn = nullptr;
+        state.ResumeTiming();
+
+        QElapsedTimer clock;
+        clock.start();
+        view.paragraphEditing().endParagraphEdit(ParagraphEditing::Ending::commitInPlace);
+        if (waitForPaint && !runUntil([&] { return drawn == page.get() && !view.isRendering(); })) {
+            state.SkipWithError("the page was not drawn");
+            return;
+        }
+        state.SetIterationTime(clock.nsecsElapsed() / 1e9);
+
+        state.PauseTiming();
+        if (session.revision() == 0) {
+            state.SkipWithError(session.toast().toStdString().c_str());
+            return;
+        }
+        f.undo.undo();
+        runUntil([&] { return !view.isRendering(); });
+        state.ResumeTiming();
+    }
+}
+
+void BM_CommitToRepaintedPage(benchmark::State& state)
+{
+    static const auto pdf = test::typicalPage();
+    commitAndRepaint(state, pdf, 0, true);
+}
+BENCHMARK(BM_CommitToRepaintedPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_CommitToRepaintedPageOfALongDocument(benchmark::State& state)
+{
+    static const auto pdf = test::longDocument(300);
+    commitAndRepaint(state, pdf, 150, true);
+}
+BENCHMARK(BM_CommitToRepaintedPageOfALongDocument)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The engine's part and the swap, without waiting for the page to be drawn.
+void BM_CommitAlone(benchmark::State& state)
+{
+    static const auto pdf = test::typicalPage();
+    commitAndRepaint(state, pdf, 0, false);
+}
+BENCHMARK(BM_CommitAlone)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    tolva::test::widgetApplication();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
