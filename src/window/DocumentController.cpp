@@ -72,9 +72,9 @@ QString askSavePathWithDialog(QWidget* window, const QString& suggested)
     return dialog.selectedFiles().constFirst();
 }
 
-QStringList askOpenPathsWithDialog(QWidget* parent)
+QStringList askOpenPathsWithDialog(QWidget* parent, const QString& folder)
 {
-    return QFileDialog::getOpenFileNames(parent, QCoreApplication::translate("DocumentController", "Open"), {},
+    return QFileDialog::getOpenFileNames(parent, QCoreApplication::translate("DocumentController", "Open"), folder,
                                          QCoreApplication::translate("DocumentController", "PDF Documents (*.pdf)"));
 }
 
@@ -173,7 +173,10 @@ void DocumentController::openFiles(const QStringList& paths)
 
 void DocumentController::showOpenPanel(QWidget* parent)
 {
-    const QStringList paths = services_.askOpenPaths(parent);
+    const QString file = filePath(qobject_cast<QMainWindow*>(parent ? parent->window() : nullptr));
+    const QString folder = file.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                                          : QFileInfo(file).absolutePath();
+    const QStringList paths = services_.askOpenPaths(parent, folder);
     for (const QString& path : paths)
         open(path, parent);
 }

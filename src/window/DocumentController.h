@@ -49,8 +49,8 @@ public:
         std::function<SaveAnswer(QWidget* window, const QString& documentName)> askToSave;
         // Asks where to save; empty: cancelled.
         std::function<QString(QWidget* window, const QString& suggestedPath)> askSavePath;
-        // Asks which files to open; empty: cancelled.
-        std::function<QStringList(QWidget* parent)> askOpenPaths;
+        // Asks which files to open, starting in `folder`; empty: cancelled.
+        std::function<QStringList(QWidget* parent, const QString& folder)> askOpenPaths;
         // Tells the user what went wrong.
         std::function<void(QWidget* parent, const QString& message, const QString& detail)> showError;
         // Opens the application's own windows by id ("welcome", "help"); none: those items are
@@ -72,7 +72,8 @@ public:
     QMainWindow* open(const QString& path, QWidget* messageParent = nullptr);
     // Opens each file; the last window opened or found is in front.
     void openFiles(const QStringList& paths);
-    // The open panel, then the chosen files.
+    // The open panel (in the folder of the parent window's file, else the documents folder), then
+    // the chosen files.
     void showOpenPanel(QWidget* parent = nullptr);
 
     // Saves the window's document to its file, or asks where for a new one. False when it was not
@@ -98,6 +99,8 @@ public:
     // The name the window's title shows: the file's name, or "Untitled", "Untitled 2" …
     QString displayName(const QMainWindow* window) const;
     TolvaCommands* commands(const QMainWindow* window) const;
+    // Shows the window (again, when it was minimised), in front, with the keyboard focus.
+    static void bringToFront(QMainWindow* window);
     bool isEdited(const QMainWindow* window) const;
 
     RecentDocuments& recentDocuments() const { return *recent_; }
@@ -122,7 +125,6 @@ private:
     // Asks about unsaved changes; true when the window may close.
     bool mayClose(Entry& entry);
     bool saveTo(Entry& entry, const QString& path);
-    void bringToFront(QMainWindow* window);
     int nextUntitledNumber() const;
 
     Services services_;

@@ -1,6 +1,7 @@
 #include "window/TolvaCommands.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMainWindow>
@@ -283,6 +284,25 @@ void TolvaCommands::buildWindowAndHelpMenus()
     add(windowMenu, Command::welcome, [this] {
         if (controller_.services().openWindow)
             controller_.services().openWindow(QStringLiteral("welcome"));
+    });
+    // Below it, every document window by its name, this one checked: choosing one brings it to
+    // the front.
+    auto* documents = new QActionGroup(windowMenu);
+    connect(windowMenu, &QMenu::aboutToShow, this, [this, windowMenu, documents] {
+        for (QAction* item : documents->actions())
+            delete item;
+        for (QMainWindow* other : controller_.windows()) {
+            if (documents->actions().isEmpty())
+                windowMenu->addSeparator()->setActionGroup(documents);
+            QAction* item = windowMenu->addAction(literalActionText(controller_.displayName(other)));
+            item->setCheckable(true);
+            item->setChecked(other == window_);
+            item->setActionGroup(documents);
+            connect(item, &QAction::triggered, this, [this, other = QPointer<QMainWindow>(other)] {
+                if (other)
+                    controller_.bringToFront(other);
+            });
+        }
     });
     QMenu* help = window_->menuBar()->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("help"));

@@ -52,7 +52,10 @@ struct AppFixture {
             suggestedPaths.append(suggested);
             return savePath;
         };
-        services.askOpenPaths = [this](QWidget*) { return openPaths; };
+        services.askOpenPaths = [this](QWidget*, const QString& folder) {
+            openPanelFolders.append(folder);
+            return openPaths;
+        };
         services.showError = [this](QWidget*, const QString& message, const QString& detail) {
             errors.append(detail.isEmpty() ? message : message + QLatin1Char(' ') + detail);
         };
@@ -114,6 +117,7 @@ struct AppFixture {
     QString savePath;                // the save panel's answer; empty: cancelled
     QStringList suggestedPaths;
     QStringList openPaths;  // the open panel's answer
+    QStringList openPanelFolders;
     QStringList errors;
     QStringList appWindows;     // the application's own windows that exist ("welcome", "help")
     QStringList openedWindows;  // those opened, in order

@@ -291,3 +291,49 @@ TEST(TolvaCommands, NewAndCloseFromTheMenus)
 
 }  // namespace
 }  // namespace tolva
+
+namespace tolva {
+namespace {
+
+TEST(TolvaCommands, WindowMenuListsTheDocumentsAndBringsOneToTheFront)
+{
+    MenusFixture app;
+    QMainWindow* other = app.controller().open(app.writePdf("Q&A.pdf"));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(other));
+    QMenu* windows = app.commands->menu(QStringLiteral("window"));
+    emit windows->aboutToShow();
+    QStringList titles;
+    QAction* toOther = nullptr;
+    for (QAction* item : windows->actions()) {
+        if (item->isSeparator())
+            continue;
+        titles.append(item->text() + (item->isChecked() ? QStringLiteral(" ✓") : QString()));
+        if (item->text() == QStringLiteral("Q&&A.pdf"))
+            toOther = item;
+    }
+    EXPECT_EQ(titles, (QStringList{"Welcome to Tolva", "Pages.pdf ✓", "Q&&A.pdf"}));
+    // Opening the menu again lists them once (after "Welcome to Tolva" and a separator).
+    emit windows->aboutToShow();
+    ASSERT_EQ(windows->actions().size(), 4);
+    toOther = windows->actions().at(3);
+
+    QApplication::setActiveWindow(app.window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(app.window));
+    ASSERT_NE(toOther, nullptr);
+    toOther->trigger();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(other));
+}
+
+TEST(TolvaCommands, OpenStartsInTheFolderOfTheWindowsFile)
+{
+    MenusFixture app;
+    const QString second = app.writePdf("Second.pdf");
+    app.openPaths = {second};
+    app.commands->action(Command::open)->trigger();
+    EXPECT_EQ(app.openPanelFolders, QStringList{QString::fromStdString(app.dir.path().string())});
+    ASSERT_EQ(app.controller().windows().size(), 2u);
+    EXPECT_EQ(app.controller().filePath(app.controller().windows().back()), second);
+}
+
+}  // namespace
+}  // namespace tolva
