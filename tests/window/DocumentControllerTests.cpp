@@ -12,6 +12,7 @@
 #include "pdf/PDFAnnotation.h"
 #include "pdf/PDFDocument.h"
 #include "pdf/PDFPage.h"
+#include "preferences/AppAppearance.h"
 #include "session/AnnotationEdits.h"
 #include "window/AppFixture.h"
 #include "window/RecentDocuments.h"
@@ -321,6 +322,29 @@ TEST(DocumentController, RecentDocumentsAreNewestFirstAndOnlyFilesThatExist)
     EXPECT_EQ(RecentDocuments(reread).paths(), paths);
     recent.clear();
     EXPECT_TRUE(recent.paths().isEmpty());
+}
+
+}  // namespace
+}  // namespace tolva
+
+namespace tolva {
+namespace {
+
+TEST(TolvaApp, TheStoredAppearanceAppliesBeforeTheFirstWindow)
+{
+    test::TempDir dir;
+    test::widgetApplication();
+    Settings settings(QString::fromStdString((dir / "settings.ini").string()));
+    settings.setText(QLatin1String(Settings::appearanceKey), QStringLiteral("dark"));
+    DocumentController::Services services;
+    services.settings = &settings;
+    {
+        TolvaApp app(services);
+        EXPECT_EQ(QApplication::palette().color(QPalette::Window), darkPalette().color(QPalette::Window));
+        QMainWindow* window = app.controller().newDocument();
+        EXPECT_EQ(window->palette().color(QPalette::Window), darkPalette().color(QPalette::Window));
+    }
+    applyAppearance(AppAppearance::light, settings);
 }
 
 }  // namespace
