@@ -34,9 +34,13 @@ QByteArray source(CanvasSymbol symbol)
 
 void paint(QPainter& painter, CanvasSymbol symbol, const QRectF& rect, const QColor& color)
 {
+    paintSource(painter, source(symbol), rect, color);
+}
+
+void paintSource(QPainter& painter, QByteArray svg, const QRectF& rect, const QColor& color)
+{
     // One colour per drawing: the stroke takes it opaque and the painter the alpha, which SVG's
     // colour syntax has no room for.
-    QByteArray svg = source(symbol);
     svg.replace("currentColor", color.name(QColor::HexRgb).toLatin1());
     QSvgRenderer renderer(svg);
     if (!renderer.isValid())

@@ -31,6 +31,8 @@ namespace canvasSymbols {
 QByteArray source(CanvasSymbol symbol);
 // Draws the symbol into the rectangle in the colour (its alpha too).
 void paint(QPainter& painter, CanvasSymbol symbol, const QRectF& rect, const QColor& color);
+// The same for SVG text drawn on the same terms (stroke "currentColor"): the window's own symbols.
+void paintSource(QPainter& painter, QByteArray svg, const QRectF& rect, const QColor& color);
 // The symbol as a picture of `size` points for a screen of the device pixel ratio.
 QPixmap pixmap(CanvasSymbol symbol, const QSize& size, const QColor& color, qreal devicePixelRatio = 1);
 

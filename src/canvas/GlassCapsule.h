@@ -15,6 +15,8 @@ namespace glassMaterial {
 
 // Paints the capsule filling the rectangle (corner radius half its height).
 void paintCapsule(QPainter& painter, const QRectF& rect, const QPalette& palette);
+// The same material in a rectangle with rounded corners (a message of several lines).
+void paintRoundedRect(QPainter& painter, const QRectF& rect, double radius, const QPalette& palette);
 
 }  // namespace glassMaterial
 

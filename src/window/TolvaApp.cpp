@@ -1,15 +1,12 @@
 #include "window/TolvaApp.h"
 
 #include <QApplication>
-#include <QMainWindow>
 #include <QTimer>
 #include <QUrl>
 
-#include "canvas/PDFCanvas.h"
 #include "preferences/AppAppearance.h"
 #include "preferences/Settings.h"
 #include "session/DocumentSession.h"
-#include "session/UndoManager.h"
 
 namespace tolva {
 
@@ -38,24 +35,16 @@ std::shared_ptr<PDFFileDocument> TolvaApp::makeBlankDocument()
 DocumentWindowParts TolvaApp::makeDocumentWindow(std::shared_ptr<PDFFileDocument> file, const QString& path,
                                                  Settings* settings)
 {
-    auto* window = new QMainWindow;
-    window->resize(defaultWindowSize);
-    window->setMinimumSize(minimumWindowSize);
-    // The window owns its undo manager and its session, for exactly its own life.
-    auto* undo = new UndoManager(window);
     SessionServices services;
     services.settings = settings;
-    auto* session = new DocumentSession(std::move(file), services, window);
-    session->setUndoManager(undo);
-    session->setFileURL(path);
-    auto* canvas = new PDFCanvas(*session, window);
-    window->setCentralWidget(canvas->view());
-    canvas->view()->setFocus();
+    // The window owns its session and its undo manager, for exactly its own life.
+    auto* window = new DocumentWindow(std::make_unique<DocumentSession>(std::move(file), services), path);
 
     DocumentWindowParts parts;
     parts.window = window;
-    parts.session = session;
-    parts.undoManager = undo;
+    parts.session = &window->session();
+    parts.undoManager = &window->undoManager();
+    parts.focusSearch = [window] { window->focusSearchField(); };
     return parts;
 }
 

@@ -8,6 +8,7 @@
 
 #include "session/PDFFileDocument.h"
 #include "window/DocumentController.h"
+#include "window/DocumentWindow.h"
 
 namespace tolva {
 
@@ -22,8 +23,8 @@ class TolvaApp : public QObject {
 
 public:
     // The size a document window opens at, and the least it may be made.
-    static constexpr QSize defaultWindowSize{1180, 860};
-    static constexpr QSize minimumWindowSize{720, 480};
+    static constexpr QSize defaultWindowSize = DocumentWindow::defaultSize;
+    static constexpr QSize minimumWindowSize = DocumentWindow::minimumContentSize;
 
     // `services` as for the controller; members left empty take the application's own (windows
     // with the editing canvas, the open probe, the standard dialogs, the shared settings).

@@ -135,8 +135,10 @@ TEST(TolvaCommands, EnablingFollowsSelectionSettingAndWhatTheWindowOffers)
         parts.startComparison = [](DocumentSession&) {};
         parts.focusSearch = [] {};
     };
+    // A plain window offers none of them, not even the search field.
+    const auto nothing = [](DocumentWindowParts& parts) { parts.focusSearch = nullptr; };
     for (const Row& row : rows) {
-        auto app = std::make_unique<MenusFixture>(row.offersViews ? everything : nullptr, row.askEnabled);
+        auto app = std::make_unique<MenusFixture>(row.offersViews ? everything : nothing, row.askEnabled);
         if (row.offersViews) {
             app->appWindows = {QStringLiteral("welcome"), QStringLiteral("help")};
             app->commands->update();

@@ -1,0 +1,343 @@
+#include "window/DocumentWindow.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QLineEdit>
+#include <QShowEvent>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+#include "canvas/FloatingPlacement.h"
+#include "canvas/MarkupBar.h"
+#include "canvas/PDFCanvas.h"
+#include "canvas/TolvaPDFView.h"
+#include "pdf/PDFDocument.h"
+#include "session/DocumentSearch.h"
+#include "window/DocumentToolbar.h"
+#include "window/EditHint.h"
+#include "window/PageIndicator.h"
+#include "window/TransientMessage.h"
+
+namespace tolva {
+namespace {
+
+constexpr int searchFieldWidth = 200;
+// How many pages the scanned-page check looks at.
+constexpr int scanCheckPages = 3;
+
+// A column of the split that shows one view, or nothing.
+QWidget* makeColumn(QWidget* parent)
+{
+    auto* column = new QWidget(parent);
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    column->hide();
+    return column;
+}
+
+void putInColumn(QWidget* column, QWidget* view)
+{
+    auto* layout = column->layout();
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        if (QWidget* old = item->widget())
+            old->deleteLater();
+        delete item;
+    }
+    if (view)
+        layout->addWidget(view);
+}
+
+}  // namespace
+
+DocumentWindow::DocumentWindow(std::unique_ptr<DocumentSession> session, const QString& fileURL, QWidget* parent)
+    : QMainWindow(parent), session_(std::move(session)), fileURL_(fileURL), shownMode_(session_->mode())
+{
+    resize(defaultSize);
+    setMinimumSize(minimumContentSize);
+
+    columns_ = new QSplitter(Qt::Horizontal, this);
+    columns_->setChildrenCollapsible(false);
+    columns_->setHandleWidth(1);
+    sidebarColumn_ = makeColumn(columns_);
+    detail_ = new QWidget(columns_);
+    auto* detailLayout = new QVBoxLayout(detail_);
+    detailLayout->setContentsMargins(0, 0, 0, 0);
+    inspectorColumn_ = makeColumn(columns_);
+    inspectorColumn_->setMinimumWidth(inspectorMinimumWidth);
+    inspectorColumn_->setMaximumWidth(inspectorMaximumWidth);
+    columns_->addWidget(sidebarColumn_);
+    columns_->addWidget(detail_);
+    columns_->addWidget(inspectorColumn_);
+    columns_->setStretchFactor(1, 1);
+    setCentralWidget(columns_);
+
+    bridge_ = new PDFCanvas(*session_, detail_);
+    detailLayout->addWidget(bridge_->view());
+    detail_->installEventFilter(this);
+    bridge_->view()->viewport()->installEventFilter(this);
+
+    buildToolbar();
+
+    DocumentSession& s = *session_;
+    connect(&s, &DocumentSession::modeChanged, this, &DocumentWindow::modeChanged);
+    connect(&s, &DocumentSession::compareChanged, this, &DocumentWindow::compareChanged);
+    connect(&s, &DocumentSession::toastChanged, this, &DocumentWindow::toastChanged);
+    connect(&s, &DocumentSession::showsInspectorChanged, this, &DocumentWindow::applyColumns);
+    connect(&s, &DocumentSession::isScanChanged, this, [this] {
+        if (session_->mode() == WorkMode::read)
+            showModeOverlay();
+    });
+
+    message_ = new TransientMessage(bridge_->view()->viewport());
+    message_->installEventFilter(this);
+    showModeOverlay();
+    showIndicator(s.mode() != WorkMode::pages);
+    applyColumns();
+    bridge_->view()->setFocus(Qt::OtherFocusReason);
+}
+
+DocumentWindow::~DocumentWindow()
+{
+    // The views go before the session that they watch, and the session before the undo manager
+    // that it registers with.
+    delete columns_;
+    removeToolBar(toolbar_);
+    delete toolbar_;
+    session_.reset();
+}
+
+void DocumentWindow::buildToolbar()
+{
+    toolbar_ = new DocumentToolbar(*session_, this);
+    searchField_ = new QLineEdit(toolbar_);
+    searchField_->setPlaceholderText(tr("Search"));
+    searchField_->setAccessibleName(tr("Search"));
+    searchField_->setClearButtonEnabled(true);
+    searchField_->setFixedWidth(searchFieldWidth);
+    searchField_->setText(session_->searchText());
+    toolbar_->addWidget(searchField_);
+    addToolBar(Qt::TopToolBarArea, toolbar_);
+
+    // Typing changes only the session's text; the session runs the search itself.
+    connect(searchField_, &QLineEdit::textChanged, this, [this](const QString& text) { session_->setSearchText(text); });
+    connect(session_.get(), &DocumentSession::searchTextChanged, this, [this] {
+        if (searchField_->text() != session_->searchText())
+            searchField_->setText(session_->searchText());
+    });
+    connect(searchField_, &QLineEdit::returnPressed, this,
+            [this] { session_->controller<DocumentSearch>().nextSearchResult(); });
+}
+
+TolvaPDFView* DocumentWindow::canvas() const
+{
+    return bridge_ ? bridge_->view() : nullptr;
+}
+
+TransientMessage* DocumentWindow::message() const
+{
+    return message_;
+}
+
+PageIndicator* DocumentWindow::pageIndicator() const
+{
+    return indicator_;
+}
+
+void DocumentWindow::focusSearchField()
+{
+    searchField_->setFocus(Qt::ShortcutFocusReason);
+    searchField_->selectAll();
+}
+
+void DocumentWindow::setColumnVisibility(ColumnVisibility visibility)
+{
+    if (visibility == columnVisibility_)
+        return;
+    columnVisibility_ = visibility;
+    applyColumns();
+    emit columnVisibilityChanged();
+}
+
+void DocumentWindow::setSidebar(QWidget* sidebar)
+{
+    sidebar_ = sidebar;
+    putInColumn(sidebarColumn_, sidebar);
+    applyColumns();
+}
+
+void DocumentWindow::setInspector(QWidget* inspector)
+{
+    inspector_ = inspector;
+    putInColumn(inspectorColumn_, inspector);
+    applyColumns();
+}
+
+bool DocumentWindow::isSidebarShown() const
+{
+    return !sidebarColumn_->isHidden();
+}
+
+bool DocumentWindow::isInspectorShown() const
+{
+    return !inspectorColumn_->isHidden();
+}
+
+void DocumentWindow::applyColumns()
+{
+    sidebarColumn_->setVisible(sidebar_ && columnVisibility_ == ColumnVisibility::all);
+    const bool inspector = inspector_ && session_->showsInspector();
+    if (inspector && inspectorColumn_->isHidden()) {
+        inspectorColumn_->show();
+        QList<int> sizes = columns_->sizes();
+        const int total = sizes[0] + sizes[1] + sizes[2];
+        sizes[2] = inspectorIdealWidth;
+        sizes[1] = std::max(0, total - sizes[0] - sizes[2]);
+        columns_->setSizes(sizes);
+    } else if (!inspector) {
+        inspectorColumn_->hide();
+    }
+}
+
+void DocumentWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!appeared_) {
+        appeared_ = true;
+        appeared();
+    }
+}
+
+void DocumentWindow::appeared()
+{
+    const int pageCount = session_->pdf().pageCount();
+    if (pageCount > 0)
+        session_->refreshScanState(std::min(pageCount, scanCheckPages));
+    session_->setUndoManager(&undoManager_);
+    session_->setFileURL(fileURL_);
+    if (session_->mode() == WorkMode::pages)
+        setColumnVisibility(ColumnVisibility::detailOnly);
+}
+
+bool DocumentWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize) {
+        if (watched == detail_)
+            updateCanvasWidth(detail_->width());
+        else if (canvas() && (watched == canvas()->viewport() || watched == message_ || watched == indicator_))
+            placeStatus();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void DocumentWindow::updateCanvasWidth(double width)
+{
+    if (std::abs(session_->canvasWidth() - width) > canvasWidthTolerance)
+        session_->setCanvasWidth(width);
+}
+
+void DocumentWindow::modeChanged()
+{
+    const WorkMode old = shownMode_;
+    const WorkMode mode = session_->mode();
+    shownMode_ = mode;
+    if (mode == WorkMode::pages)
+        setColumnVisibility(ColumnVisibility::detailOnly);
+    else if (old == WorkMode::pages)
+        setColumnVisibility(ColumnVisibility::all);
+    showModeOverlay();
+    showIndicator(mode != WorkMode::pages);
+}
+
+void DocumentWindow::compareChanged()
+{
+    const bool comparing = session_->compare() != nullptr;
+    if (comparing == comparing_)
+        return;
+    comparing_ = comparing;
+    if (comparing)
+        setColumnVisibility(ColumnVisibility::detailOnly);
+    else
+        setColumnVisibility(session_->mode() == WorkMode::pages ? ColumnVisibility::detailOnly : ColumnVisibility::all);
+}
+
+void DocumentWindow::showModeOverlay()
+{
+    // Each bar starts afresh whenever its mode begins.
+    delete modeOverlay_.data();
+    TolvaPDFView* view = canvas();
+    if (!view)
+        return;
+    QWidget* over = view->viewport();
+    QWidget* overlay = nullptr;
+    int padding = modeBarTopPadding;
+    switch (session_->mode()) {
+    case WorkMode::markup:
+        overlay = new MarkupBar(*session_, over);
+        break;
+    case WorkMode::edit:
+        overlay = new EditHint(*session_, over);
+        padding = editHintTopPadding;
+        break;
+    case WorkMode::read:
+    case WorkMode::sign:
+    case WorkMode::pages:
+    case WorkMode::redact:
+        break;
+    }
+    modeOverlay_ = overlay;
+    if (!overlay)
+        return;
+    new FloatingPlacement(overlay, over, FloatingPlacement::Edge::top, padding);
+    overlay->show();
+}
+
+void DocumentWindow::showIndicator(bool shows)
+{
+    if (shows == bool(indicator_))
+        return;
+    if (!shows) {
+        delete indicator_.data();
+        placeStatus();
+        return;
+    }
+    TolvaPDFView* view = canvas();
+    if (!view)
+        return;
+    // A fresh indicator each time: shown, not hovered, no page being typed.
+    indicator_ = new PageIndicator(*session_, view->viewport());
+    indicator_->installEventFilter(this);
+    indicator_->adjustSize();
+    placeStatus();
+    indicator_->show();
+}
+
+void DocumentWindow::toastChanged()
+{
+    message_->setText(session_->toast());
+    placeStatus();
+}
+
+void DocumentWindow::placeStatus()
+{
+    TolvaPDFView* view = canvas();
+    if (!view)
+        return;
+    const QSize area = view->viewport()->size();
+    int bottom = area.height() - statusBottomPadding;
+    if (indicator_) {
+        const QSize size = indicator_->sizeHint();
+        indicator_->resize(size);
+        indicator_->placeAt(QPoint((area.width() - size.width()) / 2, bottom - size.height()));
+        indicator_->raise();
+        bottom -= size.height() + statusSpacing;
+    }
+    if (message_) {
+        const QSize size = message_->size();
+        message_->placeAt(QPoint((area.width() - size.width()) / 2, bottom - size.height()));
+        message_->raise();
+    }
+}
+
+}  // namespace tolva

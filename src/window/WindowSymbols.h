@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QColor>
+#include <QRectF>
+
+class QPainter;
+
+namespace tolva {
+
+// The symbols of the window's toolbar and page indicator: line drawings on the canvas's 24-point
+// grid, drawn by the canvas's symbol painter in the colour asked for, so that the window and the
+// floating bars over the canvas speak one visual language in the light and the dark look.
+enum class WindowSymbol {
+    book,
+    highlighter,
+    textCursor,
+    signature,
+    grid,
+    redact,
+    zoomOut,
+    zoomIn,
+    sidebarRight,
+    chevronUp,
+    chevronDown,
+    textFormatAlt,
+};
+
+namespace windowSymbols {
+
+// The SVG text of the symbol; empty when it is missing.
+QByteArray source(WindowSymbol symbol);
+void paint(QPainter& painter, WindowSymbol symbol, const QRectF& rect, const QColor& color);
+
+}  // namespace windowSymbols
+}  // namespace tolva
