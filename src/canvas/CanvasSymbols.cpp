@@ -20,6 +20,11 @@ const char* fileName(CanvasSymbol symbol)
     case CanvasSymbol::circle: return "circle.svg";
     case CanvasSymbol::lineDiagonal: return "line-diagonal.svg";
     case CanvasSymbol::lineWeight: return "lineweight.svg";
+    case CanvasSymbol::signature: return "signature.svg";
+    case CanvasSymbol::characterTextbox: return "character-textbox.svg";
+    case CanvasSymbol::calendar: return "calendar.svg";
+    case CanvasSymbol::checkmark: return "checkmark.svg";
+    case CanvasSymbol::xmark: return "xmark.svg";
     }
     return "";
 }

@@ -23,6 +23,12 @@ enum class CanvasSymbol {
     circle,
     lineDiagonal,
     lineWeight,
+    // The sign bar's.
+    signature,
+    characterTextbox,
+    calendar,
+    checkmark,
+    xmark,
 };
 
 namespace canvasSymbols {

@@ -36,7 +36,8 @@ bool recordsPoint(const SignatureStroke& stroke, const QPointF& point)
     if (stroke.empty())
         return true;
     const QPointF d = point - stroke.back();
-    return std::hypot(d.x(), d.y()) >= minimumPointDistance;
+    // Exactly the minimum distance counts, also when the coordinates' rounding makes it a hair less.
+    return std::hypot(d.x(), d.y()) >= minimumPointDistance - 1e-9;
 }
 
 bool hasDrawing(const SignatureStrokes& strokes)
