@@ -61,8 +61,10 @@ public:
     };
 
     // Opens a copy of `bytes` (a password, when given, as UTF-8; an empty one is a password too) and
-    // repairs its page tree: /Kids entries that name no dictionary are dropped and every node's
-    // /Count is what lies below it, so that the page count is the number of pages a reader finds.
+    // repairs its page tree: /Kids entries that name no dictionary are dropped, a page or branch
+    // listed more than once becomes a copy of its own at every further place, and every node's
+    // /Count is what lies below it, so that the page count is the number of pages a reader finds
+    // and every page index is a page of its own.
     static OpenResult open(std::span<const uint8_t> bytes, const std::optional<std::string>& password = std::nullopt);
     // The same for bytes the document may keep as they are (a save read back, say).
     static OpenResult open(std::vector<uint8_t>&& bytes, const std::optional<std::string>& password = std::nullopt);

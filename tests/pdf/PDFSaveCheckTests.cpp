@@ -1,6 +1,6 @@
 // Saves never lose pages: damaged files whose trailer's /Info names the document's own structure,
-// or whose catalog or page-tree root is typed /Page, save with every page; and every save is
-// checked before its bytes are handed out.
+// whose catalog or page-tree root is typed /Page, or whose page tree lists a page or a whole branch
+// more than once, save with every page; and every save is checked before its bytes are handed out.
 
 #include <gtest/gtest.h>
 
@@ -94,6 +94,103 @@ TEST(PDFSaveCheck, ACleanSaveKeepsACatalogOrTreeRootTypedPage)
         ASSERT_TRUE(saved);
         EXPECT_TRUE(saved->isClean);
         expectBothPages(saved->bytes);
+    }
+}
+
+// Page trees that readers are left to make sense of, each over the pages Alpha (A) and Bravo (B):
+enum class Tree {
+    pageListedTwice,    // the root lists [A B A]
+    branchListedTwice,  // the root lists [N N], N lists [A B A], as PDFium's no_page_count.pdf does
+    branchTypedPage,    // the root lists [N], N lists [A B A] but is typed /Page
+    branchWithoutKids,  // the root lists [E A B A], E a /Pages node without /Kids
+};
+
+QByteArray damagedTree(Tree tree)
+{
+    test::PdfBuilder b;
+    const int root = b.reserve();
+    const int branch = b.reserve();
+    const int parent = tree == Tree::pageListedTwice || tree == Tree::branchWithoutKids ? root : branch;
+    std::vector<int> pages;
+    for (const char* word : {"Alpha", "Bravo"}) {
+        const int content = b.addStream("", std::string("BT /F1 24 Tf 72 700 Td (") + word + ") Tj ET");
+        pages.push_back(b.add("<< /Type /Page /Parent " + ref(parent) + " /Contents " + ref(content) +
+                              " /Resources " + test::standardFontResources() + " >>"));
+    }
+    const std::string kids = ref(pages[0]) + " " + ref(pages[1]) + " " + ref(pages[0]);
+    const std::string rootEntries = "/Type /Pages /MediaBox [0 0 612 792] ";
+    switch (tree) {
+    case Tree::pageListedTwice:
+        b.set(root, "<< " + rootEntries + "/Kids [" + kids + "] /Count 3 >>");
+        b.set(branch, "null");
+        break;
+    case Tree::branchListedTwice:
+        b.set(root, "<< " + rootEntries + "/Kids [" + ref(branch) + " " + ref(branch) + "] /Count 6 >>");
+        b.set(branch, "<< /Type /Pages /Parent " + ref(root) + " /Kids [" + kids + "] /Count 3 >>");
+        break;
+    case Tree::branchTypedPage:
+        b.set(root, "<< " + rootEntries + "/Kids [" + ref(branch) + "] /Count 3 >>");
+        b.set(branch, "<< /Type /Page /Parent " + ref(root) + " /Kids [" + kids + "] /Count 3 >>");
+        break;
+    case Tree::branchWithoutKids:
+        b.set(root, "<< " + rootEntries + "/Kids [" + ref(branch) + " " + kids + "] /Count 3 >>");
+        b.set(branch, "<< /Type /Pages /Parent " + ref(root) + " >>");
+        break;
+    }
+    return test::qbytes(b.build(b.add("<< /Type /Catalog /Pages " + ref(root) + " >>")));
+}
+
+// The first letter of every page's word, in page order.
+QString order(const PDFDocument& doc)
+{
+    QString out;
+    for (int i = 0; i < doc.pageCount(); ++i)
+        out += doc.page(i)->string().left(1);
+    return out;
+}
+
+// Every page a damaged tree lists is a page of its own: removing, moving and saving one touches
+// that page only, and qpdf, pdftotext and a reopened document find the pages this document shows.
+TEST(PDFSaveCheck, EveryPageADamagedTreeListsIsAPageOfItsOwn)
+{
+    const struct {
+        const char* name;
+        Tree tree;
+        QString opened, edited;
+    } cases[] = {
+        {"a page listed twice", Tree::pageListedTwice, "ABA", "BA"},
+        {"a branch listed twice", Tree::branchListedTwice, "ABAABA", "BAABA"},
+        {"a branch typed /Page", Tree::branchTypedPage, "ABA", "BA"},
+        {"a branch without /Kids", Tree::branchWithoutKids, "ABA", "BA"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto doc = PDFDocument::fromData(damagedTree(c.tree));
+        ASSERT_TRUE(doc);
+        ASSERT_EQ(order(*doc), c.opened);
+        // The last listing goes, the first moves to the end: every other page stays.
+        ASSERT_TRUE(doc->removePage(doc->pageCount() - 1));
+        ASSERT_TRUE(doc->movePage(0, doc->pageCount() - 1));
+        ASSERT_EQ(order(*doc), c.edited);
+        const auto saved = doc->savedData();
+        ASSERT_TRUE(saved);
+        EXPECT_TRUE(saved->isClean);
+
+        test::TempDir dir;
+        const auto path = (dir / "out.pdf").string();
+        test::writeFile(path, test::bytesOf(saved->bytes));
+        const auto check = test::runProcess({"qpdf", "--check", path});
+        EXPECT_EQ(check.exitCode, 0) << check.output;
+        const auto count = test::runProcess({"qpdf", "--show-npages", path});
+        EXPECT_EQ(count.output, std::to_string(c.edited.size()) + "\n");
+        const auto text = test::runProcess({"pdftotext", "-layout", path, "-"});
+        QString words;
+        for (const QString& page : QString::fromStdString(text.output).split('\f', Qt::SkipEmptyParts))
+            words += page.trimmed().left(1);
+        EXPECT_EQ(words, c.edited);
+        const auto reread = PDFDocument::fromData(saved->bytes);
+        ASSERT_TRUE(reread);
+        EXPECT_EQ(order(*reread), c.edited);
     }
 }
 

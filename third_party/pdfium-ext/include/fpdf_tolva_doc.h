@@ -14,10 +14,14 @@ extern "C" {
 
 // --- Pages by object -----------------------------------------------------------------------------
 
-// Call right after loading, before any page is read: drops /Kids entries that name no dictionary
-// and sets every page-tree node's /Count to the pages below it, so that page lookups, the page count
-// and page-tree edits agree in a damaged file (PDFium's own editing would dereference such entries).
-// Returns the page count.
+// Call right after loading, before any page is read: drops /Kids entries that name no dictionary,
+// a /Pages node without /Kids, a node on their own path (a loop) or that lie deeper than PDFium's
+// page lookup goes, types every dictionary with a /Kids array /Pages (a branch, as lookups take it),
+// makes every further listing of a page or branch that /Kids lists more than once a copy of its own
+// (annotations other than widgets included), and sets every page-tree node's /Count to the pages
+// below it, so that page lookups, the page count and page-tree edits agree in a damaged file
+// (PDFium's own editing would dereference such entries, and would edit a repeated page at its first
+// place only). Returns the page count.
 FPDF_EXPORT int FPDF_CALLCONV FPDFTolva_RepairPageTree(FPDF_DOCUMENT document);
 
 // The object number of the page dictionary at |page_index| of the page tree; 0 when there is none.

@@ -41,6 +41,10 @@ constexpr const char* kInheritable[] = {"Resources", "MediaBox", "CropBox", "Rot
 // Deep enough for any real page tree; guards against parent loops.
 constexpr int kMaxTreeDepth = 256;
 
+// PDFium's page lookup walks branches down to this depth (the root's children are at 1) and no
+// further; its count and its edits have no such limit. The page tree is repaired to it.
+constexpr int kMaxPageTreeDepth = 1023;
+
 bool IsPageDict(const CPDF_Dictionary* dict) {
   return dict && dict->GetNameFor("Type") == "Page";
 }
@@ -49,7 +53,7 @@ bool IsPageDict(const CPDF_Dictionary* dict) {
 RetainPtr<const CPDF_Object> InheritedValue(const CPDF_Dictionary* page, ByteStringView key) {
   RetainPtr<const CPDF_Dictionary> node = page->GetDictFor("Parent");
   std::set<const CPDF_Dictionary*> seen = {page};
-  for (int depth = 0; node && depth < kMaxTreeDepth; ++depth) {
+  for (int depth = 0; node && depth <= kMaxPageTreeDepth; ++depth) {
     if (!seen.insert(node.Get()).second)
       return nullptr;
     if (RetainPtr<const CPDF_Object> value = node->GetObjectFor(key))
@@ -96,44 +100,150 @@ void ShieldFromInheritance(CPDF_Dictionary* page) {
   }
 }
 
+// Copies of repeated page-tree entries a damaged file may ask for; far beyond any real document's
+// need, low enough that a tree whose branches list each other twice over, level after level (a
+// doubling per level), cannot make millions of pages out of a few objects. Entries beyond it go.
+constexpr int kMaxRepeatCopies = 10000;
+
+// Gives the page copy |page| annotations of its own: a shared /Annots list or annotation would
+// make an edit of one page show on the other, and a removal of the original cut the copy's
+// annotations away in a clean save. Widgets stay shared: they belong to the form's fields, which
+// list them, and a second widget no field lists would be no field at all.
+void OwnAnnotations(CPDF_Document* doc, CPDF_Dictionary* page) {
+  RetainPtr<const CPDF_Array> shared = page->GetArrayFor("Annots");
+  if (!shared)
+    return;
+  auto annots = ToArray(shared->Clone());
+  std::map<uint32_t, uint32_t> copies;
+  for (size_t i = 0; i < annots->size(); ++i) {
+    RetainPtr<const CPDF_Dictionary> annot = annots->GetDictAt(i);
+    if (!annot || !annot->GetObjNum() || annot->GetNameFor("Subtype") == "Widget" ||
+        copies.count(annot->GetObjNum()))
+      continue;
+    auto copy = ToDictionary(annot->Clone());
+    copy->SetNewFor<CPDF_Reference>("P", doc, page->GetObjNum());
+    copies[annot->GetObjNum()] = doc->AddIndirectObject(copy);
+  }
+  // A markup annotation and its popup name each other: the copies name the copies.
+  for (auto& [original, copy] : copies) {
+    RetainPtr<CPDF_Dictionary> dict = ToDictionary(doc->GetMutableIndirectObject(copy));
+    for (const char* key : {"Popup", "Parent", "IRT"}) {
+      RetainPtr<const CPDF_Reference> target = ToReference(dict->GetObjectFor(key));
+      auto it = target ? copies.find(target->GetRefObjNum()) : copies.end();
+      if (it != copies.end())
+        dict->SetNewFor<CPDF_Reference>(key, doc, it->second);
+    }
+  }
+  for (size_t i = 0; i < annots->size(); ++i) {
+    RetainPtr<const CPDF_Reference> entry = ToReference(annots->GetObjectAt(i));
+    auto it = entry ? copies.find(entry->GetRefObjNum()) : copies.end();
+    if (it != copies.end())
+      annots->SetNewAt<CPDF_Reference>(i, doc, it->second);
+  }
+  page->SetFor("Annots", std::move(annots));
+}
+
+enum class Node { page, branch, none };
+
+// What a /Kids entry is, made plain in the dictionary: PDFium's page lookup takes any dictionary
+// with /Kids for a branch, its count and its edits go by /Type first. A dictionary with a /Kids
+// array is a branch, whatever its /Type (as qpdf reads it too); one typed /Pages without one holds
+// no page (none); any other is a page, without the /Kids key that would make lookups read it as a
+// branch.
+Node Classify(CPDF_Dictionary* kid, bool* changed) {
+  const ByteString type = kid->GetNameFor("Type");
+  if (kid->GetArrayFor("Kids")) {
+    if (type != "Pages") {
+      kid->SetNewFor<CPDF_Name>("Type", "Pages");
+      *changed = true;
+    }
+    return Node::branch;
+  }
+  if (type == "Pages" || (type != "Page" && kid->KeyExist("Kids")))
+    return Node::none;
+  if (kid->KeyExist("Kids")) {
+    kid->RemoveFor("Kids");
+    *changed = true;
+  }
+  return Node::page;
+}
+
 // PDFium's page insertion and deletion dereference every /Kids entry they pass as a dictionary, and
 // its page lookup stops at an entry that is none, while counting skips such entries and trusts a
-// node's /Count. Drops the entries that hold no dictionary and sets every node's /Count to the pages
-// below it, so that lookups, counts and edits agree. Returns the number of pages, -1 for a tree that
-// cannot be walked (a loop, or deeper than any real tree).
-int RepairPageTree(CPDF_Document* doc) {
+// node's /Count. Drops the entries that hold no dictionary, that name a node on their own path (a
+// loop, which lookups skip) or that lie deeper than lookups go, and sets every node's /Count to the
+// pages below it, so that lookups, counts and edits agree.
+// A page or a branch that /Kids lists more than once is shown by every reader as often as it is
+// listed, but PDFium's edits find the one dictionary at its first place only: deleting a later
+// listing deletes another page, and the counts go wrong. Every listing after the first becomes a
+// copy of its own (a branch with copies of its pages), looking as the original does.
+// Returns the number of pages, -1 without a page tree; sets |*changed| when anything was repaired.
+int RepairPageTree(CPDF_Document* doc, bool* changed) {
   RetainPtr<CPDF_Dictionary> root = doc->GetMutableRoot();
   RetainPtr<CPDF_Dictionary> pages = root ? root->GetMutableDictFor("Pages") : nullptr;
-  if (!pages)
+  if (!pages || !pages->KeyExist("Kids"))
     return -1;
   std::set<const CPDF_Dictionary*> path;
+  std::set<const CPDF_Object*> placed;  // every node, page and /Kids array met so far
+  int copies = 0;
+  int total = 0;
   std::function<int(CPDF_Dictionary*, int)> repair = [&](CPDF_Dictionary* node, int depth) -> int {
-    if (depth > kMaxTreeDepth || !path.insert(node).second)
-      return -1;
+    path.insert(node);
     RetainPtr<CPDF_Array> kids = node->GetMutableArrayFor("Kids");
+    // Two nodes sharing one /Kids array would share every edit of it.
+    if (kids && !placed.insert(kids.Get()).second) {
+      kids = ToArray(kids->Clone());
+      node->SetFor("Kids", kids);
+      placed.insert(kids.Get());
+      *changed = true;
+    }
     int count = 0;
-    for (size_t i = kids ? kids->size() : 0; i-- > 0;) {
+    for (size_t i = 0; kids && i < kids->size();) {
       RetainPtr<CPDF_Dictionary> kid = kids->GetMutableDictAt(i);
+      const Node kind = kid ? Classify(kid.Get(), changed) : Node::none;
+      const bool is_branch = kind == Node::branch;
+      if (kind == Node::none || path.count(kid.Get()) || (is_branch && depth + 1 > kMaxPageTreeDepth))
+        kid = nullptr;
+      if (kid && placed.count(kid.Get())) {
+        if (copies >= kMaxRepeatCopies || total >= CPDF_Document::kPageMaxNum) {
+          kid = nullptr;
+        } else {
+          auto copy = ToDictionary(kid->Clone());
+          // What the original inherits is pinned while the copy still has its parent; then the
+          // copy names the node that lists it.
+          PinInheritedAttributes(copy.Get());
+          if (node->GetObjNum())
+            copy->SetNewFor<CPDF_Reference>("Parent", doc, node->GetObjNum());
+          kids->SetNewAt<CPDF_Reference>(i, doc, doc->AddIndirectObject(copy));
+          if (!is_branch)
+            OwnAnnotations(doc, copy.Get());
+          kid = std::move(copy);
+          ++copies;
+        }
+        *changed = true;
+      }
       if (!kid) {
         kids->RemoveAt(i);
+        *changed = true;
         continue;
       }
-      if (kid->GetNameFor("Type") == "Pages" || (kid->GetNameFor("Type") != "Page" && kid->KeyExist("Kids"))) {
-        const int below = repair(kid.Get(), depth + 1);
-        if (below < 0)
-          return -1;
-        count += below;
+      placed.insert(kid.Get());
+      if (is_branch) {
+        count += repair(kid.Get(), depth + 1);
       } else {
         ++count;
+        ++total;
       }
+      ++i;
     }
     path.erase(node);
-    if (kids && node->GetIntegerFor("Count") != count)
+    if (kids && node->GetIntegerFor("Count") != count) {
       node->SetNewFor<CPDF_Number>("Count", count);
+      *changed = true;
+    }
     return count;
   };
-  if (!pages->KeyExist("Kids"))
-    return -1;
+  placed.insert(pages.Get());
   return repair(pages.Get(), 0);
 }
 
@@ -168,7 +278,7 @@ std::set<uint32_t> StructureObjectNumbers(CPDF_Document* doc) {
   numbers.insert(root->GetObjNum());
   std::set<const CPDF_Dictionary*> seen;
   std::function<void(const CPDF_Dictionary*, int)> walk = [&](const CPDF_Dictionary* node, int depth) {
-    if (!node || depth > kMaxTreeDepth || !seen.insert(node).second)
+    if (!node || depth > kMaxPageTreeDepth || !seen.insert(node).second)
       return;
     RetainPtr<const CPDF_Array> kids = node->GetArrayFor("Kids");
     if (!kids && depth > 0)
@@ -815,8 +925,10 @@ FPDF_EXPORT int FPDF_CALLCONV FPDFTolva_RepairPageTree(FPDF_DOCUMENT document) {
   CPDF_Document* doc = CPDFDocumentFromFPDFDocument(document);
   if (!doc || !doc->GetParser())
     return doc ? doc->GetPageCount() : -1;
-  const int count = RepairPageTree(doc);
-  if (count >= 0 && count != doc->GetPageCount())
+  bool changed = false;
+  const int count = RepairPageTree(doc, &changed);
+  // The page list caches object numbers by index: a repaired tree is read afresh.
+  if (changed || (count >= 0 && count != doc->GetPageCount()))
     doc->LoadPages();
   return doc->GetPageCount();
 }
