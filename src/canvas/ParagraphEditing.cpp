@@ -521,8 +521,12 @@ void ParagraphEditing::commitParagraph(const TextBlock& block, const std::shared
     try {
         outcome = c->replaceParagraph(block, page, runs);
     } catch (const std::exception& error) {
-        refused(describe(error), typed, ending,
-                [this, block, page, runs] { return openParagraphEditor(block, page, runs); });
+        refused(describe(error), typed, ending, [this, block, page, runs] {
+            // The paragraph as the page holds it now, when the page changed under the editor (an
+            // undo from the menu) and it still has the same styles.
+            const auto now = controller()->block({block.frame.midX(), block.frame.midY()}, page);
+            return openParagraphEditor(now && now->styles == block.styles ? *now : block, page, runs);
+        });
         return;
     }
     QStringList messages;

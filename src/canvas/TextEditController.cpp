@@ -1,6 +1,7 @@
 #include "canvas/TextEditController.h"
 
 #include <cmath>
+#include <mutex>
 #include <span>
 
 #include <QCoreApplication>
@@ -60,12 +61,20 @@ bool isWhitespace(const QString& cluster)
 
 }  // namespace
 
-TextEditController::TextEditController(DocumentSession& session) : session_(session)
+struct TextEditController::CoverageReader {
+    std::mutex mutex;
+    FontCharacterCache cache;
+};
+
+TextEditController::TextEditController(DocumentSession& session)
+    : session_(session), reader_(std::make_shared<CoverageReader>())
 {
     // A page whose content changed has other paragraphs; one that is only turned keeps them, since
     // the analysis always reads it upright.
-    connect(&session, &DocumentSession::pageRewritten, this,
-            [this](const std::shared_ptr<PDFPage>& page) { forget(page.get()); }, Qt::DirectConnection);
+    connect(&session, &DocumentSession::pageRewritten, this, [this](const std::shared_ptr<PDFPage>& page) {
+        forget(page.get());
+        rewritten_.push_back(page);
+    }, Qt::DirectConnection);
     connect(&session, &DocumentSession::pageReplaced, this,
             [this](const std::shared_ptr<PDFPage>& old, const std::shared_ptr<PDFPage>&) { forget(old.get()); },
             Qt::DirectConnection);
@@ -266,19 +275,34 @@ const CharactersByFont& TextEditController::documentCoverage()
     return coverage_;
 }
 
+int TextEditController::coveragePagesRead() const
+{
+    const std::lock_guard hold(reader_->mutex);
+    return reader_->cache.pagesRead();
+}
+
 void TextEditController::startCoverage()
 {
     const int revision = session_.revision();
     // The bytes are taken here, where the document lives; reading them runs on a worker, which holds
     // nothing of the session, only a weak way back.
     const auto bytes = session_.pdf().data();
+    std::vector<int> changed;
+    for (const auto& weak : std::exchange(rewritten_, {}))
+        if (const auto page = weak.lock(); page && session_.pdf().indexOf(*page) != PDFDocument::notFound)
+            changed.push_back(session_.pdf().indexOf(*page));
     gathering_ = revision;
     ++coverageReadings_;
-    QThreadPool::globalInstance()->start([bytes, revision, controller = QPointer<TextEditController>(this)] {
+    QThreadPool::globalInstance()->start([bytes, revision, changed, reader = reader_,
+                                          controller = QPointer<TextEditController>(this)] {
         CharactersByFont coverage;
         if (bytes && !bytes->isEmpty()) {
+            const std::lock_guard hold(reader->mutex);
             try {
-                coverage = EngineDocument::open(bytesOf(*bytes))->charactersByFont();
+                const auto document = EngineDocument::open(bytesOf(*bytes));
+                for (const int index : changed)
+                    reader->cache.forgetPage(*document, index);
+                coverage = reader->cache.table(*document, revision);
             } catch (const EngineError&) {
                 coverage.clear();
             }

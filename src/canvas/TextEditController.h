@@ -90,6 +90,8 @@ public:
     bool hasCurrentCoverage() const;
     // How often the whole document was read for its characters (for tests and measuring).
     int coverageReadings() const { return coverageReadings_; }
+    // How many pages those readings read (a page read once is read again only when it changed).
+    int coveragePagesRead() const;
 
     // The message of a rewritten page that does not come back as a page.
     static constexpr const char* kReadBackFailed = "The edited page couldn't be read back.";
@@ -107,6 +109,10 @@ private:
         std::shared_ptr<PDFPage> page;
         CharactersByFont coverage;
     };
+    // What the readings off the main thread share: the characters per page of the document across
+    // its revisions, so that after an edit only the pages that changed are read again. One reading
+    // at a time holds it.
+    struct CoverageReader;
 
     // The one-page edit cycle: `edit` runs on page 0 of the page's upright copy opened in the
     // engine, whose full save becomes the page's content under the action name.
@@ -125,6 +131,9 @@ private:
     int coverageRevision_ = -1;
     // The revision being gathered off the main thread; none while nothing is.
     std::optional<int> gathering_;
+    std::shared_ptr<CoverageReader> reader_;
+    // Pages whose content was rewritten since the last reading began: read again next time.
+    std::vector<std::weak_ptr<PDFPage>> rewritten_;
     int coverageReadings_ = 0;
 };
 

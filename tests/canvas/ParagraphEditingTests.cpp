@@ -254,6 +254,27 @@ TEST(ParagraphEditing, ARefusedCommitChangesNothingAndKeepsWhatWasTyped)
     }
 }
 
+TEST(ParagraphEditing, AfterAnUndoUnderTheEditorTheNextTryGoesThrough)
+{
+    EditCanvas f;
+    auto& controller = f.session().controller<TextEditController>();
+    controller.deleteParagraph(test::blockStartingWith(controller.blocks(f.page), "A heading"), f.page);
+    ASSERT_TRUE(f.open());
+    f.type(QStringLiteral(" Kept"));
+    // The menu's Undo while the editor is open: the heading is back, before the paragraph.
+    f.undo.undo();
+    ASSERT_TRUE(f.page->string().contains(QStringLiteral("A heading with")));
+    f.commitWithKeys();
+    // Refused once: the editor holds the typed text over the paragraph as the page has it now.
+    ASSERT_TRUE(f.editor());
+    EXPECT_EQ(f.session().toast(), QString::fromUtf8(ParagraphEdits::kPageChanged));
+    EXPECT_TRUE(f.editor()->toPlainText().endsWith(QStringLiteral("river. Kept")));
+    f.commitWithKeys();
+    EXPECT_FALSE(f.editor());
+    EXPECT_TRUE(f.page->string().contains(QStringLiteral("river. Kept"))) << f.page->string().toStdString();
+    EXPECT_TRUE(f.page->string().contains(QStringLiteral("A heading with")));
+}
+
 TEST(ParagraphEditing, AModeOrZoomChangeCommitsAndEscapeCancels)
 {
     {

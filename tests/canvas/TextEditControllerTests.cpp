@@ -207,7 +207,10 @@ TEST(TextEditController, ARefusedEditLeavesTheDocumentTheUndoHistoryAndTheParagr
 
 TEST(TextEditController, GathersTheDocumentsLettersOffTheMainThreadOncePerRevision)
 {
-    SessionFixture f(paragraphDocument());
+    // The paragraph page and two more pages.
+    const auto pdf = paragraphDocument();
+    pdf->insertPages(*test::textDocument({{"Second page"}, {"Third page"}}), {0, 1}, 1);
+    SessionFixture f(pdf);
     auto& session = f.session();
     auto& controller = session.controller<TextEditController>();
     int arrived = 0;
@@ -228,6 +231,7 @@ TEST(TextEditController, GathersTheDocumentsLettersOffTheMainThreadOncePerRevisi
     EXPECT_FALSE(coverage.at(font).count(U'Z'));
     controller.documentCoverage();
     EXPECT_EQ(controller.coverageReadings(), 1);
+    EXPECT_EQ(controller.coveragePagesRead(), 3);
 
     // After a change, the next question reads the document again; until then the old answer holds.
     controller.replaceParagraph(fox, page, {{"Zebras quietly cross.", 0}});
@@ -237,6 +241,10 @@ TEST(TextEditController, GathersTheDocumentsLettersOffTheMainThreadOncePerRevisi
     EXPECT_EQ(controller.coverageReadings(), 2);
     ASSERT_TRUE(waitFor([&] { return arrived == 2; }));
     EXPECT_TRUE(controller.hasCurrentCoverage());
+    // Only the page that changed was read again, and its new letters are known.
+    EXPECT_EQ(controller.coveragePagesRead(), 4);
+    const auto& after = controller.documentCoverage();
+    EXPECT_TRUE(std::any_of(after.begin(), after.end(), [](const auto& entry) { return entry.second.count(U'Z'); }));
 }
 
 TEST(TextEditController, MissingLettersAreThoseTheParagraphsEmbeddedFontsDoNotShow)
