@@ -22,9 +22,11 @@ struct CompareJob::Outcome {
     bool isUnreadable = false;
 };
 
-CompareJob::CompareJob(QObject* parent) : CompareJob(Options{}, parent) {}
+CompareJob::CompareJob(QObject* parent) : CompareJob(Options{}, parent)
+{}
 
-CompareJob::CompareJob(Options options, QObject* parent) : QObject(parent), options_(std::move(options)) {}
+CompareJob::CompareJob(Options options, QObject* parent) : QObject(parent), options_(std::move(options))
+{}
 
 CompareJob::~CompareJob()
 {
@@ -49,36 +51,39 @@ void CompareJob::start(std::shared_ptr<PDFDocument> original, QByteArray otherBy
 
     // The worker holds the run (for its cancel flag and the window's document, which it only
     // reads, page by page under the engine lock) and a weak handle on the job to report back.
-    QThreadPool::globalInstance()->start([run, bytes = std::move(otherBytes), options = options_,
-                                          job = QPointer<CompareJob>(this)] {
-        const auto report = [job, weakRun = std::weak_ptr<Run>(run)](auto deliver) {
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(),
-                [job, weakRun, deliver = std::move(deliver)]() mutable {
-                    const auto current = weakRun.lock();
-                    if (job && current)
-                        deliver(*job, current);
-                },
-                Qt::QueuedConnection);
-        };
+    QThreadPool::globalInstance()->start(
+        [run, bytes = std::move(otherBytes), options = options_, job = QPointer<CompareJob>(this)] {
+            const auto report = [job, weakRun = std::weak_ptr<Run>(run)](auto deliver) {
+                QMetaObject::invokeMethod(
+                    QCoreApplication::instance(),
+                    [job, weakRun, deliver = std::move(deliver)]() mutable {
+                        const auto current = weakRun.lock();
+                        if (job && current)
+                            deliver(*job, current);
+                    },
+                    Qt::QueuedConnection);
+            };
 
-        Outcome outcome;
-        const auto opened = options.opener ? options.opener(bytes) : PDFOpenProbe().open(bytes);
-        if (!opened.document || !run->original) {
-            outcome.isUnreadable = true;
-        } else if (!run->isCancelled) {
-            outcome.other = opened.document;
-            outcome.result = CompareModel::compute(
-                *run->original, *outcome.other, options.limits, &run->isCancelled, [&](int done, int total) {
-                    report([done, total](CompareJob& job, const std::shared_ptr<Run>& current) {
-                        job.progressed(current, done, total);
+            Outcome outcome;
+            const auto opened = options.opener ? options.opener(bytes) : PDFOpenProbe().open(bytes);
+            if (!opened.document || !run->original) {
+                outcome.isUnreadable = true;
+            } else if (!run->isCancelled) {
+                outcome.other = opened.document;
+                outcome.result = CompareModel::compute(
+                    *run->original, *outcome.other, options.limits, &run->isCancelled, [&](int done, int total) {
+                        report([done, total](CompareJob& job, const std::shared_ptr<Run>& current) {
+                            job.progressed(current, done, total);
+                        });
                     });
-                });
-        }
-        report([outcome = std::move(outcome)](CompareJob& job, const std::shared_ptr<Run>& current) mutable {
-            job.ended(current, std::move(outcome));
+                // A document that no model will show is closed here rather than on the main thread.
+                if (!std::holds_alternative<CompareModel::Result>(outcome.result))
+                    outcome.other.reset();
+            }
+            report([outcome = std::move(outcome)](CompareJob& job, const std::shared_ptr<Run>& current) mutable {
+                job.ended(current, std::move(outcome));
+            });
         });
-    });
 }
 
 void CompareJob::cancel()

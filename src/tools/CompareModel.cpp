@@ -206,11 +206,9 @@ std::vector<CompareModel::Change> CompareModel::runs(const std::vector<Word>& ol
     return changes;
 }
 
-std::variant<CompareModel::Result, CompareModel::Failure> CompareModel::compute(const PDFDocument& original,
-                                                                                const PDFDocument& other,
-                                                                                const EditScriptLimits& limits,
-                                                                                const std::atomic<bool>* cancel,
-                                                                                const Progress& progress)
+std::variant<CompareModel::Result, CompareModel::Failure>
+CompareModel::compute(const PDFDocument& original, const PDFDocument& other, const EditScriptLimits& limits,
+                      const std::atomic<bool>* cancel, const Progress& progress)
 {
     const int total = original.pageCount() + other.pageCount();
     int done = 0;
@@ -247,8 +245,8 @@ CompareModel::Result computeWithoutLimits(const std::shared_ptr<PDFDocument>& or
 
 }  // namespace
 
-CompareModel::CompareModel(std::shared_ptr<PDFDocument> original, std::shared_ptr<PDFDocument> other,
-                           QString otherName, Result result, QObject* parent)
+CompareModel::CompareModel(std::shared_ptr<PDFDocument> original, std::shared_ptr<PDFDocument> other, QString otherName,
+                           Result result, QObject* parent)
     : QObject(parent),
       original_(std::move(original)),
       other_(std::move(other)),
@@ -256,14 +254,12 @@ CompareModel::CompareModel(std::shared_ptr<PDFDocument> original, std::shared_pt
       changes_(std::move(result.changes)),
       originalTexts_(std::move(result.originalTexts)),
       otherTexts_(std::move(result.otherTexts))
-{
-}
+{}
 
-CompareModel::CompareModel(std::shared_ptr<PDFDocument> original, std::shared_ptr<PDFDocument> other,
-                           QString otherName, QObject* parent)
+CompareModel::CompareModel(std::shared_ptr<PDFDocument> original, std::shared_ptr<PDFDocument> other, QString otherName,
+                           QObject* parent)
     : CompareModel(original, other, std::move(otherName), computeWithoutLimits(original, other), parent)
-{
-}
+{}
 
 CompareModel::~CompareModel() = default;
 

@@ -92,8 +92,7 @@ public:
 
     // The runs between two word lists. Words are equal when their texts are canonically equivalent.
     // None when the edit script would pass the limits or `cancel` became true.
-    static std::optional<std::vector<Change>> diff(const std::vector<Word>& oldWords,
-                                                   const std::vector<Word>& newWords,
+    static std::optional<std::vector<Change>> diff(const std::vector<Word>& oldWords, const std::vector<Word>& newWords,
                                                    const EditScriptLimits& limits = {},
                                                    const std::atomic<bool>* cancel = nullptr);
     // The runs of an edit script over the two word lists (removed words of the first list,

@@ -80,8 +80,7 @@ std::optional<EditScript> shortestEditScript(std::span<const int> from, std::spa
         for (int k = -d; k <= d; k += 2) {
             int x = 0;
             if (d > 0) {
-                x = comesFromAbove(previous, d, k) ? previous[(k + 1 + d - 1) / 2]
-                                                   : previous[(k - 1 + d - 1) / 2] + 1;
+                x = comesFromAbove(previous, d, k) ? previous[(k + 1 + d - 1) / 2] : previous[(k - 1 + d - 1) / 2] + 1;
             }
             int y = x - k;
             while (x < n && y < m && from[size_t(x)] == to[size_t(y)]) {

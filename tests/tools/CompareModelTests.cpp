@@ -129,7 +129,8 @@ TEST(CompareModelWords, SplitsAtWhiteSpaceAndAroundCharactersOutsideTheBasicPlan
         std::vector<std::pair<int, int>> ranges;
     };
     const Case cases[] = {
-        {QStringLiteral("  one two\tthree\r\nfour  "), {"one", "two", "three", "four"},
+        {QStringLiteral("  one two\tthree\r\nfour  "),
+         {"one", "two", "three", "four"},
          {{2, 3}, {6, 3}, {10, 5}, {17, 4}}},
         // An emoji between two letters: two words, its two surrogate units in no word but counted.
         {QString::fromUtf8("a\U0001F600b"), {"a", "b"}, {{0, 1}, {3, 1}}},
@@ -137,7 +138,8 @@ TEST(CompareModelWords, SplitsAtWhiteSpaceAndAroundCharactersOutsideTheBasicPlan
         // A hyphen at a line end stays with the part before the break; the rest is a word of its own.
         {QStringLiteral("an exam-\r\nple here"), {"an", "exam-", "ple", "here"}, {{0, 2}, {3, 5}, {10, 3}, {14, 4}}},
         // No-break space, line and paragraph separators, next line, ideographic space all separate.
-        {QString::fromUtf8("a\u00a0b\u2028c\u2029d\u0085e\u3000f"), {"a", "b", "c", "d", "e", "f"},
+        {QString::fromUtf8("a\u00a0b\u2028c\u2029d\u0085e\u3000f"),
+         {"a", "b", "c", "d", "e", "f"},
          {{0, 1}, {2, 1}, {4, 1}, {6, 1}, {8, 1}, {10, 1}}},
         // A zero-width space is no white space: it stays inside the word.
         {QString::fromUtf8("a\u200bb"), {QString::fromUtf8("a\u200bb")}, {{0, 3}}},
@@ -372,7 +374,8 @@ TEST(CompareModel, ComputeReportsProgressAndStopsWhenCancelled)
     const auto a = textDocument({{"a"}, {"b"}, {"c"}});
     const auto b = textDocument({{"a"}, {"x"}});
     std::vector<std::pair<int, int>> steps;
-    auto result = CompareModel::compute(*a, *b, {}, nullptr, [&](int done, int total) { steps.emplace_back(done, total); });
+    auto result = CompareModel::compute(*a, *b, {}, nullptr,
+                                        [&](int done, int total) { steps.emplace_back(done, total); });
     ASSERT_TRUE(std::holds_alternative<CompareModel::Result>(result));
     EXPECT_EQ(steps, (std::vector<std::pair<int, int>>{{1, 5}, {2, 5}, {3, 5}, {4, 5}, {5, 5}}));
     const auto& computed = std::get<CompareModel::Result>(result);
