@@ -2,8 +2,9 @@
 // "Compare With…" does it: the other file opened, the pages of both read, the edit script found and
 // the runs formed, off the main thread (goal: under 1 s). While it runs, the main thread's event
 // loop keeps turning: "ui_max_stall_ms" is the longest it waited between two turns. Then the two
-// sides' highlights, which the view makes on the main thread each time a run is chosen. And two
-// unrelated documents of the same length, for which the search gives up at its limits.
+// sides' highlights, which the view makes on the main thread each time a run is chosen, and the view
+// opened with its list of runs. And two unrelated documents of the same length, for which the search
+// gives up at its limits.
 
 #include <benchmark/benchmark.h>
 
@@ -12,20 +13,31 @@
 #include <vector>
 
 #include <QCoreApplication>
+#include <QListView>
 #include <QElapsedTimer>
 #include <QThread>
 #include <QTimer>
 
 #include "pdf/PDFDocument.h"
-#include "support/GuiApplication.h"
+#include "support/WidgetApplication.h"
 #include "support/PdfBuilder.h"
 #include "support/PdfTestHelpers.h"
 #include "tools/CompareJob.h"
 #include "tools/CompareModel.h"
+#include "tools/view/CompareView.h"
 
 namespace {
 
 constexpr int kPages = 300;
+
+// The view's measure needs widgets: the one application of the program is a QApplication, on Qt's
+// offscreen platform unless QT_QPA_PLATFORM says otherwise.
+void application()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    tolva::test::widgetApplication();
+}
 constexpr int kLinesPerPage = 40;
 constexpr int kWordsPerLine = 11;
 
@@ -141,7 +153,7 @@ tolva::CompareJob::State runJob(const QByteArray& otherBytes, double& maxStallMs
 
 void BM_CompareJob_300PagesDifferingIn1Percent(benchmark::State& state)
 {
-    tolva::test::guiApplication();
+    application();
     revisedBytes();
     double maxStallMs = 0;
     size_t changes = 0;
@@ -185,7 +197,7 @@ BENCHMARK(BM_Diff_300PagesDifferingIn1Percent)->Unit(benchmark::kMillisecond);
 // What the view does on the main thread when a run is chosen: both sides' highlights.
 void BM_Highlights_300PagesDifferingIn1Percent(benchmark::State& state)
 {
-    tolva::test::guiApplication();
+    application();
     double stall = 0;
     const auto result = runJob(revisedBytes(), stall);
     const auto& model = std::get<tolva::CompareJob::Finished>(result).model;
@@ -198,11 +210,29 @@ void BM_Highlights_300PagesDifferingIn1Percent(benchmark::State& state)
 }
 BENCHMARK(BM_Highlights_300PagesDifferingIn1Percent)->Unit(benchmark::kMillisecond);
 
+// Opening the comparison's view on the main thread, as the window does when the model arrives: the
+// list of runs laid out, both sides' highlights made and the first pages shown.
+void BM_CompareView_Open_300PagesDifferingIn1Percent(benchmark::State& state)
+{
+    application();
+    double stall = 0;
+    const auto result = runJob(revisedBytes(), stall);
+    const auto& model = std::get<tolva::CompareJob::Finished>(result).model;
+    for (auto _ : state) {
+        tolva::CompareView view(model, [] {});
+        view.resize(1280, 800);
+        view.show();
+        view.changeList()->doItemsLayout();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_CompareView_Open_300PagesDifferingIn1Percent)->Unit(benchmark::kMillisecond);
+
 // Two documents of the same length without a word in common: the search stops at its limits and
 // the job says they differ too much.
 void BM_CompareJob_300PagesUnrelated(benchmark::State& state)
 {
-    tolva::test::guiApplication();
+    application();
     double maxStallMs = 0;
     for (auto _ : state) {
         const auto result = runJob(unrelatedBytes(), maxStallMs);
