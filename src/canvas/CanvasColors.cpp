@@ -24,6 +24,11 @@ QColor secondary(const QPalette& palette)
     return color;
 }
 
+QColor systemRed(const QPalette& palette)
+{
+    return isDark(palette) ? QColor(255, 69, 58) : QColor(255, 59, 48);
+}
+
 QColor canvasBackground(const QPalette& palette)
 {
     return isDark(palette) ? QColor::fromRgbF(0.105f, 0.108f, 0.118f) : QColor::fromRgbF(0.925f, 0.928f, 0.936f);

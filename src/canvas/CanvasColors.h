@@ -16,6 +16,8 @@ QColor accent(const QPalette& palette);
 // Text and symbols, and a dimmer one for secondary text.
 QColor primary(const QPalette& palette);
 QColor secondary(const QPalette& palette);
+// The system's red (redaction marks), a little lighter in the dark look.
+QColor systemRed(const QPalette& palette);
 // Behind the pages.
 QColor canvasBackground(const QPalette& palette);
 

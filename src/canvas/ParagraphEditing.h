@@ -11,6 +11,7 @@
 #include <QString>
 #include <QTextFormat>
 
+#include "canvas/ParagraphPointer.h"
 #include "engine/Font.h"
 #include "engine/Geometry.h"
 #include "engine/RGBA.h"
@@ -41,7 +42,7 @@ class TolvaPDFView;
 //
 // The state lives on the page view (its paragraph editor and hover outline); this is the view's
 // behaviour for edit mode, made by the view for its life. Main thread only.
-class ParagraphEditing : public QObject {
+class ParagraphEditing : public QObject, public ParagraphPointer {
     Q_OBJECT
 
 public:
@@ -64,17 +65,17 @@ public:
     // -- The pointer in edit mode (the canvas's dispatch hands these on) -------------------------
 
     // The pointer moved without a button: the paragraph under it is outlined.
-    void updateParagraphHover(const QPointF& viewPoint);
+    void updateParagraphHover(const QPointF& viewPoint) override;
     // A press at the page point: ends an open editor (committing it; the press does nothing else),
     // else starts a paragraph press on the paragraph there (opened or moved at the release), else
     // opens an editor for new text. True when the press was taken (always with a page).
-    bool mousePressed(const std::shared_ptr<PDFPage>& page, const Point& pagePoint);
+    bool mousePressed(const std::shared_ptr<PDFPage>& page, const Point& pagePoint) override;
     // The pointer moved with the button down: past 3 points a paragraph press moves the paragraph,
     // the outline following. False when no paragraph press is under way.
-    bool mouseDragged(const QPointF& viewPoint);
+    bool mouseDragged(const QPointF& viewPoint) override;
     // The release: a moved paragraph is moved ("Move Paragraph"), one pressed in place opens. False
     // when no paragraph press was under way.
-    bool mouseReleased();
+    bool mouseReleased() override;
     bool hasPress() const { return press_.has_value(); }
 
     // -- Editors ----------------------------------------------------------------------------------

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTextEdit>
@@ -12,17 +14,25 @@
 #include "canvas/CanvasColors.h"
 #include "canvas/HoverOutlineView.h"
 #include "canvas/ParagraphEditing.h"
-#include "canvas/RedactionOverlay.h"
+#include "canvas/ParagraphPointer.h"
 #include "canvas/SelectionOutlineView.h"
 #include "pdf/PDFAnnotation.h"
 #include "pdf/PDFDocument.h"
 #include "pdf/PDFPage.h"
 #include "preferences/Settings.h"
+#include "redaction/RedactionModel.h"
 #include "session/AnnotationEdits.h"
 #include "session/DocumentSession.h"
+#include "signatures/PlacementAnnotation.h"
 
 namespace tolva {
 namespace {
+
+// Min edges in, max edges out, like page rectangles.
+bool containsPoint(const QRectF& r, const QPointF& p)
+{
+    return p.x() >= r.left() && p.x() < r.right() && p.y() >= r.top() && p.y() < r.bottom();
+}
 
 // The selection outline stands this far outside the annotation's bounds (view units).
 constexpr double outlineMargin = 4;
@@ -56,7 +66,10 @@ TolvaPDFView::~TolvaPDFView()
 
 void TolvaPDFView::configure()
 {
+    // Edit mode's pointer is in-place paragraph editing's.
     paragraphEditing_ = new ParagraphEditing(*this);
+    paragraphPointer_ = paragraphEditing_;
+    placementMaker_ = placements::placementAnnotation;
     PDFView::setAutoScales(true);
     setDisplayMode(PDFDisplayMode::singlePageContinuous);
     setDisplaysPageBreaks(true);
@@ -71,13 +84,11 @@ void TolvaPDFView::configure()
 void TolvaPDFView::setSession(DocumentSession* session)
 {
     session_ = session;
-    updateCursorRects();
-}
-
-void TolvaPDFView::setRedactionOverlay(RedactionOverlay* overlay)
-{
-    redactionOverlay_ = overlay;
-    refreshRedactionMarks();
+    if (session) {
+        // The area tool's crosshair follows the redaction bar's choice.
+        connect(&session->controller<RedactionModel>(), &RedactionModel::toolChanged, this,
+                &TolvaPDFView::updateCursorRects, Qt::UniqueConnection);
+    }
     updateCursorRects();
 }
 
@@ -206,6 +217,8 @@ bool TolvaPDFView::isDrawingToolActive() const
 
 void TolvaPDFView::workModeDidChange()
 {
+    // A gesture under way belongs to the mode it began in: its release does nothing now.
+    endPointerInteractions();
     refreshRedactionMarks();
     endParagraphEdit(true);
     removeHoverOutline();
@@ -279,12 +292,6 @@ void TolvaPDFView::removeHoverOutline()
     hoverOutline_ = nullptr;
 }
 
-void TolvaPDFView::refreshRedactionMarks()
-{
-    if (redactionOverlay_)
-        redactionOverlay_->refreshMarks(*this);
-}
-
 void TolvaPDFView::textSelectionChanged()
 {
     if (!session_)
@@ -307,21 +314,9 @@ void TolvaPDFView::updateCursorRects()
     if (session_) {
         const WorkMode mode = session_->mode();
         crosshair = isDrawingToolActive() || (mode == WorkMode::sign && session_->placement()) ||
-                    (mode == WorkMode::redact && redactionOverlay_ && redactionOverlay_->isAreaToolActive());
+                    redaction_.isAreaToolActive();
     }
     setCursorOverride(crosshair ? std::optional<Qt::CursorShape>(Qt::CrossCursor) : std::nullopt);
-}
-
-void TolvaPDFView::mouseMoveEvent(QMouseEvent* event)
-{
-    PDFView::mouseMoveEvent(event);
-    if (event->buttons() != Qt::NoButton || !session_)
-        return;
-    if (session_->mode() == WorkMode::edit)
-        paragraphEditing_->updateParagraphHover(event->position());
-    // Near the bottom edge the page indicator shows itself, for as long as the pointer moves there.
-    if (viewport()->height() - event->position().y() < indicatorZone)
-        session_->setIndicatorPing(session_->indicatorPing() + 1);
 }
 
 bool TolvaPDFView::viewportEvent(QEvent* event)
@@ -340,10 +335,273 @@ void TolvaPDFView::endParagraphEdit(bool commit)
                                                : ParagraphEditing::Ending::cancel);
 }
 
+// -- Press ----------------------------------------------------------------------------------------
+
+void TolvaPDFView::mousePressEvent(QMouseEvent* event)
+{
+    if (!session_ || event->button() != Qt::LeftButton) {
+        PDFView::mousePressEvent(event);
+        return;
+    }
+    setFocus(Qt::MouseFocusReason);
+    // A click anywhere ends the text box being typed into first.
+    commitInlineEditor();
+    const QPointF viewPoint = event->position();
+    const auto page = pageForPoint(viewPoint, true);
+    if (!page) {
+        PDFView::mousePressEvent(event);
+        return;
+    }
+    const Point pagePoint = convertPointToPage(viewPoint, *page);
+    const bool isDoubleClick = event->type() == QEvent::MouseButtonDblClick;
+    const WorkMode mode = session_->mode();
+    bool taken = false;
+    if (annotationsAreInteractive())
+        taken = pressAnnotation(page, viewPoint, pagePoint, isDoubleClick);
+    if (!taken && mode == WorkMode::redact)
+        taken = redactionMouseDown(page, viewPoint, pagePoint);
+    if (!taken && mode == WorkMode::edit)
+        taken = paragraphPointer_ && paragraphPointer_->mousePressed(page, pagePoint);
+    if (!taken && isDrawingToolActive()) {
+        beginDrawing(page, pagePoint);
+        taken = true;
+    }
+    if (!taken && mode == WorkMode::sign)
+        taken = placeArmedPlacement(page, pagePoint);
+    if (taken)
+        event->accept();
+    else
+        PDFView::mousePressEvent(event);
+}
+
+QRectF TolvaPDFView::resizeHandleZone() const
+{
+    const auto page = selectedAnnotation_ ? selectedAnnotation_->page() : nullptr;
+    if (!page)
+        return {};
+    return AnnotationGrab::handleZone(convertRectFromPage(selectedAnnotation_->bounds(), *page), scaleFactor());
+}
+
+bool TolvaPDFView::pressAnnotation(const std::shared_ptr<PDFPage>& page, const QPointF& viewPoint,
+                                   const Point& pagePoint, bool isDoubleClick)
+{
+    if (selectedAnnotation_ && selectedAnnotation_->page() == page && containsPoint(resizeHandleZone(), viewPoint)) {
+        grab_ = Grab{Grab::Kind::resize, pagePoint, selectedAnnotation_->bounds()};
+        grabMoved_ = false;
+        return true;
+    }
+    const auto annotation = AnnotationGrab::hit(*page, pagePoint);
+    select(annotation);
+    if (!annotation)
+        return false;
+    if (isDoubleClick && annotation->type() == QLatin1String(PDFAnnotation::freeTextType)) {
+        beginInlineEditing(annotation, false);
+        return true;
+    }
+    grab_ = Grab{Grab::Kind::move, pagePoint, annotation->bounds()};
+    grabMoved_ = false;
+    return true;
+}
+
+bool TolvaPDFView::placeArmedPlacement(const std::shared_ptr<PDFPage>& page, const Point& pagePoint)
+{
+    const std::optional<Placement> placement = session_->placement();
+    if (!placement || !placementMaker_)
+        return false;
+    const auto annotation = placementMaker_(*placement, pagePoint);
+    if (!annotation)
+        return true;
+    const bool isText = placement->kind == Placement::Kind::text;
+    // Text is registered by its editor, once something is typed.
+    if (isText)
+        page->addAnnotation(annotation);
+    else
+        AnnotationEdits(*session_).addAnnotation(annotation, page);
+    select(annotation);
+    setNeedsDisplay();
+    // A signature stays armed, so that each click places another copy.
+    if (placement->kind != Placement::Kind::signature)
+        session_->setPlacement(std::nullopt);
+    if (isText)
+        beginInlineEditing(annotation, true);
+    return true;
+}
+
+// -- Drag -----------------------------------------------------------------------------------------
+
+void TolvaPDFView::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPointF viewPoint = event->position();
+    if (event->buttons() & Qt::LeftButton) {
+        bool taken = dragGrab(viewPoint) || redactionMouseDragged(viewPoint) ||
+                     (paragraphPointer_ && paragraphPointer_->mouseDragged(viewPoint));
+        if (!taken && drawingPage() && session_) {
+            continueDrawing(convertPointToPage(viewPoint, *drawingPage()));
+            taken = true;
+        }
+        if (taken)
+            event->accept();
+        else
+            PDFView::mouseMoveEvent(event);
+        return;
+    }
+    PDFView::mouseMoveEvent(event);
+    if (event->buttons() != Qt::NoButton || !session_)
+        return;
+    // Near the bottom edge the page indicator shows itself, for as long as the pointer moves there.
+    if (viewport()->height() - viewPoint.y() < indicatorZone)
+        session_->setIndicatorPing(session_->indicatorPing() + 1);
+    if (session_->mode() == WorkMode::edit && paragraphPointer_)
+        paragraphPointer_->updateParagraphHover(viewPoint);
+}
+
+bool TolvaPDFView::dragGrab(const QPointF& viewPoint)
+{
+    const auto page = grab_ && selectedAnnotation_ ? selectedAnnotation_->page() : nullptr;
+    if (!page)
+        return false;
+    const Point pagePoint = convertPointToPage(viewPoint, *page);
+    grabMoved_ = true;
+    const Rect bounds = grab_->boundsAt(*selectedAnnotation_, *page, pagePoint);
+    if (bounds.isFinite())
+        selectedAnnotation_->setBounds(bounds);
+    updateSelectionOutline();
+    setNeedsDisplay();
+    return true;
+}
+
+// -- Release --------------------------------------------------------------------------------------
+
+void TolvaPDFView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        PDFView::mouseReleaseEvent(event);
+        return;
+    }
+    const QPointF viewPoint = event->position();
+    if (grab_) {
+        releaseGrab();
+        event->accept();
+        return;
+    }
+    if (drawingPage() && session_) {
+        finishDrawing();
+        event->accept();
+        return;
+    }
+    if (redactionMouseUp(viewPoint)) {
+        event->accept();
+        return;
+    }
+    if (paragraphPointer_ && paragraphPointer_->mouseReleased()) {
+        event->accept();
+        return;
+    }
+    // The page view completes its text selection first; redact and markup mode then mark it.
+    PDFView::mouseReleaseEvent(event);
+    markTextSelection();
+}
+
+void TolvaPDFView::markTextSelection()
+{
+    if (!session_)
+        return;
+    const auto selection = PDFView::currentSelection();
+    const bool hasText = selection && !selection->string().isEmpty();
+    if (session_->mode() == WorkMode::redact && hasText) {
+        auto& redaction = session_->controller<RedactionModel>();
+        if (redaction.tool() == RedactionModel::Tool::text) {
+            redaction.mark(*selection);
+            clearSelection();
+        }
+    } else if (session_->mode() == WorkMode::markup && isTextMarkup(session_->tool()) && hasText) {
+        AnnotationEdits(*session_).markSelection();
+    }
+}
+
+void TolvaPDFView::endPointerInteractions()
+{
+    grab_.reset();
+    grabMoved_ = false;
+    redaction_.cancelDrag();
+}
+
+void TolvaPDFView::releaseGrab()
+{
+    const Grab grab = *std::exchange(grab_, std::nullopt);
+    // A press without a drag only selects.
+    if (std::exchange(grabMoved_, false) && selectedAnnotation_ && session_)
+        AnnotationEdits(*session_).setBounds(selectedAnnotation_, selectedAnnotation_->bounds(), grab.original);
+}
+
+// -- Keys -----------------------------------------------------------------------------------------
+
+void TolvaPDFView::keyPressEvent(QKeyEvent* event)
+{
+    // Keys an editor left alone come up here; they are not the canvas's.
+    const bool inEditor = (inlineEditor_ && inlineEditor_->hasFocus()) ||
+                          (paragraphEditor_ && paragraphEditor_->view && paragraphEditor_->view->hasFocus());
+    if (!session_ || inEditor) {
+        PDFView::keyPressEvent(event);
+        return;
+    }
+    const int key = event->key();
+    const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (plain && (key == Qt::Key_Delete || key == Qt::Key_Backspace) && selectedAnnotation_ &&
+        selectedAnnotation_->page()) {
+        const auto annotation = selectedAnnotation_;
+        const auto page = annotation->page();
+        select(nullptr);
+        AnnotationEdits(*session_).removeAnnotation(annotation, page);
+        setNeedsDisplay();
+        event->accept();
+        return;
+    }
+    if (key == Qt::Key_Escape) {
+        // One step back each time: the selection, the armed placement, the mode.
+        if (selectedAnnotation_)
+            select(nullptr);
+        else if (session_->placement())
+            session_->setPlacement(std::nullopt);
+        else if (session_->mode() != WorkMode::read)
+            session_->setMode(WorkMode::read);
+        else {
+            PDFView::keyPressEvent(event);
+            return;
+        }
+        event->accept();
+        return;
+    }
+    PDFView::keyPressEvent(event);
+}
+
+// -- Editors --------------------------------------------------------------------------------------
+
+void TolvaPDFView::addPlacedAnnotation(const std::shared_ptr<PDFAnnotation>& annotation,
+                                       const std::shared_ptr<PDFPage>& page)
+{
+    if (!session_ || !annotation || !page)
+        return;
+    select(annotation);
+    if (annotation->type() == QLatin1String(PDFAnnotation::freeTextType)) {
+        // Registered when its editor commits, and only with text in it.
+        page->addAnnotation(annotation);
+        updateSelectionOutline();
+        setNeedsDisplay();
+        beginInlineEditing(annotation, true);
+        return;
+    }
+    AnnotationEdits(*session_).addAnnotation(annotation, page);
+    updateSelectionOutline();
+    setNeedsDisplay();
+    // The inspector opens on the new note, ready for its text.
+    session_->setShowsInspector(true);
+}
+
 void TolvaPDFView::beginInlineEditing(const std::shared_ptr<PDFAnnotation>& annotation, bool isNew)
 {
     const auto page = annotation ? annotation->page() : nullptr;
-    if (!page)
+    if (!page || !documentView())
         return;
     commitInlineEditor();
     inlineIsNew_ = isNew;
@@ -402,17 +660,7 @@ void TolvaPDFView::commitInlineEditor()
         edits.addAnnotation(annotation, page);
     }
     edits.setText(annotation, text);
-}
-
-void TolvaPDFView::cancelDrawing()
-{
-    if (drawingAnnotation_ && drawingPage_) {
-        drawingPage_->removeAnnotation(drawingAnnotation_);
-        setNeedsDisplay();
-    }
-    drawingAnnotation_ = nullptr;
-    drawingPage_ = nullptr;
-    inkPath_.reset();
+    setNeedsDisplay();
 }
 
 }  // namespace tolva

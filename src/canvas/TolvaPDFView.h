@@ -10,7 +10,10 @@
 #include <QPointer>
 #include <QTextEdit>
 
+#include "canvas/AnnotationGrab.h"
 #include "canvas/HoverOutlineView.h"
+#include "canvas/MarkupDrawing.h"
+#include "canvas/RedactionMarking.h"
 #include "canvas/SelectionOutlineView.h"
 #include "engine/Font.h"
 #include "engine/Geometry.h"
@@ -26,7 +29,7 @@ namespace tolva {
 class PDFAnnotation;
 class PDFPage;
 class ParagraphEditing;
-class RedactionOverlay;
+class ParagraphPointer;
 
 // The editing canvas: the page view of one document window, with what the work modes add on top
 // of showing, scrolling and selecting: the outline around the selected annotation, the paragraph
@@ -40,6 +43,16 @@ class RedactionOverlay;
 // Overlays are widgets in the document view, placed by converting a page rectangle into the view
 // and then into the document view, so that they scroll with the pages; they are placed anew after
 // every layout. None of them takes clicks.
+//
+// The pointer and the keys by work mode: in markup and sign mode a press selects, moves or (on the
+// handle at the selected annotation's lower right corner as shown) resizes an annotation
+// (AnnotationGrab); markup mode's drawing tools draw (MarkupDrawing); sign mode places the armed
+// placement; redact mode marks areas and removes marks with a click (RedactionMarking); edit mode
+// presses, moves and opens paragraphs through the paragraph editing's hook (ParagraphPointer).
+// Whatever a mode does not take goes to the page view's own handling (text selection, links, form
+// fields, scrolling). Only one interaction is under way from a press to its release. Delete and
+// Backspace delete the selected annotation; Escape deselects, then disarms the placement, then
+// goes back to read mode.
 //
 // Main thread only.
 class TolvaPDFView : public PDFView, public SessionCanvas {
@@ -72,11 +85,18 @@ public:
     explicit TolvaPDFView(QWidget* parent = nullptr);
     ~TolvaPDFView() override;
 
+    using Grab = AnnotationGrab;
+    using RedactDrag = RedactionMarking::Drag;
+
     DocumentSession* session() const { return session_; }
     void setSession(DocumentSession* session);
-    // The redaction feature's part of the canvas; not owned, none until the feature registers one.
-    RedactionOverlay* redactionOverlay() const { return redactionOverlay_; }
-    void setRedactionOverlay(RedactionOverlay* overlay);
+    // Edit mode's pointer: the view's paragraph editing, unless another is put in its place (not
+    // owned; none leaves edit mode's presses to text selection).
+    ParagraphPointer* paragraphPointer() const { return paragraphPointer_; }
+    void setParagraphPointer(ParagraphPointer* pointer) { paragraphPointer_ = pointer; }
+    // What a click in sign mode places: the signature feature's placements, unless another is put
+    // in their place.
+    void setPlacementMaker(PlacementMaker maker) { placementMaker_ = std::move(maker); }
 
     // -- Opening layout and zoom ------------------------------------------------------------------
 
@@ -111,8 +131,32 @@ public:
     // Removes the paragraph hover outline.
     void removeHoverOutline();
 
-    // The redaction marks, anew (nothing without the redaction feature).
-    void refreshRedactionMarks() override;
+    // -- Redaction marking (RedactionMarking) ------------------------------------------------------
+
+    // The mark views, anew: one per marked rectangle in redact mode, none in any other mode; the
+    // rubber band of a drag under way stays.
+    void refreshRedactionMarks() override { redaction_.refreshMarks(); }
+    // A press in redact mode: a click on a mark removes it ("Unmark"), the area tool starts a
+    // rubber band. False when the press is left to text selection.
+    bool redactionMouseDown(const std::shared_ptr<PDFPage>& page, const QPointF& viewPoint, const Point& pagePoint)
+    {
+        return redaction_.mouseDown(page, viewPoint, pagePoint);
+    }
+    // False when no area drag is under way.
+    bool redactionMouseDragged(const QPointF& viewPoint) { return redaction_.mouseDragged(viewPoint); }
+    // Ends an area drag: an area wider and taller than 3 points is marked ("Mark for Redaction").
+    // False when no area drag was under way.
+    bool redactionMouseUp(const QPointF& viewPoint) { return redaction_.mouseUp(viewPoint); }
+    const std::optional<RedactDrag>& redactDrag() const { return redaction_.drag(); }
+    RedactionMarkView* rubberBand() const { return redaction_.rubberBand(); }
+
+    // -- Pointer state ---------------------------------------------------------------------------
+
+    const std::optional<Grab>& annotationGrab() const { return grab_; }
+    // The square around the selected annotation's resize handle, in view units: centred on the
+    // bounds' lower right corner as shown (whatever the page's rotation); empty without a selection
+    // on a page that is shown.
+    QRectF resizeHandleZone() const;
 
     // -- Editors and drawings of the modes --------------------------------------------------------
 
@@ -130,10 +174,20 @@ public:
     // Closes the text-box editor and stores its text: a new text box left blank leaves no trace,
     // one with text is registered ("Add Annotation") before its text ("Edit Text").
     void commitInlineEditor();
-    const std::shared_ptr<PDFPage>& drawingPage() const { return drawingPage_; }
-    const std::shared_ptr<PDFAnnotation>& drawingAnnotation() const { return drawingAnnotation_; }
+    // Drawing markup (MarkupDrawing), from the press, drags and release in markup mode. Ink,
+    // rectangles, ovals and lines grow on the page while dragging and are kept on release when big
+    // enough ("Add Annotation"); notes and text boxes are placed by the press.
+    const std::shared_ptr<PDFPage>& drawingPage() const { return drawing_.page(); }
+    const std::shared_ptr<PDFAnnotation>& drawingAnnotation() const { return drawing_.annotation(); }
+    Point drawingStart() const { return drawing_.start(); }
+    void beginDrawing(const std::shared_ptr<PDFPage>& page, const Point& point) { drawing_.begin(page, point); }
+    void continueDrawing(const Point& point) { drawing_.continueTo(point); }
+    void finishDrawing() { drawing_.finish(); }
     // Drops an unfinished drawing from its page; nothing is registered.
-    void cancelDrawing();
+    void cancelDrawing() { drawing_.cancel(); }
+    // A note is added and registered at once and opens the inspector; a text box opens its editor
+    // and is registered when text is typed.
+    void addPlacedAnnotation(const std::shared_ptr<PDFAnnotation>& annotation, const std::shared_ptr<PDFPage>& page);
 
     // -- SessionCanvas ----------------------------------------------------------------------------
 
@@ -163,7 +217,10 @@ public:
     void setScaleFactor(double scale) override { PDFView::setScaleFactor(scale); }
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -186,20 +243,33 @@ private:
     // A page rectangle as a rectangle of the document view; empty when the page is not shown.
     QRectF documentRectFromPage(const Rect& rect, const PDFPage& page) const;
 
+    // The pointer's branches, each answering whether it took the event.
+    bool pressAnnotation(const std::shared_ptr<PDFPage>& page, const QPointF& viewPoint, const Point& pagePoint,
+                         bool isDoubleClick);
+    bool placeArmedPlacement(const std::shared_ptr<PDFPage>& page, const Point& pagePoint);
+    bool dragGrab(const QPointF& viewPoint);
+    void releaseGrab();
+    // After the page view's own release: redact and markup mode mark the text selection.
+    void markTextSelection();
+    // A gesture under way belongs to the mode it began in.
+    void endPointerInteractions();
+
     QPointer<DocumentSession> session_;
     std::shared_ptr<PDFAnnotation> selectedAnnotation_;
     QPointer<SelectionOutlineView> selectionOutline_;
     QPointer<HoverOutlineView> hoverOutline_;
     std::optional<ParagraphEditState> paragraphEditor_;
     ParagraphEditing* paragraphEditing_ = nullptr;
-    std::shared_ptr<PDFPage> drawingPage_;
-    std::shared_ptr<PDFAnnotation> drawingAnnotation_;
-    std::optional<QPainterPath> inkPath_;
+    MarkupDrawing drawing_{*this};
+    RedactionMarking redaction_{*this};
+    std::optional<Grab> grab_;
+    bool grabMoved_ = false;
     QPointer<QLineEdit> inlineEditor_;
     std::shared_ptr<PDFAnnotation> inlineTarget_;
     bool inlineIsNew_ = false;
 
-    RedactionOverlay* redactionOverlay_ = nullptr;
+    ParagraphPointer* paragraphPointer_ = nullptr;
+    PlacementMaker placementMaker_;
     QMargins safeAreaInsets_;
     std::optional<DefaultZoom> pendingZoom_;
 };

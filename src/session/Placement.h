@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -7,8 +8,11 @@
 #include <QString>
 #include <QUuid>
 
+#include "engine/Geometry.h"
+
 namespace tolva {
 
+class PDFAnnotation;
 class PDFPage;
 
 // One saved signature: its identifier (the file's name), the one-page PDF file it is kept in and
@@ -40,6 +44,12 @@ struct Placement {
         return l.kind == r.kind && (l.kind != Kind::signature || l.signature == r.signature);
     }
 };
+
+// What a click in sign mode puts on the page for the armed placement: a new annotation, on no page,
+// at the clicked point (page space). The signature feature makes them (placements::placementAnnotation);
+// the page view adds the annotation, records it, selects it and disarms the placement as the gesture
+// requires.
+using PlacementMaker = std::function<std::shared_ptr<PDFAnnotation>(const Placement& placement, const Point& point)>;
 
 // The saved signatures as the session sees them: the store of the signature feature implements it.
 class SavedSignatures {

@@ -12,10 +12,10 @@
 #include <QTest>
 
 #include "canvas/CanvasFixture.h"
-#include "canvas/RedactionOverlay.h"
 #include "canvas/SelectionOutlineView.h"
 #include "pdf/PDFAnnotation.h"
 #include "pdf/PDFPage.h"
+#include "redaction/RedactionModel.h"
 #include "session/AnnotationEdits.h"
 #include "session/PageEdits.h"
 
@@ -162,14 +162,6 @@ TEST(CanvasModes, AModeChangeDropsAnUnfinishedDrawingWithoutATrace)
     EXPECT_EQ(f.session().revision(), revision);
 }
 
-// A redaction feature that only tells which of its tools is chosen.
-struct FakeRedaction : RedactionOverlay {
-    void refreshMarks(TolvaPDFView&) override { ++refreshes; }
-    bool isAreaToolActive() const override { return areaTool; }
-    bool areaTool = true;
-    int refreshes = 0;
-};
-
 // The pointer over the whole view: a crosshair while a click draws, places or marks an area.
 struct CursorCase {
     WorkMode mode;
@@ -191,11 +183,9 @@ TEST_P(CanvasCursor, IsACrosshairWhileAClickDrawsPlacesOrMarksAnArea)
 {
     const CursorCase& c = GetParam();
     CanvasFixture f(test::letterPages(1));
-    TolvaPDFView& view = f.show();
-    FakeRedaction redaction;
-    redaction.areaTool = c.redactionAreaTool;
-    view.setRedactionOverlay(&redaction);
-
+    f.show();
+    f.session().controller<RedactionModel>().setTool(c.redactionAreaTool ? RedactionModel::Tool::area
+                                                                          : RedactionModel::Tool::text);
     f.session().setMode(c.mode);
     f.session().selectTool(c.tool);
     if (c.placementArmed)
@@ -234,22 +224,16 @@ TEST(CanvasModes, TheCrosshairGoesWhenThePlacementIsDisarmed)
     EXPECT_NE(f.cursorShape(), Qt::CrossCursor);
 }
 
-TEST(CanvasModes, RedactionMarksAreRefreshedOnLayoutModeAndZoomChanges)
+TEST(CanvasModes, TheAreaToolsCrosshairFollowsTheRedactionToolChosen)
 {
     CanvasFixture f(test::letterPages(1));
-    TolvaPDFView& view = f.show();
-    FakeRedaction redaction;
-    view.setRedactionOverlay(&redaction);
-    int before = redaction.refreshes;
+    f.show();
     f.session().setMode(WorkMode::redact);
-    EXPECT_GT(redaction.refreshes, before);
-    before = redaction.refreshes;
-    view.setScaleFactor(1.5);
-    EXPECT_GT(redaction.refreshes, before);
-    before = redaction.refreshes;
-    view.resize(700, 500);
-    EXPECT_GT(redaction.refreshes, before);
-    view.setRedactionOverlay(nullptr);
+    auto& redaction = f.session().controller<RedactionModel>();
+    redaction.setTool(RedactionModel::Tool::area);
+    EXPECT_EQ(f.cursorShape(), Qt::CrossCursor);
+    redaction.setTool(RedactionModel::Tool::text);
+    EXPECT_NE(f.cursorShape(), Qt::CrossCursor);
 }
 
 std::shared_ptr<PDFAnnotation> textBoxOn(const std::shared_ptr<PDFPage>& page, const Rect& bounds,

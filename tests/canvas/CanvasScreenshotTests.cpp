@@ -1,10 +1,12 @@
 // Pictures of the canvas as a person sees it in markup mode: a page with a selected rectangle, the
-// markup bar floating at the top with its hint, in the light and the dark look. Kept as artifacts of
+// markup bar floating at the top with its hint, in the light and the dark look; every kind of markup
+// drawn with the pointer; marks for redaction in redact mode. Kept as artifacts of
 // the test run (TOLVA_SCREENSHOT_DIR, else the working folder), not compared pixel for pixel; a few
 // pixels are checked. Under xvfb-run they are real screenshots of the X server's screen.
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include <QDir>
@@ -15,12 +17,14 @@
 
 #include "canvas/CanvasColors.h"
 #include "canvas/CanvasFixture.h"
+#include "canvas/CanvasPointerFixture.h"
 #include "canvas/FloatingPlacement.h"
 #include "canvas/MarkupBar.h"
 #include "pdf/view/ViewTesting.h"
 #include "pdf/PDFAnnotation.h"
 #include "pdf/PDFPage.h"
 #include "preferences/AppAppearance.h"
+#include "redaction/RedactionModel.h"
 #include "session/AnnotationEdits.h"
 
 namespace tolva {
@@ -137,6 +141,131 @@ TEST_P(CanvasScreenshot, MarkupModeWithTheBarAndASelectedRectangle)
 
 INSTANTIATE_TEST_SUITE_P(Canvas, CanvasScreenshot, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "Dark" : "Light"; });
+
+// The view as a person sees it (the X server's screen under xvfb-run), saved under `name`.
+QImage saveShot(TolvaPDFView& view, const QString& name)
+{
+    const bool onXServer = QGuiApplication::platformName() == QLatin1String("xcb");
+    QImage shot = onXServer ? view.screen()->grabWindow(view.winId()).toImage() : view.grab().toImage();
+    shot = shot.convertToFormat(QImage::Format_RGB32);
+    const QString folder = qEnvironmentVariable("TOLVA_SCREENSHOT_DIR", QDir::currentPath());
+    QDir().mkpath(folder);
+    shot.save(QDir(folder).filePath(name + (onXServer ? QStringLiteral("-xvfb.png") : QStringLiteral(".png"))));
+    return shot;
+}
+
+// The colour in the shot at a page point.
+QColor pixelAt(const QImage& shot, TolvaPDFView& view, const PDFPage& page, const Point& point)
+{
+    const double ratio = shot.width() / double(view.width());
+    const QPointF inView = view.convertPointFromPage(point, page);
+    return QColor(shot.pixel((QPointF(view.viewport()->mapTo(&view, inView.toPoint())) * ratio).toPoint()));
+}
+
+// Every kind of markup drawn with the pointer, as a person would: text marked three ways, ink, a
+// rectangle, an oval, a line, a note and a text box.
+TEST(CanvasDrawingScreenshot, EveryMarkupKindDrawnWithThePointer)
+{
+    test::CanvasFixture f(reportPages());
+    f.settings->setText(Settings::defaultZoomKey, QStringLiteral("fitWidth"));
+    TolvaPDFView& view = f.show({900, 1000});
+    view.setPalette(lightPalette());
+    const auto page = view.document()->page(0);
+    view.goToPage(page);
+    DocumentSession& session = f.session();
+    session.setMode(WorkMode::markup);
+    const test::Pointer pointer{f, page};
+    auto use = [&](MarkupTool tool, InkColor ink) {
+        session.selectTool(tool);
+        session.setInkColor(ink);
+    };
+
+    use(MarkupTool::highlight, InkColor::yellow);
+    pointer.drag({73, 667}, {330, 667});
+    use(MarkupTool::underline, InkColor::blue);
+    pointer.drag({73, 651}, {380, 651});
+    use(MarkupTool::strikeOut, InkColor::red);
+    pointer.drag({73, 635}, {300, 635});
+    use(MarkupTool::ink, InkColor::purple);
+    pointer.press({90, 280});
+    for (int i = 1; i <= 60; ++i)
+        pointer.moveTo({90 + i * 5.0, 280 + 18 * std::sin(i / 4.0)});
+    pointer.release({390, 280});
+    use(MarkupTool::rectangle, InkColor::green);
+    pointer.drag({420, 480}, {550, 540});
+    use(MarkupTool::oval, InkColor::pink);
+    pointer.drag({420, 400}, {550, 460});
+    use(MarkupTool::line, InkColor::black);
+    session.setStrokeWidth(3);
+    pointer.drag({550, 340}, {420, 380});
+    use(MarkupTool::note, InkColor::yellow);
+    pointer.click({520, 700});
+    use(MarkupTool::text, InkColor::blue);
+    pointer.click({400, 230});
+    ASSERT_NE(view.inlineEditor(), nullptr);
+    QTest::keyClicks(view.inlineEditor(), QStringLiteral("Check these figures"));
+    QTest::keyClick(view.inlineEditor(), Qt::Key_Return);
+    view.select(nullptr);
+
+    const auto kinds = [&] {
+        QStringList types;
+        for (const auto& annotation : page->annotations())
+            types << annotation->type();
+        return types;
+    }();
+    for (const char* kind : {"Highlight", "Underline", "StrikeOut", "Ink", "Square", "Circle", "Line", "Text", "FreeText"})
+        EXPECT_TRUE(kinds.contains(QLatin1String(kind))) << kind;
+    ASSERT_TRUE(test::waitUntilSharp(view));
+    QCoreApplication::processEvents();
+    const QImage shot = saveShot(view, QStringLiteral("canvas-markup-kinds"));
+    // The highlight tints the paper yellow beside the words; the rectangle's edge is green.
+    const QColor highlighted = pixelAt(shot, view, *page, {320, 671});
+    EXPECT_GT(highlighted.red(), highlighted.blue() + 60);
+    bool greenEdge = false;
+    for (double y = 538; y <= 543; y += 0.5) {
+        const QColor edge = pixelAt(shot, view, *page, {485, y});
+        greenEdge = greenEdge || edge.green() > edge.red() + 40;
+    }
+    EXPECT_TRUE(greenEdge);
+}
+
+// Marks for redaction, hatched over the words and the chart, as redact mode shows them.
+TEST(CanvasDrawingScreenshot, HatchedRedactionMarks)
+{
+    test::CanvasFixture f(reportPages());
+    f.settings->setText(Settings::defaultZoomKey, QStringLiteral("fitWidth"));
+    TolvaPDFView& view = f.show({900, 1000});
+    view.setPalette(lightPalette());
+    const auto page = view.document()->page(0);
+    view.goToPage(page);
+    DocumentSession& session = f.session();
+    session.setMode(WorkMode::redact);
+    auto& redaction = session.controller<RedactionModel>();
+    const test::Pointer pointer{f, page};
+    redaction.setTool(RedactionModel::Tool::area);
+    pointer.drag({70, 660}, {250, 677});
+    pointer.drag({145, 325}, {255, 525});
+    redaction.setTool(RedactionModel::Tool::text);
+    pointer.drag({73, 603}, {250, 603});
+    EXPECT_EQ(redaction.markCount(), 3);
+    ASSERT_TRUE(test::waitUntilSharp(view));
+    QCoreApplication::processEvents();
+    const QImage shot = saveShot(view, QStringLiteral("canvas-redaction-marks"));
+    // One mark once more, four times as large, to judge the hatching by.
+    const double ratio = shot.width() / double(view.width());
+    const QRectF mark = view.convertRectFromPage(Rect(130, 320, 140, 90), *page);
+    const QRect inShot(QPointF(QPointF(view.viewport()->mapTo(&view, mark.topLeft().toPoint())) * ratio).toPoint(),
+                       (mark.size() * ratio).toSize());
+    const QString folder = qEnvironmentVariable("TOLVA_SCREENSHOT_DIR", QDir::currentPath());
+    shot.copy(inShot).scaled(inShot.size() * 4).save(QDir(folder).filePath(
+        QGuiApplication::platformName() == QLatin1String("xcb") ? QStringLiteral("canvas-redaction-mark-detail-xvfb.png")
+                                                                : QStringLiteral("canvas-redaction-mark-detail.png")));
+    // Inside a mark the paper is tinted red; outside it stays white.
+    const QColor inMark = pixelAt(shot, view, *page, {147, 330});
+    EXPECT_GT(inMark.red(), inMark.blue());
+    const QColor paper = pixelAt(shot, view, *page, {450, 150});
+    EXPECT_EQ(paper.rgb(), QColor(Qt::white).rgb());
+}
 
 }  // namespace
 }  // namespace tolva
