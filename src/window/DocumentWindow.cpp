@@ -10,6 +10,8 @@
 
 #include "canvas/FloatingPlacement.h"
 #include "canvas/MarkupBar.h"
+#include "signatures/SignatureStore.h"
+#include "signatures/view/SignBar.h"
 #include "canvas/PDFCanvas.h"
 #include "canvas/TolvaPDFView.h"
 #include "pdf/PDFDocument.h"
@@ -280,8 +282,10 @@ void DocumentWindow::showModeOverlay()
         overlay = new EditHint(*session_, over);
         padding = editHintTopPadding;
         break;
-    case WorkMode::read:
     case WorkMode::sign:
+        overlay = new SignBar(*session_, SignatureStore::shared(), over);
+        break;
+    case WorkMode::read:
     case WorkMode::pages:
     case WorkMode::redact:
         break;

@@ -244,6 +244,19 @@ TEST_F(SignatureStoreTest, OlderFilesComeFirst)
     EXPECT_EQ(QFileInfo(store.list()[1].filePath).fileName(), newer);
 }
 
+TEST(SignatureStoreFolder, TheSharedStoreLivesInTheUsersDataFolder)
+{
+    test::guiApplication();
+    // The tests' data folder is one of the run's own (XDG_DATA_HOME), never the real one.
+    const QString data = qEnvironmentVariable("XDG_DATA_HOME");
+    ASSERT_FALSE(data.isEmpty());
+    const QString folder = SignatureStore::defaultFolder();
+    EXPECT_TRUE(folder.startsWith(data + u'/')) << folder.toStdString();
+    EXPECT_TRUE(folder.endsWith(QStringLiteral("/Signatures"))) << folder.toStdString();
+    EXPECT_EQ(SignatureStore::shared().folder(), folder);
+    EXPECT_EQ(&SignatureStore::shared(), &SignatureStore::shared());
+}
+
 TEST(SignatureEquality, SameIdIsTheSameSignatureWhateverTheFile)
 {
     const QUuid id = QUuid::createUuid();

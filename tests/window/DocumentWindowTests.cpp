@@ -9,6 +9,7 @@
 
 #include "canvas/MarkupBar.h"
 #include "canvas/ToolHint.h"
+#include "signatures/view/SignBar.h"
 #include "session/DocumentSearch.h"
 #include "window/EditHint.h"
 #include "window/PageIndicator.h"
@@ -93,8 +94,15 @@ TEST(DocumentWindow, EachModeFloatsItsOwnViewOverTheCanvas)
     session.setEditNotice(QString());
     EXPECT_FALSE(hint->fontNotice()->isVisibleTo(hint));
 
+    session.setMode(WorkMode::sign);
+    auto* signBar = qobject_cast<SignBar*>(window.modeOverlay());
+    ASSERT_NE(signBar, nullptr);
+    EXPECT_EQ(signBar->parentWidget(), window.canvas()->viewport());
+    EXPECT_EQ(signBar->y(), DocumentWindow::modeBarTopPadding);
+    EXPECT_EQ(signBar->toolHint()->text(), QStringLiteral("Click a field to fill it, or pick something to place"));
+
     // Views of features not in this window yet leave their places empty.
-    for (WorkMode mode : {WorkMode::sign, WorkMode::redact, WorkMode::read}) {
+    for (WorkMode mode : {WorkMode::redact, WorkMode::read}) {
         session.setMode(mode);
         EXPECT_EQ(window.modeOverlay(), nullptr);
     }

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "canvas/ToolHint.h"
+#include "signatures/view/SignatureCaptureSheet.h"
 #include "session/Placement.h"
 
 class QAbstractButton;
@@ -17,7 +18,6 @@ namespace tolva {
 
 class DocumentSession;
 class GlassCapsule;
-class SignatureCaptureSheet;
 class SignatureStore;
 
 // The floating bar of Fill & Sign: it arms what the next click on a page places, a stored signature
