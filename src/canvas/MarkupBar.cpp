@@ -8,6 +8,7 @@
 #include <QPainterPath>
 #include <QRegion>
 
+#include "canvas/BarParts.h"
 #include "canvas/CanvasColors.h"
 #include "canvas/GlassCapsule.h"
 
@@ -17,53 +18,10 @@ namespace {
 constexpr QSize toolButtonSize(30, 28);
 constexpr double toolSymbolSide = 18;
 constexpr double chosenToolRadius = 8;
-constexpr double chosenToolOpacity = 0.14;
 constexpr int swatchSide = 16;
 constexpr int swatchPadding = 3;
 constexpr int dividerHeight = 16;
 
-QColor withAlpha(QColor color, double alpha)
-{
-    color.setAlphaF(float(color.alphaF() * alpha));
-    return color;
-}
-
-// One tool: its symbol, in the accent colour on a tinted rounded rectangle while it is the chosen
-// tool. Checkable, so that assistive technology announces the chosen one as selected.
-class ToolButton : public QAbstractButton {
-public:
-    ToolButton(CanvasSymbol symbol, QWidget* parent) : QAbstractButton(parent), symbol_(symbol)
-    {
-        setCheckable(true);
-        setFixedSize(toolButtonSize);
-        setFocusPolicy(Qt::NoFocus);
-        setAttribute(Qt::WA_Hover);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const QColor accent = canvasColors::accent(palette());
-        const QColor primary = canvasColors::primary(palette());
-        if (isChecked()) {
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(withAlpha(accent, chosenToolOpacity));
-            painter.drawRoundedRect(QRectF(rect()), chosenToolRadius, chosenToolRadius);
-        } else if (underMouse() || isDown()) {
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(withAlpha(primary, isDown() ? 0.12 : 0.06));
-            painter.drawRoundedRect(QRectF(rect()), chosenToolRadius, chosenToolRadius);
-        }
-        const QRectF symbolRect((width() - toolSymbolSide) / 2, (height() - toolSymbolSide) / 2, toolSymbolSide,
-                                toolSymbolSide);
-        canvasSymbols::paint(painter, symbol_, symbolRect, isChecked() ? accent : primary);
-    }
-
-private:
-    CanvasSymbol symbol_;
-};
 
 // One ink: a filled circle with a faint edge, padded; a ring around the padded circle while it is
 // the session's ink. The dynamic property "chosen" tells which one has the ring.
@@ -105,26 +63,13 @@ protected:
         painter.setPen(QPen(dark ? QColor::fromRgbF(1, 1, 1, 0.3f) : QColor::fromRgbF(0, 0, 0, 0.12f), dark ? 1 : 0.5));
         painter.drawEllipse(dot.adjusted(0.25, 0.25, -0.25, -0.25));
         if (property("chosen").toBool()) {
-            painter.setPen(QPen(withAlpha(canvasColors::primary(palette()), 0.55), 1.5));
+            painter.setPen(QPen(faded(canvasColors::primary(palette()), 0.55), 1.5));
             painter.drawEllipse(QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75));
         }
     }
 
 private:
     InkColor ink_;
-};
-
-// The thin upright line before the width menu.
-class Divider : public QWidget {
-public:
-    explicit Divider(QWidget* parent) : QWidget(parent) { setFixedSize(1, dividerHeight); }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.fillRect(rect(), withAlpha(canvasColors::primary(palette()), 0.18));
-    }
 };
 
 // The width menu's button: the line-weight symbol, opening its menu at a press.
@@ -146,7 +91,7 @@ protected:
         const QColor primary = canvasColors::primary(palette());
         if (underMouse() || isDown()) {
             painter.setPen(Qt::NoPen);
-            painter.setBrush(withAlpha(primary, isDown() ? 0.12 : 0.06));
+            painter.setBrush(faded(primary, isDown() ? 0.12 : 0.06));
             painter.drawRoundedRect(QRectF(rect()), chosenToolRadius, chosenToolRadius);
         }
         const QRectF symbolRect((width() - toolSymbolSide) / 2, (height() - toolSymbolSide) / 2, toolSymbolSide,
@@ -169,8 +114,7 @@ MarkupBar::MarkupBar(DocumentSession& session, QWidget* parent) : QWidget(parent
     tools_->installEventFilter(this);
     inks_->installEventFilter(this);
 
-    hint_ = new ToolHint(session.services().clock, parent);
-    hint_->setVisible(false);
+    hint_ = new BarHint(this, session.services().clock, hintOffset);
 
     connect(&session, &DocumentSession::toolChanged, this, &MarkupBar::toolChanged);
     connect(&session, &DocumentSession::inkColorChanged, this, &MarkupBar::inkChanged);
@@ -178,9 +122,11 @@ MarkupBar::MarkupBar(DocumentSession& session, QWidget* parent) : QWidget(parent
     inkChanged();
 }
 
-MarkupBar::~MarkupBar()
+MarkupBar::~MarkupBar() = default;
+
+ToolHint* MarkupBar::toolHint() const
 {
-    delete hint_.data();
+    return hint_->hint();
 }
 
 QWidget* MarkupBar::makeToolGroup()
@@ -190,7 +136,7 @@ QWidget* MarkupBar::makeToolGroup()
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(2);
     for (const MarkupTool tool : allCases<MarkupTool>()) {
-        auto* button = new ToolButton(symbol(tool), tools_);
+        auto* button = new BarToolButton(symbol(tool), toolButtonSize, toolSymbolSide, tools_);
         button->setToolTip(title(tool));
         button->setAccessibleName(title(tool));
         connect(button, &QAbstractButton::clicked, this, [this, tool] {
@@ -223,7 +169,7 @@ QWidget* MarkupBar::makeInkGroup()
         layout->addWidget(button, 0, Qt::AlignVCenter);
         swatches_[ink] = button;
     }
-    divider_ = new Divider(inks_);
+    divider_ = new BarDivider(dividerHeight, 0, inks_);
     layout->addWidget(divider_, 0, Qt::AlignVCenter);
 
     widthButton_ = new WidthMenuButton(inks_);
@@ -305,9 +251,10 @@ void MarkupBar::toolChanged()
     const bool draws = !isTextMarkup(chosen);
     divider_->setVisible(draws);
     widthButton_->setVisible(draws);
-    if (hint_)
-        hint_->setText(hint(chosen));
-    placeHint();
+    if (ToolHint* shown = hint_->hint()) {
+        shown->setText(hint(chosen));
+        hint_->place();
+    }
 }
 
 void MarkupBar::inkChanged()
@@ -316,38 +263,6 @@ void MarkupBar::inkChanged()
         return;
     for (const auto& [ink, button] : swatches_)
         static_cast<InkSwatch*>(button)->setChosen(ink == session_->inkColor());
-}
-
-bool MarkupBar::event(QEvent* event)
-{
-    const bool handled = QWidget::event(event);
-    switch (event->type()) {
-    case QEvent::ParentChange:
-        // The hint goes along, to lie over the same canvas.
-        if (hint_) {
-            hint_->setParent(parentWidget());
-            hint_->setVisible(isVisible());
-        }
-        placeHint();
-        break;
-    case QEvent::Show:
-        if (hint_)
-            hint_->show();
-        placeHint();
-        break;
-    case QEvent::Hide:
-        if (hint_)
-            hint_->hide();
-        break;
-    case QEvent::Move:
-    case QEvent::Resize:
-    case QEvent::ZOrderChange:
-        placeHint();
-        break;
-    default:
-        break;
-    }
-    return handled;
 }
 
 bool MarkupBar::eventFilter(QObject* watched, QEvent* event)
@@ -361,17 +276,6 @@ void MarkupBar::updateMask()
 {
     // The gap between the groups lets clicks through to the canvas.
     setMask(QRegion(tools_->geometry()) + QRegion(inks_->geometry()));
-}
-
-void MarkupBar::placeHint()
-{
-    if (!hint_ || hint_->parentWidget() != parentWidget())
-        return;
-    const QSize size = hint_->sizeHint();
-    const QRect bar = geometry();
-    hint_->setGeometry(bar.x() + (bar.width() - size.width()) / 2, bar.y() + bar.height() + hintOffset - size.height(),
-                       size.width(), size.height());
-    hint_->raise();
 }
 
 }  // namespace tolva

@@ -16,6 +16,7 @@
 
 namespace tolva {
 
+class BarHint;
 class GlassCapsule;
 
 // The floating bar of markup mode: the nine markup tools, the seven inks and, while a drawing tool
@@ -44,7 +45,7 @@ public:
     static QString hint(MarkupTool tool);
     static CanvasSymbol symbol(MarkupTool tool);
 
-    ToolHint* toolHint() const { return hint_; }
+    ToolHint* toolHint() const;
     QAbstractButton* toolButton(MarkupTool tool) const;
     QAbstractButton* swatch(InkColor ink) const;
     // The line width menu's button, and the divider before it.
@@ -52,19 +53,17 @@ public:
     QWidget* divider() const { return divider_; }
 
 protected:
-    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void toolChanged();
     void inkChanged();
-    void placeHint();
     void updateMask();
     QWidget* makeToolGroup();
     QWidget* makeInkGroup();
 
     QPointer<DocumentSession> session_;
-    QPointer<ToolHint> hint_;
+    BarHint* hint_ = nullptr;  // a child
     GlassCapsule* tools_ = nullptr;
     GlassCapsule* inks_ = nullptr;
     std::map<MarkupTool, QAbstractButton*> toolButtons_;

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QToolButton>
 
+#include "canvas/BarParts.h"
 #include "canvas/CanvasColors.h"
 #include "canvas/CanvasSymbols.h"
 #include "canvas/GlassCapsule.h"
@@ -22,6 +23,8 @@ namespace {
 
 constexpr QSize toolButtonSize(32, 28);
 constexpr double toolSymbolSide = 17;
+constexpr int dividerHeight = 18;
+constexpr int dividerPadding = 4;
 constexpr double chosenRadius = 8;
 constexpr double chosenOpacity = 0.14;
 constexpr QSize thumbnailSize(120, 40);
@@ -30,48 +33,6 @@ constexpr int signPadding = 6;
 constexpr int signGap = 5;
 constexpr int chevronWidth = 10;
 
-QColor withAlpha(QColor color, double alpha)
-{
-    color.setAlphaF(float(color.alphaF() * alpha));
-    return color;
-}
-
-// One tool: its symbol in the accent colour on a tinted rounded rectangle while its placement is
-// armed. Checkable, so that assistive technology announces the armed one as selected.
-class ToolButton : public QAbstractButton {
-public:
-    ToolButton(CanvasSymbol symbol, QWidget* parent) : QAbstractButton(parent), symbol_(symbol)
-    {
-        setCheckable(true);
-        setFixedSize(toolButtonSize);
-        setFocusPolicy(Qt::NoFocus);
-        setAttribute(Qt::WA_Hover);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const QColor accent = canvasColors::accent(palette());
-        const QColor primary = canvasColors::primary(palette());
-        if (isChecked()) {
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(withAlpha(accent, chosenOpacity));
-            painter.drawRoundedRect(QRectF(rect()), chosenRadius, chosenRadius);
-        } else if (underMouse() || isDown()) {
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(withAlpha(primary, isDown() ? 0.12 : 0.06));
-            painter.drawRoundedRect(QRectF(rect()), chosenRadius, chosenRadius);
-        }
-        const QRectF symbolRect((width() - toolSymbolSide) / 2, (height() - toolSymbolSide) / 2, toolSymbolSide,
-                                toolSymbolSide);
-        canvasSymbols::paint(painter, symbol_, symbolRect, isChecked() ? accent : primary);
-    }
-
-private:
-    CanvasSymbol symbol_;
-};
 
 // The Sign menu's button: the signature symbol and "Sign", then the menu's chevron; in the accent
 // colour on a tinted rounded rectangle while a signature is armed. A click on it is its own action,
@@ -118,7 +79,7 @@ protected:
         const QColor ink = isChecked() ? accent : primary;
         if (isChecked() || underMouse() || isDown()) {
             painter.setPen(Qt::NoPen);
-            painter.setBrush(isChecked() ? withAlpha(accent, chosenOpacity) : withAlpha(primary, isDown() ? 0.12 : 0.06));
+            painter.setBrush(isChecked() ? faded(accent, chosenOpacity) : faded(primary, isDown() ? 0.12 : 0.06));
             painter.drawRoundedRect(QRectF(rect()), chosenRadius, chosenRadius);
         }
         const QRectF symbol(signPadding, (height() - signSymbolSide) / 2, signSymbolSide, signSymbolSide);
@@ -132,7 +93,7 @@ protected:
         chevron.moveTo(middle + QPointF(-3.5, -2));
         chevron.lineTo(middle + QPointF(0, 1.5));
         chevron.lineTo(middle + QPointF(3.5, -2));
-        painter.setPen(QPen(withAlpha(ink, 0.8), 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setPen(QPen(faded(ink, 0.8), 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(chevron);
     }
@@ -149,19 +110,6 @@ protected:
 
 private:
     QString text_() const { return text(); }
-};
-
-// The thin upright line between the Sign menu and the tools.
-class Divider : public QWidget {
-public:
-    explicit Divider(QWidget* parent) : QWidget(parent) { setFixedSize(9, 18); }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.fillRect(QRect(4, 0, 1, height()), withAlpha(canvasColors::primary(palette()), 0.18));
-    }
 };
 
 struct Tool {
@@ -221,10 +169,10 @@ SignBar::SignBar(DocumentSession& session, SignatureStore& store, QWidget* paren
     signButton_->setMenu(menu_);
     connect(signButton_, &QToolButton::clicked, this, &SignBar::signClicked);
     row->addWidget(signButton_, 0, Qt::AlignVCenter);
-    row->addWidget(new Divider(capsule_), 0, Qt::AlignVCenter);
+    row->addWidget(new BarDivider(dividerHeight, dividerPadding, capsule_), 0, Qt::AlignVCenter);
 
     for (const Tool& tool : tools()) {
-        auto* button = new ToolButton(tool.symbol, capsule_);
+        auto* button = new BarToolButton(tool.symbol, toolButtonSize, toolSymbolSide, capsule_);
         const QString title = tr(tool.title);
         button->setToolTip(title);
         button->setAccessibleName(title);
@@ -239,8 +187,7 @@ SignBar::SignBar(DocumentSession& session, SignatureStore& store, QWidget* paren
         toolButtons_[placement.kind] = button;
     }
 
-    hint_ = new ToolHint(session.services().clock, parent);
-    hint_->setVisible(false);
+    hint_ = new BarHint(this, session.services().clock, hintOffset);
 
     connect(&session, &DocumentSession::placementChanged, this, &SignBar::placementChanged);
     connect(&store_, &SignatureStore::signaturesChanged, this, &SignBar::rebuildMenu);
@@ -250,8 +197,12 @@ SignBar::SignBar(DocumentSession& session, SignatureStore& store, QWidget* paren
 
 SignBar::~SignBar()
 {
-    delete hint_.data();
     delete sheet_.data();
+}
+
+ToolHint* SignBar::toolHint() const
+{
+    return hint_->hint();
 }
 
 QString SignBar::hint(const std::optional<Placement>& armed)
@@ -318,9 +269,10 @@ void SignBar::placementChanged()
     for (const auto& [kind, button] : toolButtons_)
         button->setChecked(armed && armed->kind == kind);
     static_cast<SignMenuButton*>(signButton_)->tint(armed && armed->kind == Placement::Kind::signature);
-    if (hint_)
-        hint_->setText(hint(armed));
-    placeHint();
+    if (ToolHint* shown = hint_->hint()) {
+        shown->setText(hint(armed));
+        hint_->place();
+    }
 }
 
 void SignBar::rebuildMenu()
@@ -353,49 +305,6 @@ void SignBar::rebuildMenu()
     menu_->addSeparator();
     QAction* add = menu_->addAction(tr("New Signature…"));
     connect(add, &QAction::triggered, this, [this] { setShowsCapture(true); });
-}
-
-bool SignBar::event(QEvent* event)
-{
-    const bool handled = QWidget::event(event);
-    switch (event->type()) {
-    case QEvent::ParentChange:
-        // The hint goes along, to lie over the same canvas.
-        if (hint_) {
-            hint_->setParent(parentWidget());
-            hint_->setVisible(isVisible());
-        }
-        placeHint();
-        break;
-    case QEvent::Show:
-        if (hint_)
-            hint_->show();
-        placeHint();
-        break;
-    case QEvent::Hide:
-        if (hint_)
-            hint_->hide();
-        break;
-    case QEvent::Move:
-    case QEvent::Resize:
-    case QEvent::ZOrderChange:
-        placeHint();
-        break;
-    default:
-        break;
-    }
-    return handled;
-}
-
-void SignBar::placeHint()
-{
-    if (!hint_ || hint_->parentWidget() != parentWidget())
-        return;
-    const QSize size = hint_->sizeHint();
-    const QRect bar = geometry();
-    hint_->setGeometry(bar.x() + (bar.width() - size.width()) / 2, bar.y() + bar.height() + hintOffset - size.height(),
-                       size.width(), size.height());
-    hint_->raise();
 }
 
 }  // namespace tolva

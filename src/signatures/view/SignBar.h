@@ -16,6 +16,7 @@ class QToolButton;
 
 namespace tolva {
 
+class BarHint;
 class DocumentSession;
 class GlassCapsule;
 class SignatureStore;
@@ -48,7 +49,7 @@ public:
     QToolButton* signButton() const { return signButton_; }
     QMenu* signatureMenu();
     QAbstractButton* toolButton(Placement::Kind kind) const;
-    ToolHint* toolHint() const { return hint_; }
+    ToolHint* toolHint() const;
 
     // The capture sheet, shown over the window while this is true.
     bool showsCapture() const { return sheet_ != nullptr; }
@@ -57,14 +58,10 @@ public:
     // A signature saved in the sheet is armed at once.
     void didSave(const Signature& signature);
 
-protected:
-    bool event(QEvent* event) override;
-
 private:
     void signClicked();
     void placementChanged();
     void rebuildMenu();
-    void placeHint();
 
     QPointer<DocumentSession> session_;
     SignatureStore& store_;
@@ -72,7 +69,7 @@ private:
     QToolButton* signButton_ = nullptr;
     QMenu* menu_ = nullptr;
     std::map<Placement::Kind, QAbstractButton*> toolButtons_;
-    QPointer<ToolHint> hint_;
+    BarHint* hint_ = nullptr;  // a child
     QPointer<SignatureCaptureSheet> sheet_;
 };
 
