@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -27,6 +28,22 @@ struct DocumentController::Entry {
     // For a new document: "Untitled" (1), "Untitled 2" …
     int untitledNumber = 0;
     QPointer<TolvaCommands> commands;
+    // The file as it was when it was read or last saved here: another program's change since
+    // then shows as a different time or size.
+    QDateTime fileModified;
+    qint64 fileSize = -1;
+
+    void noteFileOnDisk()
+    {
+        const QFileInfo info(path);
+        fileModified = info.lastModified();
+        fileSize = info.size();
+    }
+    bool fileChangedOnDisk() const
+    {
+        const QFileInfo info(path);
+        return info.exists() && (info.lastModified() != fileModified || info.size() != fileSize);
+    }
 };
 
 namespace {
@@ -56,6 +73,27 @@ DocumentController::SaveAnswer askToSaveWithDialog(QWidget* window, const QStrin
     if (box.clickedButton() == dontSave)
         return DocumentController::SaveAnswer::dontSave;
     return DocumentController::SaveAnswer::cancel;
+}
+
+bool askToOverwriteWithDialog(QWidget* window, const QString& name)
+{
+    QMessageBox box(window);
+    box.setIcon(QMessageBox::Warning);
+    box.setWindowTitle(QStringLiteral("Tolva"));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(
+        QCoreApplication::translate("DocumentController", "The file “%1” has been changed by another application.")
+            .arg(name));
+    box.setInformativeText(QCoreApplication::translate(
+        "DocumentController", "Saving replaces the other application’s version with yours. Save anyway?"));
+    QPushButton* save = box.addButton(QCoreApplication::translate("DocumentController", "Save Anyway"),
+                                      QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QCoreApplication::translate("DocumentController", "Cancel"),
+                                        QMessageBox::RejectRole);
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    return box.clickedButton() == save;
 }
 
 QString askSavePathWithDialog(QWidget* window, const QString& suggested)
@@ -99,6 +137,8 @@ DocumentController::DocumentController(Services services, QObject* parent)
         services_.settings = &Settings::shared();
     if (!services_.askToSave)
         services_.askToSave = askToSaveWithDialog;
+    if (!services_.askToOverwrite)
+        services_.askToOverwrite = askToOverwriteWithDialog;
     if (!services_.askSavePath)
         services_.askSavePath = askSavePathWithDialog;
     if (!services_.askOpenPaths)
@@ -162,7 +202,10 @@ QMainWindow* DocumentController::open(const QString& path, QWidget* messageParen
         return nullptr;
     }
     recent_->add(canonical);
-    return addWindow(std::move(file), canonical);
+    QMainWindow* window = addWindow(std::move(file), canonical);
+    if (Entry* e = entry(window))
+        e->noteFileOnDisk();
+    return window;
 }
 
 void DocumentController::openFiles(const QStringList& paths)
@@ -314,6 +357,8 @@ bool DocumentController::saveTo(Entry& entry, const QString& path)
         services_.showError(entry.parts.window, error.message(), {});
         return false;
     }
+    entry.path = canonicalPath(path);
+    entry.noteFileOnDisk();
     return true;
 }
 
@@ -324,6 +369,9 @@ bool DocumentController::save(QMainWindow* window)
         return false;
     if (e->path.isEmpty())
         return saveAs(window);
+    // Saving over what another program wrote since would lose its work without a word.
+    if (e->fileChangedOnDisk() && !services_.askToOverwrite(window, QFileInfo(e->path).fileName()))
+        return false;
     if (!saveTo(*e, e->path))
         return false;
     recent_->add(e->path);
@@ -352,8 +400,6 @@ bool DocumentController::saveAs(QMainWindow* window)
     }
     if (!saveTo(*e, canonical))
         return false;
-    // The file exists now: its canonical path may differ from the one chosen (a link in the folder).
-    e->path = canonicalPath(canonical);
     e->untitledNumber = 0;
     recent_->add(e->path);
     updateTitle(*e);

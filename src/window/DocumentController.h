@@ -47,6 +47,9 @@ public:
         PDFFileDocument::Opener openFile;
         // Asks whether to save the changes of the named document before its window closes.
         std::function<SaveAnswer(QWidget* window, const QString& documentName)> askToSave;
+        // Asks whether to save over a file that another program changed since it was read or
+        // saved here; false keeps the file as it is.
+        std::function<bool(QWidget* window, const QString& fileName)> askToOverwrite;
         // Asks where to save; empty: cancelled.
         std::function<QString(QWidget* window, const QString& suggestedPath)> askSavePath;
         // Asks which files to open, starting in `folder`; empty: cancelled.
@@ -76,8 +79,9 @@ public:
     // the chosen files.
     void showOpenPanel(QWidget* parent = nullptr);
 
-    // Saves the window's document to its file, or asks where for a new one. False when it was not
-    // saved (cancelled or failed; the user has been told why).
+    // Saves the window's document to its file, or asks where for a new one; a file that another
+    // program changed since is replaced only when the user says so. False when it was not saved
+    // (cancelled or failed; the user has been told why).
     bool save(QMainWindow* window);
     // Asks where, then saves there; the window shows that file from then on.
     bool saveAs(QMainWindow* window);

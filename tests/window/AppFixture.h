@@ -48,6 +48,10 @@ struct AppFixture {
             answers.pop_front();
             return answer;
         };
+        services.askToOverwrite = [this](QWidget*, const QString& name) {
+            overwriteQuestions.append(name);
+            return overwrite;
+        };
         services.askSavePath = [this](QWidget*, const QString& suggested) {
             suggestedPaths.append(suggested);
             return savePath;
@@ -115,6 +119,8 @@ struct AppFixture {
     std::deque<SaveAnswer> answers;  // none left: Cancel
     QStringList questions;           // the documents asked about, in order
     QString savePath;                // the save panel's answer; empty: cancelled
+    bool overwrite = false;          // the answer to saving over another program's change
+    QStringList overwriteQuestions;
     QStringList suggestedPaths;
     QStringList openPaths;  // the open panel's answer
     QStringList openPanelFolders;

@@ -349,3 +349,45 @@ TEST(TolvaApp, TheStoredAppearanceAppliesBeforeTheFirstWindow)
 
 }  // namespace
 }  // namespace tolva
+
+namespace tolva {
+namespace {
+
+TEST(DocumentController, SavingOverAnotherProgramsChangeAsksFirst)
+{
+    AppFixture app;
+    const QString file = app.writePdf("Shared.pdf", 1);
+    QMainWindow* window = app.controller().open(file);
+    addNote(sessionOf(app.controller(), window));
+
+    // Unchanged on disk: saved without a question, and again after that save.
+    ASSERT_TRUE(app.controller().save(window));
+    addNote(sessionOf(app.controller(), window));
+    ASSERT_TRUE(app.controller().save(window));
+    EXPECT_TRUE(app.overwriteQuestions.isEmpty());
+
+    // Another program writes the file (three pages now).
+    addNote(sessionOf(app.controller(), window));
+    app.writePdf("Shared.pdf", 3);
+    const auto theirs = test::readFile(app.dir / "Shared.pdf");
+    EXPECT_FALSE(app.controller().save(window));
+    EXPECT_EQ(app.overwriteQuestions, QStringList{QStringLiteral("Shared.pdf")});
+    EXPECT_EQ(test::readFile(app.dir / "Shared.pdf"), theirs);
+    EXPECT_TRUE(window->isWindowModified());
+
+    app.overwrite = true;
+    ASSERT_TRUE(app.controller().save(window));
+    EXPECT_EQ(AppFixture::reread(file)->pdf()->pageCount(), 1);
+    EXPECT_EQ(AppFixture::reread(file)->pdf()->page(0)->annotations().size(), 3u);
+    EXPECT_EQ(app.overwriteQuestions.size(), 2);
+
+    // A file that was removed meanwhile is simply written again.
+    addNote(sessionOf(app.controller(), window));
+    std::filesystem::remove(app.dir / "Shared.pdf");
+    app.overwrite = false;
+    ASSERT_TRUE(app.controller().save(window));
+    EXPECT_EQ(app.overwriteQuestions.size(), 2);
+}
+
+}  // namespace
+}  // namespace tolva
