@@ -430,10 +430,10 @@ bool DocumentController::close(QMainWindow* window)
     return window->close();
 }
 
-bool DocumentController::closeAll()
+bool DocumentController::askAboutUnsavedChanges()
 {
-    // First every question, in the order the windows were opened; then the windows close without
-    // asking again. A Cancel (or a failed save) stops here and every window stays.
+    // In the order the windows were opened; a window may close (and with it its entry go) while a
+    // question is open.
     std::vector<QPointer<QMainWindow>> windows;
     for (QMainWindow* window : this->windows())
         windows.emplace_back(window);
@@ -442,6 +442,18 @@ bool DocumentController::closeAll()
         if (e && !mayClose(*e))
             return false;
     }
+    return true;
+}
+
+bool DocumentController::closeAll()
+{
+    // First every question; then the windows close without asking again. A Cancel (or a failed
+    // save) stops here and every window stays.
+    if (!askAboutUnsavedChanges())
+        return false;
+    std::vector<QPointer<QMainWindow>> windows;
+    for (QMainWindow* window : this->windows())
+        windows.emplace_back(window);
     closingDecided_ = true;
     bool closed = true;
     for (const auto& window : windows)

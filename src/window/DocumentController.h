@@ -90,6 +90,9 @@ public:
     // Asks for every window with unsaved changes, in turn; closes them all unless one answer is
     // Cancel (or its save fails), which stops the quitting. True when every window closed.
     bool closeAll();
+    // The questions of closeAll without the closing (the desktop session is about to end): true
+    // when every window may go, false when the user cancelled.
+    bool askAboutUnsavedChanges();
 
     // -- Windows ----------------------------------------------------------------------------------
 

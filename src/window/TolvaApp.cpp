@@ -1,6 +1,7 @@
 #include "window/TolvaApp.h"
 
 #include <QApplication>
+#include <QSessionManager>
 #include <QTimer>
 #include <QUrl>
 
@@ -23,6 +24,16 @@ TolvaApp::TolvaApp(DocumentController::Services services, QObject* parent) : QOb
         };
     }
     controller_ = std::make_unique<DocumentController>(std::move(services));
+    // Logging out with unsaved changes asks as quitting does, while the desktop lets it; Cancel
+    // asks the desktop to stay.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
+        if (!manager.allowsInteraction())
+            return;
+        const bool mayEnd = controller_->askAboutUnsavedChanges();
+        manager.release();
+        if (!mayEnd)
+            manager.cancel();
+    });
 }
 
 TolvaApp::~TolvaApp() = default;

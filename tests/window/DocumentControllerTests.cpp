@@ -391,3 +391,32 @@ TEST(DocumentController, SavingOverAnotherProgramsChangeAsksFirst)
 
 }  // namespace
 }  // namespace tolva
+
+namespace tolva {
+namespace {
+
+TEST(DocumentController, TheEndOfTheDesktopSessionAsksLikeQuittingButClosesNothing)
+{
+    AppFixture app;
+    QMainWindow* a = app.controller().open(app.writePdf("A.pdf"));
+    QMainWindow* b = app.controller().open(app.writePdf("B.pdf"));
+    addNote(sessionOf(app.controller(), a));
+    addNote(sessionOf(app.controller(), b));
+
+    app.answers = {SaveAnswer::cancel};
+    EXPECT_FALSE(app.controller().askAboutUnsavedChanges());
+    EXPECT_EQ(app.questions, QStringList{QStringLiteral("A.pdf")});
+
+    app.questions.clear();
+    app.answers = {SaveAnswer::dontSave, SaveAnswer::save};
+    EXPECT_TRUE(app.controller().askAboutUnsavedChanges());
+    EXPECT_EQ(app.questions, (QStringList{QStringLiteral("A.pdf"), QStringLiteral("B.pdf")}));
+    AppFixture::settle();
+    EXPECT_EQ(app.controller().windows().size(), 2u);
+    EXPECT_TRUE(app.controller().isEdited(a));
+    EXPECT_FALSE(app.controller().isEdited(b));
+    EXPECT_EQ(AppFixture::reread(app.path("B.pdf"))->pdf()->page(0)->annotations().size(), 1u);
+}
+
+}  // namespace
+}  // namespace tolva
