@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "pdf/PDFDocument.h"
+#include "pdf/PDFPage.h"
 #include "pdfium/PDFiumDocument.h"
 #include "support/PdfBuilder.h"
 #include "support/PdfTestHelpers.h"
@@ -192,6 +193,31 @@ TEST(PDFSaveCheck, EveryPageADamagedTreeListsIsAPageOfItsOwn)
         ASSERT_TRUE(reread);
         EXPECT_EQ(order(*reread), c.edited);
     }
+}
+
+// A damaged page whose /Parent is a page that is not in the tree inherits its size and fonts from
+// it; the clean save drops that page and keeps what the page showed.
+TEST(PDFSaveCheck, ACleanSaveKeepsWhatAPageInheritsFromAStrayParent)
+{
+    test::PdfBuilder b;
+    const int pages = b.reserve();
+    const int stray = b.add("<< /Type /Page /MediaBox [0 0 300 400] /Resources " + test::standardFontResources() + " >>");
+    const int content = b.addStream("", "BT /F1 24 Tf 30 300 Td (Alpha) Tj ET");
+    const int page = b.add("<< /Type /Page /Parent " + ref(stray) + " /Contents " + ref(content) + " >>");
+    b.set(pages, "<< /Type /Pages /Kids [" + ref(page) + "] /Count 1 >>");
+    const auto doc = PDFDocument::fromData(test::qbytes(b.build(b.add("<< /Type /Catalog /Pages " + ref(pages) + " >>"))));
+    ASSERT_TRUE(doc);
+    ASSERT_EQ(doc->page(0)->string(), "Alpha");
+    ASSERT_EQ(doc->page(0)->bounds(PDFPage::Box::media).size.width, 300);
+    const auto saved = doc->savedData();
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(saved->isClean);
+    const auto reread = PDFDocument::fromData(saved->bytes);
+    ASSERT_TRUE(reread);
+    ASSERT_EQ(reread->pageCount(), 1);
+    EXPECT_EQ(reread->page(0)->string(), "Alpha");
+    EXPECT_EQ(reread->page(0)->bounds(PDFPage::Box::media).size.width, 300);
+    EXPECT_EQ(reread->page(0)->bounds(PDFPage::Box::media).size.height, 400);
 }
 
 TEST(PDFSaveCheck, BytesThatLosePagesFailTheCheck)

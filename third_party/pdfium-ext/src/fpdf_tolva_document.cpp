@@ -824,6 +824,10 @@ class StrayPageCutter {
           ++changes_;
           break;
         case Verdict::cut:
+          // A damaged page whose /Parent is a page out of the tree inherits from it all the same:
+          // it keeps what it inherits.
+          if (key == "Parent")
+            PinInheritedAttributes(dict);
           dict->RemoveFor(key.AsStringView());
           if (key == "P")
             orphaned_.insert(dict);
