@@ -280,7 +280,10 @@ if [ "$(cat "$work/.ext-hash" 2>/dev/null)" != "$ext_hash" ]; then
   echo "$ext_hash" > "$work/.ext-hash"
 fi
 
-out="$src/out/Release"
+# Each variant builds in a folder of its own, so that switching between them (as CI and a developer
+# running both do) rebuilds only what changed, not all of PDFium.
+out_name=$([ "$variant" = release ] && echo Release || echo "$variant")
+out="$src/out/$out_name"
 args="tolva_sanitize=$sanitize is_debug=false is_component_build=false symbol_level=0 pdf_is_standalone=true
 pdf_enable_v8=false pdf_enable_xfa=false pdf_use_skia=false pdf_use_partition_alloc=false
 pdf_bundle_freetype=false use_system_freetype=true use_system_libjpeg=true use_system_zlib=true
@@ -293,7 +296,7 @@ args=$(echo $args)
 
 need_space 1024 "build PDFium"
 say "configuring the $variant build (gn)"
-(cd "$src" && gn gen --root-target=//ext "out/Release" --args="$args" >&2) ||
+(cd "$src" && gn gen --root-target=//ext "out/$out_name" --args="$args" >&2) ||
   version_fails "gn could not configure the PDFium of chromium $source_version with our extension (see above)."
 
 say "building the $variant library with $jobs jobs (first build: a few minutes)"
