@@ -13,15 +13,15 @@
 #include <vector>
 
 #include <QCoreApplication>
-#include <QListView>
 #include <QElapsedTimer>
+#include <QListView>
 #include <QThread>
 #include <QTimer>
 
 #include "pdf/PDFDocument.h"
-#include "support/WidgetApplication.h"
 #include "support/PdfBuilder.h"
 #include "support/PdfTestHelpers.h"
+#include "support/WidgetApplication.h"
 #include "tools/CompareJob.h"
 #include "tools/CompareModel.h"
 #include "tools/view/CompareView.h"
@@ -211,20 +211,30 @@ void BM_Highlights_300PagesDifferingIn1Percent(benchmark::State& state)
 BENCHMARK(BM_Highlights_300PagesDifferingIn1Percent)->Unit(benchmark::kMillisecond);
 
 // Opening the comparison's view on the main thread, as the window does when the model arrives: the
-// list of runs laid out, both sides' highlights made and the first pages shown.
+// view made ("made_ms": the list, both sides and their highlights) and shown with the first rows
+// laid out ("shown_ms"); the list measures its other rows a batch at a time afterwards.
 void BM_CompareView_Open_300PagesDifferingIn1Percent(benchmark::State& state)
 {
     application();
     double stall = 0;
     const auto result = runJob(revisedBytes(), stall);
     const auto& model = std::get<tolva::CompareJob::Finished>(result).model;
+    double made = 0;
+    double shown = 0;
     for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
         tolva::CompareView view(model, [] {});
+        made += t.nsecsElapsed() / 1e6;
+        t.restart();
         view.resize(1280, 800);
         view.show();
         view.changeList()->doItemsLayout();
         QCoreApplication::processEvents();
+        shown += t.nsecsElapsed() / 1e6;
     }
+    state.counters["made_ms"] = made / state.iterations();
+    state.counters["shown_ms"] = shown / state.iterations();
 }
 BENCHMARK(BM_CompareView_Open_300PagesDifferingIn1Percent)->Unit(benchmark::kMillisecond);
 

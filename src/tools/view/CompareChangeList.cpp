@@ -272,9 +272,9 @@ CompareChangeList::CompareChangeList(std::shared_ptr<CompareModel> model, QWidge
     setFrameShape(QFrame::NoFrame);
     // The sidebar's look: the rows on the window's own background, no focus frame.
     setAttribute(Qt::WA_MacShowFocusRect, false);
-    viewport()->setAutoFillBackground(false);
-    setAutoFillBackground(false);
-    setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
+    QPalette sidebar = palette();
+    sidebar.setColor(QPalette::Base, sidebar.color(QPalette::Window));
+    setPalette(sidebar);
 
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         if (isFollowingModel_)
