@@ -13,6 +13,7 @@
 
 #include "engine/EngineError.h"
 #include "engine/Font.h"
+#include "pdfium/EngineLock.h"
 #include "pdfium/PDFiumDocument.h"
 
 namespace tolva {
@@ -54,9 +55,17 @@ public:
     // lock between pages. Callers that ask again after edits keep a FontCharacterCache instead.
     CharactersByFont charactersByFont();
 
-    FPDF_DOCUMENT handle() const { return pdfium_->handle(); }
-    // Fonts loaded into this document by PostScript name; closed with the document.
-    std::map<std::string, FPDF_FONT>& loadedFonts() { return loadedFonts_; }
+    // Lock held by the caller for every use of the handle; a checked build stops a caller without it.
+    FPDF_DOCUMENT handle(std::source_location where = std::source_location::current()) const
+    {
+        return pdfium_->handle(where);
+    }
+    // Fonts loaded into this document by PostScript name; closed with the document. Lock held.
+    std::map<std::string, FPDF_FONT>& loadedFonts(std::source_location where = std::source_location::current())
+    {
+        EngineLock::assertHeldForHandle(where);
+        return loadedFonts_;
+    }
     // An installed font embedded into this document (as a TrueType CID font), once per PostScript
     // name; the handle belongs to the document. Null when the font makes no file PDFium accepts.
     FPDF_FONT loadFont(const Font& font);

@@ -15,6 +15,7 @@
 #include "engine/ObjectStyle.h"
 #include "engine/ObjectTexts.h"
 #include "engine/TextObject.h"
+#include "pdfium/EngineLock.h"
 
 namespace tolva {
 
@@ -28,7 +29,12 @@ public:
     EnginePage& operator=(const EnginePage&) = delete;
 
     const std::shared_ptr<EngineDocument>& document() const { return document_; }
-    FPDF_PAGE handle() const { return handle_; }
+    // Lock held by the caller for every use of the handle; a checked build stops a caller without it.
+    FPDF_PAGE handle(std::source_location where = std::source_location::current()) const
+    {
+        EngineLock::assertHeldForHandle(where);
+        return handle_;
+    }
     int index() const { return index_; }
 
     Size size() const;

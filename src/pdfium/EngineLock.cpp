@@ -91,4 +91,11 @@ void EngineLock::lockNotHeld(const std::source_location& where)
     std::abort();
 }
 
+void EngineLock::handleWithoutLock(const std::source_location& where)
+{
+    std::fprintf(stderr, "%s:%u: %s uses a PDFium handle without holding the engine lock\n", where.file_name(),
+                 unsigned(where.line()), where.function_name());
+    std::abort();
+}
+
 }  // namespace tolva

@@ -6,7 +6,9 @@
 //
 // Code that runs inside its caller's hold of the lock says so with EngineLock::assertHeld(): in a
 // checked build (a debug build, or TOLVA_LOCK_CHECKS) a call without the lock stops the program there
-// and names the function, so a rule that used to live in a comment is tested by every run.
+// and names the function, so a rule that used to live in a comment is tested by every run. The
+// accessors that hand out raw PDFium handles (PDFiumDocument, PDFiumPage, EngineDocument, EnginePage)
+// check their callers the same way.
 
 #include <mutex>
 #include <source_location>
@@ -53,8 +55,21 @@ public:
 #endif
     }
 
+    // For the accessors that hand out a raw PDFium handle: in a checked build, a caller at `where`
+    // without the lock ends the program with a message that names it. Nothing at all in other builds.
+    static void assertHeldForHandle(std::source_location where)
+    {
+#if defined(TOLVA_LOCK_CHECKS) || !defined(NDEBUG)
+        if (!isHeld())
+            handleWithoutLock(where);
+#else
+        (void)where;
+#endif
+    }
+
 private:
     [[noreturn]] static void lockNotHeld(const std::source_location& where);
+    [[noreturn]] static void handleWithoutLock(const std::source_location& where);
 
     std::unique_lock<EngineMutex> hold_;
 };

@@ -15,6 +15,8 @@
 #include <fpdf_save.h>
 #include <fpdfview.h>
 
+#include "pdfium/EngineLock.h"
+
 namespace tolva {
 
 // How a save writes the document: PDFium's FPDF_SaveAsCopy flags by name.
@@ -75,8 +77,12 @@ public:
     PDFiumDocument(const PDFiumDocument&) = delete;
     PDFiumDocument& operator=(const PDFiumDocument&) = delete;
 
-    // Lock held by the caller for every use of the handle.
-    FPDF_DOCUMENT handle() const { return handle_; }
+    // Lock held by the caller for every use of the handle; a checked build stops a caller without it.
+    FPDF_DOCUMENT handle(std::source_location where = std::source_location::current()) const
+    {
+        EngineLock::assertHeldForHandle(where);
+        return handle_;
+    }
     const std::optional<std::string>& password() const { return password_; }
 
     // The document saved with `flags`; none when PDFium fails.

@@ -198,7 +198,10 @@ TEST(RecognizedTextLayer, NoLinesChangeNothingButTheFontIsLoaded)
     const auto pdf = pageWithImage("");
     const auto doc = EngineDocument::open(pdf);
     EXPECT_EQ(addRecognizedText(*doc, {}, 0), 0);
-    EXPECT_TRUE(doc->loadedFonts().contains(kRecognizedTextStandardFontKey));
+    {
+        EngineLock lock;
+        EXPECT_TRUE(doc->loadedFonts().contains(kRecognizedTextStandardFontKey));
+    }
     EXPECT_TRUE(textObjectsOf(doc->data()).empty());
     EXPECT_THROW(addRecognizedText(*doc, {{"x", Rect(0, 0, 10, 10), 0}}, 1), EngineError);
 }

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <thread>
 
 #include "pdfium/EngineLock.h"
+#include "pdfium/PDFiumDocument.h"
+#include "pdfium/PDFiumPage.h"
+#include "support/PdfBuilder.h"
 
 namespace tolva {
 namespace {
@@ -38,6 +42,26 @@ TEST(EngineLockDeathTest, CodeThatNeedsTheLockStopsWithoutIt)
         reliesOnTheLock();
     }
     EXPECT_DEATH(reliesOnTheLock(), "reliesOnTheLock.*runs without the engine lock");
+}
+
+void usesHandles(const PDFiumDocument& document, const PDFiumPage& page)
+{
+    (void)document.handle();
+    (void)page.handle();
+}
+
+TEST(EngineLockDeathTest, AHandleTakenWithoutTheLockStopsTheCaller)
+{
+    const auto document = PDFiumDocument::open(test::makeOnePagePdf("")).document;
+    ASSERT_TRUE(document);
+    std::unique_ptr<PDFiumPage> page;
+    {
+        EngineLock lock;
+        page = std::make_unique<PDFiumPage>(FPDF_LoadPage(document->handle(), 0));
+        usesHandles(*document, *page);
+    }
+    EXPECT_DEATH((void)document->handle(), "AHandleTakenWithoutTheLock.*uses a PDFium handle without holding the engine lock");
+    EXPECT_DEATH((void)page->handle(), "AHandleTakenWithoutTheLock.*uses a PDFium handle without holding the engine lock");
 }
 #endif
 
