@@ -166,6 +166,41 @@ void blankAnnotation(FPDF_ANNOTATION annotation)
         FPDFAnnot_SetAP(annotation, mode, nullptr);
 }
 
+}  // namespace
+
+int clearBesideContent(FPDF_PAGE page, const std::vector<Rect>& marks)
+{
+    EngineLock::assertHeld();
+    std::vector<int> doomed;
+    for (int k = FPDFPage_GetAnnotCount(page) - 1; k >= 0; --k) {
+        FPDF_ANNOTATION annotation = FPDFPage_GetAnnot(page, k);
+        if (!annotation)
+            continue;
+        FS_RECTF r{};
+        const bool hasRect = FPDFAnnot_GetRect(annotation, &r);
+        if (!hasRect || !anyMeets(marks, Rect::fromEdges(r.left, r.bottom, r.right, r.top))) {
+            FPDFPage_CloseAnnot(annotation);
+            continue;
+        }
+        blankAnnotation(annotation);
+        for (const char* key : {"Parent", "Popup"}) {
+            if (FPDF_ANNOTATION linked = FPDFAnnot_GetLinkedAnnot(annotation, key)) {
+                blankAnnotation(linked);
+                FPDFPage_CloseAnnot(linked);
+            }
+        }
+        FPDFPage_CloseAnnot(annotation);
+        doomed.push_back(k);
+    }
+    FPDFTolva_RemovePagePrivateData(page);
+    if (doomed.empty())
+        return 0;
+    // Off the page, out of the form and emptied, with pop-ups and replies: nothing of them stays.
+    return std::max(FPDFTolva_PurgeAnnots(page, doomed.data(), doomed.size()), 0);
+}
+
+namespace {
+
 // A new object that takes the place of an old one, and the character origins it keeps (empty for a
 // picture).
 struct Replacement {
@@ -191,8 +226,7 @@ public:
         const GlyphsByObject glyphs = collectGlyphs(page_.handle());
         decide(glyphs);
         changeObjects(fill, snapshot);
-        removeAnnotations();
-        FPDFTolva_RemovePagePrivateData(page_.handle());
+        report_.annotationsRemoved += clearBesideContent(page_.handle(), marks_);
         if (!markedContentIds_.empty())
             FPDFTolva_ScrubStructureTexts(page_.handle(), markedContentIds_.data(), markedContentIds_.size());
         return std::move(report_);
@@ -390,37 +424,6 @@ private:
             }
         }
         return before;
-    }
-
-    void removeAnnotations()
-    {
-        FPDF_PAGE page = page_.handle();
-        std::vector<int> doomed;
-        for (int k = FPDFPage_GetAnnotCount(page) - 1; k >= 0; --k) {
-            FPDF_ANNOTATION annotation = FPDFPage_GetAnnot(page, k);
-            if (!annotation)
-                continue;
-            FS_RECTF r{};
-            const bool hasRect = FPDFAnnot_GetRect(annotation, &r);
-            if (!hasRect || !anyMeets(marks_, Rect::fromEdges(r.left, r.bottom, r.right, r.top))) {
-                FPDFPage_CloseAnnot(annotation);
-                continue;
-            }
-            blankAnnotation(annotation);
-            for (const char* key : {"Parent", "Popup"}) {
-                if (FPDF_ANNOTATION linked = FPDFAnnot_GetLinkedAnnot(annotation, key)) {
-                    blankAnnotation(linked);
-                    FPDFPage_CloseAnnot(linked);
-                }
-            }
-            FPDFPage_CloseAnnot(annotation);
-            doomed.push_back(k);
-        }
-        if (doomed.empty())
-            return;
-        // Off the page, out of the form and emptied, with pop-ups and replies: nothing of them stays.
-        const int removed = FPDFTolva_PurgeAnnots(page, doomed.data(), doomed.size());
-        report_.annotationsRemoved += std::max(removed, 0);
     }
 
     EngineDocument& document_;

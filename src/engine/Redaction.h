@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include <fpdfview.h>
+
 #include "engine/EngineDocument.h"
 #include "engine/Geometry.h"
 #include "engine/RGBA.h"
@@ -49,6 +51,13 @@ bool glyphIsCovered(const std::vector<Rect>& marks, const Rect& box);
 // page's text cannot be read or the page cannot be rewritten (the caller then discards the document).
 RedactionReport applyRedactions(EngineDocument& document, int pageIndex, const std::vector<Rect>& marks,
                                 std::optional<RGBA> fill);
+
+// What goes from a page around its content when marks are applied to it: every annotation that
+// meets a mark, with its pop-up, its replies and its form field, emptied so that nothing of it stays
+// in a saved file, and the page's thumbnail and its applications' private data, which show what was
+// under the marks. For the engine's own pages, and for a page whose content was redacted as a copy
+// of it. The number of annotations removed (pop-ups not counted). Lock held by the caller.
+int clearBesideContent(FPDF_PAGE page, const std::vector<Rect>& marks);
 
 // applyRedactions for every page of `marksByPage`, in ascending page order, the reports summed.
 // Every page of the document is loaded first: rewriting a page makes PDFium look at all of them,

@@ -15,6 +15,7 @@
 #include "pdf/PDFAnnotation.h"
 #include "pdf/PDFDocument.h"
 #include "pdf/PDFForm.h"
+#include "pdf/PDFPageEditCycle.h"
 #include "pdf/internal/PDFPageAnnotations.h"
 #include "pdf/internal/PDFPageCompanion.h"
 #include "pdf/internal/PDFiumAccess.h"
@@ -176,11 +177,10 @@ std::shared_ptr<PDFPage> PDFPage::copy() const
 
 std::optional<QByteArray> PDFPage::uprightCopyData() const
 {
-    const auto page = copy();
-    const auto document = PDFDocument::create();
-    if (!page || !page->setRotation(0) || !document->insertPage(page, 0))
+    const auto bytes = PDFPageEditCycle::uprightBytes(*this);
+    if (!bytes)
         return std::nullopt;
-    return document->data();
+    return qbytes(*bytes);
 }
 
 void PDFPage::rebind(std::shared_ptr<PDFiumDocument> store, uint32_t objectNumber)
@@ -192,6 +192,7 @@ void PDFPage::rebind(std::shared_ptr<PDFiumDocument> store, uint32_t objectNumbe
     loaded_ = to ? std::make_unique<PDFiumPage>(to) : nullptr;
     store_ = std::move(store);
     objectNumber_ = objectNumber;
+    contentRevision_.fetch_add(1, std::memory_order_acq_rel);
     contentDidChange();
 }
 

@@ -73,7 +73,8 @@ public:
     // field being edited in the page's document is committed first, so that the copy has its value.
     std::shared_ptr<PDFPage> copy() const;
     // A copy of the page alone in a document of its own, turned upright (rotation 0), as the bytes
-    // of that document: what the engine rewrites a page from. None when they cannot be written.
+    // of that document: what the engine rewrites a page from (PDFPageEditCycle::uprightBytes). None
+    // when they cannot be written.
     std::optional<QByteArray> uprightCopyData() const;
 
     // 0, 90, 180 or 270.
@@ -158,6 +159,10 @@ public:
     // Grows whenever the page may look different: content, boxes, rotation, annotations. Any thread
     // may read it without the engine lock, so that a view can tell that its picture is out of date.
     uint64_t revision() const { return revision_.load(std::memory_order_acquire); }
+    // Grows whenever what the page draws is replaced (an edit put back, the page moved into another
+    // document), not for annotations, boxes or rotation: a result worked out from an earlier copy of
+    // the page is out of date once it grew.
+    uint64_t contentRevision() const { return contentRevision_.load(std::memory_order_acquire); }
 
     // The pixel budget of rendering: at most this many pixels a side and in all for one image, and
     // at most kMaxRenderExtent pixels a side for the whole page that an image is a part of.
@@ -206,6 +211,7 @@ private:
     mutable std::shared_ptr<const PDFTextLayout> layout_;
     std::shared_ptr<PDFPageCompanion> companion_;
     std::atomic<uint64_t> revision_{0};
+    std::atomic<uint64_t> contentRevision_{0};
 };
 
 }  // namespace tolva

@@ -3,6 +3,8 @@
 #include <fpdf_edit.h>
 #include <fpdf_tolva_doc.h>
 
+#include "engine/Redaction.h"
+#include "pdf/PDFDocument.h"
 #include "pdf/PDFPage.h"
 #include "pdf/internal/PDFiumAccess.h"
 #include "pdfium/EngineLock.h"
@@ -15,6 +17,13 @@ namespace {
 // The copy is read once by the engine: a plain full save, no fonts of the framework's own to subset.
 constexpr SaveFlags kCopySave{SaveFlags::Kind::full, false};
 
+// The edited bytes, opened with the password of the page's document: bytes of the whole document
+// (saved for undo, say) are locked as it is.
+std::shared_ptr<PDFiumDocument> openEdited(const PDFPage& page, std::span<const uint8_t> edited)
+{
+    return PDFiumDocument::open(edited, PDFiumAccess::store(page)->password()).document;
+}
+
 }  // namespace
 
 std::optional<std::vector<uint8_t>> PDFPageEditCycle::uprightBytes(const PDFPage& page)
@@ -23,6 +32,9 @@ std::optional<std::vector<uint8_t>> PDFPageEditCycle::uprightBytes(const PDFPage
     if (!store)
         return std::nullopt;
     EngineLock lock;
+    // The copy takes the value of a field being typed into.
+    if (const auto document = page.document())
+        PDFiumAccess::endFieldEdit(*document);
     FPDF_PAGE source = PDFiumAccess::handle(page);
     if (!source || !FPDFTolva_ImportPage(store->handle(), source, 0))
         return std::nullopt;
@@ -38,10 +50,10 @@ std::optional<std::vector<uint8_t>> PDFPageEditCycle::uprightBytes(const PDFPage
 
 bool PDFPageEditCycle::putBack(PDFPage& page, std::span<const uint8_t> edited)
 {
-    const auto opened = PDFiumDocument::open(edited).document;
+    EngineLock lock;
+    const auto opened = openEdited(page, edited);
     if (!opened)
         return false;
-    EngineLock lock;
     FPDF_PAGE source = FPDF_LoadPage(opened->handle(), 0);
     if (!source)
         return false;
@@ -51,6 +63,43 @@ bool PDFPageEditCycle::putBack(PDFPage& page, std::span<const uint8_t> edited)
     // The loaded page still holds the content it parsed before.
     PDFiumAccess::reload(page);
     return true;
+}
+
+bool PDFPageEditCycle::putBack(const std::vector<std::shared_ptr<PDFPage>>& pages, std::span<const uint8_t> edited)
+{
+    if (pages.empty() || !pages.front())
+        return false;
+    EngineLock lock;
+    const auto opened = openEdited(*pages.front(), edited);
+    if (!opened)
+        return false;
+    std::vector<unsigned int> numbers;
+    for (const auto& page : pages) {
+        if (!page || PDFiumAccess::store(*page) != PDFiumAccess::store(*pages.front()))
+            return false;
+        numbers.push_back(page->objectNumber());
+    }
+    if (!FPDFTolva_ReplacePagesContent(PDFiumAccess::documentHandle(*pages.front()), numbers.data(), opened->handle(),
+                                       static_cast<unsigned long>(numbers.size())))
+        return false;
+    for (const auto& page : pages)
+        PDFiumAccess::reload(*page);
+    return true;
+}
+
+std::optional<int> PDFPageEditCycle::putBackRedacted(PDFPage& page, std::span<const uint8_t> edited,
+                                                     const std::vector<Rect>& marks)
+{
+    EngineLock lock;
+    if (!putBack(page, edited))
+        return std::nullopt;
+    FPDF_PAGE handle = PDFiumAccess::handle(page);
+    const int removed = handle ? clearBesideContent(handle, marks) : 0;
+    // Annotations and form fields may have gone: the page is drawn anew and the form read again.
+    page.appearanceDidChange();
+    if (const auto document = page.document())
+        PDFiumAccess::fieldsDidChange(*document);
+    return removed;
 }
 
 std::optional<std::vector<uint8_t>> PDFPageEditCycle::apply(PDFPage& page, const Edit& edit)

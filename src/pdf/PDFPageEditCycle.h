@@ -12,9 +12,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
+
+#include "engine/Geometry.h"
 
 namespace tolva {
 
@@ -22,14 +25,31 @@ class PDFPage;
 
 namespace PDFPageEditCycle {
 
-// The page alone in a document of its own at rotation 0, as PDF bytes, with its content and
-// annotations; none when PDFium cannot load or copy it.
+// The page alone in a document of its own at rotation 0, as PDF bytes, with its content,
+// annotations and form fields (a field being edited committed first); none when PDFium cannot load
+// or copy it.
 std::optional<std::vector<uint8_t>> uprightBytes(const PDFPage& page);
 
 // Makes page 0 of `edited` (bytes from uprightBytes, changed or not) what `page` draws. False, with
 // the page unchanged, when the bytes do not open as a PDF with a page or its content cannot be
 // carried over.
 bool putBack(PDFPage& page, std::span<const uint8_t> edited);
+
+// putBack for several pages of one document at once: page i of `edited` is what pages[i] draws
+// (`edited` has as many pages as there are, and no page is named twice). What the edited pages share
+// (fonts, images) is stored once, as in `edited`: a whole document rewritten by the engine (its
+// images recompressed, say) comes back no larger than the engine made it. All or nothing: false,
+// with every page unchanged, when the bytes do not open, hold another number of pages, or cannot be
+// carried over, or when the pages are not all of one document.
+bool putBack(const std::vector<std::shared_ptr<PDFPage>>& pages, std::span<const uint8_t> edited);
+
+// putBack for a redaction of the page's upright copy under `marks` (page space): what lies around
+// the content and showed what the marks covered goes from the page too, as the engine took it off
+// the copy: every annotation that meets a mark, with its pop-up, its replies and its form field,
+// emptied, and the page's thumbnail and private data. The number of annotations removed; none, with
+// the page unchanged, when the content cannot be put back. What goes here is not in the bytes from
+// before: undo of a redaction brings back a copy of the whole page instead.
+std::optional<int> putBackRedacted(PDFPage& page, std::span<const uint8_t> edited, const std::vector<Rect>& marks);
 
 // The edit a page goes through: the upright page's bytes in, the edited bytes out (none when there
 // is nothing to change). May throw; the page is then left as it was and the exception goes on.

@@ -11,6 +11,7 @@
 #include "engine/Redaction.h"
 #include "pdf/PDFDocument.h"
 #include "pdf/PDFPage.h"
+#include "pdf/PDFPageEditCycle.h"
 #include "redaction/RedactionTraces.h"
 #include "session/DocumentSession.h"
 #include "session/PageEdits.h"
@@ -29,11 +30,6 @@ QString tr(const char* text)
 std::span<const uint8_t> bytesOf(const QByteArray& bytes)
 {
     return {reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size())};
-}
-
-QByteArray qbytes(const std::vector<uint8_t>& bytes)
-{
-    return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
 }
 
 void restoreDetails(DocumentSession& session, const PDFDocument::Details& kept)
@@ -66,7 +62,7 @@ RedactionRun::RedactionRun(DocumentSession& session, RedactionModel::PageRedacto
 RedactionReport RedactionRun::run(const RedactionModel::MarkTable& snapshot, bool clearMetadata)
 {
     report_ = {};
-    replaced_.clear();
+    rewritten_.clear();
     markedText_.clear();
     session_.recordChanges(kApplyAction, [&] {
         redactPages(snapshot);
@@ -88,25 +84,29 @@ void RedactionRun::redactPages(const RedactionModel::MarkTable& snapshot)
             addLeftover(tr("A marked page is no longer in the document."));
             continue;
         }
-        const QByteArray copy = page->uprightCopyData().value_or(QByteArray());
+        // The page as it is, whole, for undo: what goes from around its content cannot be put back
+        // from bytes.
+        const auto kept = page->copy();
+        // An empty copy fails in the engine, which says so.
+        const std::vector<uint8_t> copy = PDFPageEditCycle::uprightBytes(*page).value_or(std::vector<uint8_t>());
         RedactedPage redacted;
         try {
-            redacted = redactor_(bytesOf(copy), marks);
+            redacted = redactor_(copy, marks);
         } catch (const EngineError& error) {
             addLeftover(error.errorDescription());
             continue;
         }
-        // The rewritten page lives in the document it is read into until it moves into ours.
-        const auto readBack = PDFDocument::fromData(qbytes(redacted.bytes));
-        const auto replacement = readBack ? readBack->page(0) : nullptr;
-        if (!replacement) {
+        if (!kept || !PDFPageEditCycle::putBackRedacted(*page, redacted.bytes, marks)) {
             // The page stays as it was, and the report must not look clean.
             addLeftover(tr("A redacted page couldn't be read back."));
             continue;
         }
-        replacement->setRotation(page->rotation());
-        PageEdits(session_).replacePage(page, replacement, kApplyAction);
-        replaced_.push_back({replacement, marks});
+        // The page stays in its place, turned as it was, with the links, bookmarks and form fields
+        // that lead to it or live on it; undo swaps the copy from before in, redo this page again.
+        PageEdits(session_).recordRewrite(page, kApplyAction, [page, kept](DocumentSession& s) {
+            PageEdits(s).replacePage(page, kept, kApplyAction);
+        });
+        rewritten_.push_back({page, marks});
 
         RedactionReport counts = redacted.report;
         counts.leftovers.clear();
@@ -136,7 +136,7 @@ void RedactionRun::verifyDocument()
         return;
     }
     PDFDocument& pdf = session_.pdf();
-    for (const Replaced& r : replaced_) {
+    for (const Rewritten& r : rewritten_) {
         const int index = pdf.indexOf(r.page);
         if (index == PDFDocument::notFound)
             continue;

@@ -27,11 +27,14 @@ struct RedactedPage {
 RedactedPage redactPage(std::span<const uint8_t> onePagePdf, const std::vector<Rect>& marks);
 
 // Applying the marks of a window's document, page by page, as one run:
-//  1. each marked page is copied alone and upright, handed to the page redactor, read back, turned
-//     as the page is and swapped in through the session ("Apply Redactions");
+//  1. each marked page is copied alone and upright and handed to the page redactor; what it wrote
+//     is put back into the page (PDFPageEditCycle::putBackRedacted), which stays in its place with
+//     its rotation, links, bookmarks and the form fields of other pages, and loses the annotations
+//     under the marks and its private data; undo swaps in a copy of the page from before, redo
+//     brings the redacted page back ("Apply Redactions");
 //  2. on request the document details go (information entries and XMP metadata, "Remove Metadata",
 //     undone and redone with the rest);
-//  3. the whole document is read again: every replaced page is checked once more under its marks,
+//  3. the whole document is read again: every redacted page is checked once more under its marks,
 //     and the places beside the pages (bookmarks, annotations, form fields, details) are searched
 //     for what the marks covered.
 // The run is one undo step, "Apply Redactions". Whatever failed or was still found is a leftover of
@@ -49,8 +52,8 @@ public:
     static void clearDetails(DocumentSession& session);
 
 private:
-    struct Replaced {
-        std::shared_ptr<PDFPage> page;  // the page that replaced the marked one
+    struct Rewritten {
+        std::shared_ptr<PDFPage> page;  // the redacted page
         std::vector<Rect> marks;
     };
 
@@ -64,7 +67,7 @@ private:
     DocumentSession& session_;
     RedactionModel::PageRedactor redactor_;
     RedactionReport report_;
-    std::vector<Replaced> replaced_;
+    std::vector<Rewritten> rewritten_;
     std::vector<std::string> markedText_;
 };
 

@@ -47,9 +47,9 @@ void DocumentSearch::runSearch()
     schedule(Then::revealFirst);
 }
 
-void DocumentSearch::pagesChanged()
+void DocumentSearch::pagesChanged(const std::vector<std::shared_ptr<PDFPage>>& rewritten)
 {
-    dropHitsOnRemovedPages();
+    dropStaleHits(rewritten);
     if (session_.searchText().isEmpty())
         return;
     // Text the user has just typed is still searched for as typed: its first hit is revealed.
@@ -114,17 +114,22 @@ void DocumentSearch::search(const QString& query, Then then)
         revealSelection(hits.front());
 }
 
-void DocumentSearch::dropHitsOnRemovedPages()
+void DocumentSearch::dropStaleHits(const std::vector<std::shared_ptr<PDFPage>>& rewritten)
 {
     const auto& results = session_.searchResults();
     const PDFDocument& pdf = session_.pdf();
-    if (std::all_of(results.begin(), results.end(), [&](const PDFSelection& s) { return isInDocument(s, pdf); }))
+    const auto isCurrent = [&](const PDFSelection& s) {
+        return isInDocument(s, pdf) && std::none_of(s.ranges().begin(), s.ranges().end(), [&](const auto& r) {
+                   return std::find(rewritten.begin(), rewritten.end(), r.page) != rewritten.end();
+               });
+    };
+    if (std::all_of(results.begin(), results.end(), isCurrent))
         return;
     const std::optional<int> revealed = session_.searchResultIndex();
     std::vector<PDFSelection> kept;
     std::optional<int> index;
     for (size_t i = 0; i < results.size(); ++i) {
-        if (!isInDocument(results[i], pdf))
+        if (!isCurrent(results[i]))
             continue;
         if (revealed && size_t(*revealed) == i)
             index = int(kept.size());

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <chrono>
+#include <memory>
+#include <vector>
 
 #include <QColor>
 #include <QString>
@@ -8,6 +10,7 @@
 namespace tolva {
 
 class DocumentSession;
+class PDFPage;
 class PDFSelection;
 
 // The search of a window's document as the user types into the search field: after a pause it finds
@@ -16,7 +19,8 @@ class PDFSelection;
 // Find Next and Find Previous step through them and wrap around.
 //
 // The hits always name pages that are in the document: when pages are deleted, replaced, moved or
-// turned, hits on pages that left are dropped at once and the search runs again after the pause.
+// turned, hits on pages that left (or whose content was written anew) are dropped at once and the
+// search runs again after the pause.
 // That second search keeps the user's place (the page view stays where it is, and the hit last
 // revealed stays the current one when it is found again), because the user was editing, not
 // searching.
@@ -32,8 +36,9 @@ public:
     // Searches for `searchText`, trimmed, after the pause; a newer call cancels a pending search.
     // A query of fewer than 2 characters clears the hits and the page view's highlights at once.
     void runSearch();
-    // The document's pages changed.
-    void pagesChanged();
+    // The document's pages changed; the content of `rewritten` was written anew, so that their hits
+    // may name text that is gone.
+    void pagesChanged(const std::vector<std::shared_ptr<PDFPage>>& rewritten = {});
 
     // Makes the selection the page view's text selection and scrolls to it; nothing when one of
     // its pages has left the document.
@@ -52,8 +57,8 @@ private:
 
     void schedule(Then then);
     void search(const QString& query, Then then);
-    // Drops the hits that name a page no longer in the document.
-    void dropHitsOnRemovedPages();
+    // Drops the hits that name a page no longer in the document, or one of `rewritten`.
+    void dropStaleHits(const std::vector<std::shared_ptr<PDFPage>>& rewritten);
 
     DocumentSession& session_;
     // Whether a search is pending, and what it will do.

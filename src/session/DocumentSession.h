@@ -232,7 +232,8 @@ signals:
     // whatever is kept per page (redaction marks, cached paragraphs) follows `replacement` or is
     // dropped. Emitted after the swap and before the change is recorded; connect directly.
     void pageReplaced(const std::shared_ptr<tolva::PDFPage>& old, const std::shared_ptr<tolva::PDFPage>& replacement);
-    // What a page draws was rewritten in place (PageEdits::rewritePage), also by undo and redo: what
+    // What a page draws was rewritten in place (PageEdits::rewritePage, rewritePages, recordRewrite:
+    // paragraph edits, text recognition, compression, redaction), also by undo and redo: what
     // is kept per page about its content (cached paragraphs, their fonts' letters) is out of date.
     // Emitted after the rewrite and before the change is recorded; connect directly.
     void pageRewritten(const std::shared_ptr<tolva::PDFPage>& page);

@@ -52,6 +52,11 @@ PageEdits::PageOrder pageOrder(const PDFDocument& pdf)
     return order;
 }
 
+std::vector<uint8_t> bytesOf(const QByteArray& bytes)
+{
+    return std::vector<uint8_t>(bytes.begin(), bytes.end());
+}
+
 std::vector<int> allIndexes(const PDFDocument& pdf)
 {
     std::vector<int> indexes(size_t(pdf.pageCount()));
@@ -249,41 +254,54 @@ bool PageEdits::restorePageContent(const std::shared_ptr<PDFPage>& page, const s
 void PageEdits::contentRewritten(const std::shared_ptr<PDFPage>& page, std::vector<uint8_t> before,
                                  const char* actionName)
 {
+    recordRewrite(page, actionName, [page, before = std::move(before), actionName](DocumentSession& s) {
+        PageEdits(s).restorePageContent(page, before, actionName);
+    });
+}
+
+bool PageEdits::rewritePages(const std::vector<std::shared_ptr<PDFPage>>& pages, std::vector<uint8_t> before,
+                             std::vector<uint8_t> edited, const char* actionName)
+{
+    if (!PDFPageEditCycle::putBack(pages, edited))
+        return false;
+    if (auto* canvas = session_.canvas())
+        canvas->setNeedsDisplay();
+    for (const auto& page : pages)
+        emit session_.pageRewritten(page);
+    // Held once for undo and redo, however often they go back and forth.
+    auto kept = std::make_shared<const std::vector<uint8_t>>(std::move(before));
+    auto done = std::make_shared<const std::vector<uint8_t>>(std::move(edited));
+    session_.recordChange(actionName, [pages, kept, done, actionName](DocumentSession& s) {
+        PageEdits(s).rewritePages(pages, *done, *kept, actionName);
+    });
+    pagesChanged(pages);
+    return true;
+}
+
+void PageEdits::recordRewrite(const std::shared_ptr<PDFPage>& page, const char* actionName,
+                              std::function<void(DocumentSession&)> undo)
+{
     if (auto* canvas = session_.canvas())
         canvas->setNeedsDisplay();
     emit session_.pageRewritten(page);
-    session_.recordChange(actionName, [page, before = std::move(before), actionName](DocumentSession& s) {
-        PageEdits(s).restorePageContent(page, before, actionName);
-    });
-    pagesChanged();
+    session_.recordChange(actionName, std::move(undo));
+    pagesChanged({page});
 }
 
 bool PageEdits::applyCompressed(const QByteArray& compressed, int64_t byteCountBefore)
 {
-    const auto smaller = PDFDocument::fromData(compressed);
     PDFDocument& pdf = session_.pdf();
-    const int count = pdf.pageCount();
-    if (!smaller || smaller->pageCount() != count)
-        return false;
-    // The compressed pages are copied in all at once, so that what they share (fonts, images) is
-    // stored once and not once per page, which would make the file larger than before. They come in
-    // behind the document's own pages and are taken out again at once, to be swapped in one by one.
     PageOrder pages;
-    if (count > 0) {
-        const bool copied = pdf.insertPages(*smaller, allIndexes(*smaller), count);
-        for (int i = count; i < pdf.pageCount(); ++i)
-            pages.push_back(pdf.page(i));
-        while (pdf.pageCount() > count)
-            pdf.removePage(pdf.pageCount() - 1);
-        if (!copied || int(pages.size()) != count)
-            return false;
-    }
-    session_.recordChanges(QT_TRANSLATE_NOOP("UndoAction", "Compress"), [&] {
-        for (size_t i = 0; i < pages.size(); ++i) {
-            if (const auto old = pdf.page(int(i)); old && pages[i])
-                replacePage(old, pages[i], QT_TRANSLATE_NOOP("UndoAction", "Compress"));
-        }
-    });
+    for (int i = 0; i < pdf.pageCount(); ++i)
+        pages.push_back(pdf.page(i));
+    // The document as it is, for undo: its pages draw the same as page for page, all at once.
+    const std::optional<QByteArray> before = pdf.data();
+    if (!before || pages.empty() || std::find(pages.begin(), pages.end(), nullptr) != pages.end())
+        return false;
+    // Every page's content from the compressed document in one go, so that what they share (fonts,
+    // images) is stored once and not once per page, which would make the file larger than before.
+    if (!rewritePages(pages, bytesOf(*before), bytesOf(compressed), QT_TRANSLATE_NOOP("UndoAction", "Compress")))
+        return false;
     const QLocale locale;
     session_.showToast(tr("Compressed: %1 → %2")
                            .arg(locale.formattedDataSize(byteCountBefore, 1, QLocale::DataSizeSIFormat),
@@ -291,9 +309,9 @@ bool PageEdits::applyCompressed(const QByteArray& compressed, int64_t byteCountB
     return true;
 }
 
-void PageEdits::pagesChanged()
+void PageEdits::pagesChanged(const std::vector<std::shared_ptr<PDFPage>>& rewritten)
 {
-    session_.controller<DocumentSearch>().pagesChanged();
+    session_.controller<DocumentSearch>().pagesChanged(rewritten);
 }
 
 }  // namespace tolva

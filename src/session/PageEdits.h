@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <set>
 #include <utility>
@@ -16,8 +17,8 @@ namespace tolva {
 class DocumentSession;
 class PDFPage;
 
-// The session's page edits: turning, deleting, moving and inserting pages, and swapping a page for
-// the copy of it that the engine rewrote. Each changes the document in place and records one change
+// The session's page edits: turning, deleting, moving and inserting pages, putting back what the
+// engine rewrote of pages, and swapping a page for another. Each changes the document in place and records one change
 // whose undo step is again one of these edits, holding the very page objects that left, so that undo
 // brings back the same pages with their annotations. Page identity survives every step.
 //
@@ -76,14 +77,27 @@ public:
     // False, with nothing recorded, when the page is not in the document or the bytes make no page.
     bool restorePageContent(const std::shared_ptr<PDFPage>& page, const std::vector<uint8_t>& content,
                             const char* actionName);
-    // Swaps every page for the same page of the compressed document, as one step "Compress", and tells
-    // the saving in a toast. False, and nothing changes, for bytes that are no PDF or a document with
-    // another number of pages.
+    // rewritePage for several pages of the document at once, from bytes the engine made of them all
+    // (a whole document with its images recompressed): page i of `edited` is what pages[i] draws from
+    // now on, and what the pages share there is stored once. `before` holds what they draw now in
+    // the same way (the document's own bytes); undo puts it back, and redo `edited` again. One
+    // change under the caller's action name ("Compress"); the session tells `pageRewritten` for each
+    // page. False, with nothing changed or recorded, when the bytes cannot be put back.
+    bool rewritePages(const std::vector<std::shared_ptr<PDFPage>>& pages, std::vector<uint8_t> before,
+                      std::vector<uint8_t> edited, const char* actionName);
+    // The page was rewritten in place by an edit of the caller's own that takes more than its content
+    // (a redaction also takes annotations off it): the session tells `pageRewritten`, records the
+    // change under the action name with `undo`, and the search drops its hits there and runs again.
+    void recordRewrite(const std::shared_ptr<PDFPage>& page, const char* actionName,
+                       std::function<void(DocumentSession&)> undo);
+    // Every page draws the same page of the compressed document from now on (rewritePages, one step
+    // "Compress"), and a toast tells the saving. False, and nothing changes, for bytes that are no PDF
+    // or a document with another number of pages.
     bool applyCompressed(const QByteArray& compressed, int64_t byteCountBefore);
 
 private:
-    // Tells the search that the pages changed.
-    void pagesChanged();
+    // Tells the search that the pages changed, and which were written anew.
+    void pagesChanged(const std::vector<std::shared_ptr<PDFPage>>& rewritten = {});
     // The page now draws new content; `before` is its upright content from before, for undo.
     void contentRewritten(const std::shared_ptr<PDFPage>& page, std::vector<uint8_t> before, const char* actionName);
 

@@ -17,6 +17,7 @@
 
 #include "pdf/PDFDocument.h"
 #include "pdf/PDFPage.h"
+#include "pdf/PDFPageEditCycle.h"
 #include "preferences/Settings.h"
 #include "session/DocumentSession.h"
 #include "session/PageEdits.h"
@@ -28,17 +29,6 @@ namespace tolva {
 namespace {
 
 const char* const kActionName = QT_TRANSLATE_NOOP("UndoAction", "Recognize Text");
-
-// Page 0 of a rewritten copy, with the document it is read from; none when the bytes do not read
-// back as a PDF with a page.
-std::pair<std::shared_ptr<PDFDocument>, std::shared_ptr<PDFPage>> readBack(const std::vector<uint8_t>& bytes)
-{
-    auto document = PDFDocument::fromData(QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())));
-    auto page = document ? document->page(0) : nullptr;
-    if (!page)
-        return {};
-    return {std::move(document), std::move(page)};
-}
 
 std::shared_ptr<TextRecognizer> settingsRecognizer(const DocumentSession& session)
 {
@@ -56,11 +46,10 @@ struct OCRJob::PageResult {
 };
 
 struct OCRJob::Run {
-    struct Replacement {
+    // A page read and given its text layer, to be put back when the run ends.
+    struct Rewrite {
         int position = 0;
-        std::shared_ptr<PDFPage> old;
-        std::shared_ptr<PDFDocument> document;  // the rewritten copy's, kept until the page moves
-        std::shared_ptr<PDFPage> replacement;
+        std::vector<uint8_t> bytes;  // the upright copy with the text layer
     };
 
     QPointer<DocumentSession> session;
@@ -68,7 +57,10 @@ struct OCRJob::Run {
     int workers = 1;
     // Fixed when the run starts, in ascending index order.
     std::vector<std::shared_ptr<PDFPage>> pages;
-    std::vector<Replacement> replacements;
+    // The content revision of each page when it was copied for its worker: a page whose content
+    // changed during the run is not given a layer made from how it looked before.
+    std::vector<uint64_t> contentRevisions;
+    std::vector<Rewrite> rewrites;
     int next = 0;
     int inFlight = 0;
     int done = 0;
@@ -108,6 +100,7 @@ void OCRJob::start(DocumentSession& session, bool onlyScanned)
         if (auto page = pdf.page(index))
             run->pages.push_back(std::move(page));
     }
+    run->contentRevisions.resize(run->pages.size());
     runs_.push_back(run);
     run_ = run;
     setState(Running{0, int(run->pages.size())});
@@ -134,7 +127,11 @@ void OCRJob::feed(const std::shared_ptr<Run>& run)
 
 void OCRJob::launch(const std::shared_ptr<Run>& run, int position)
 {
-    const QByteArray bytes = OCRService::uprightCopy(*run->pages[size_t(position)]);
+    const PDFPage& page = *run->pages[size_t(position)];
+    run->contentRevisions[size_t(position)] = page.contentRevision();
+    // An empty copy fails on the worker, as the engine cannot open it, and says so.
+    auto bytes = std::make_shared<const std::vector<uint8_t>>(
+        PDFPageEditCycle::uprightBytes(page).value_or(std::vector<uint8_t>()));
     ++run->inFlight;
     // The worker holds neither the job nor the run (whose pages belong to the main thread): only
     // what it reads, and weak handles to give the result back.
@@ -142,8 +139,7 @@ void OCRJob::launch(const std::shared_ptr<Run>& run, int position)
                                           weakRun = std::weak_ptr<Run>(run), position] {
         PageResult result;
         try {
-            result.page = OCRService::recognizePage(
-                std::span(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size())), *recognizer);
+            result.page = OCRService::recognizePage(*bytes, *recognizer);
         } catch (const std::exception& error) {
             result.failure = QString::fromUtf8(error.what());
         } catch (...) {
@@ -173,10 +169,8 @@ void OCRJob::pageDone(const std::shared_ptr<Run>& run, int position, PageResult 
         return;
     }
     run->lines += result.page->lineCount;
-    if (result.page->lineCount >= 1) {
-        if (auto [document, page] = readBack(result.page->bytes); page)
-            run->replacements.push_back({position, run->pages[size_t(position)], std::move(document), std::move(page)});
-    }
+    if (result.page->lineCount >= 1)
+        run->rewrites.push_back({position, std::move(result.page->bytes)});
     ++run->done;
     setState(Running{run->done, int(run->pages.size())});
     feed(run);
@@ -188,21 +182,23 @@ void OCRJob::finish(const std::shared_ptr<Run>& run)
     int replaced = 0;
     if (DocumentSession* session = run->session) {
         // Workers may finish out of order; the pages go in in theirs.
-        std::sort(run->replacements.begin(), run->replacements.end(),
+        std::sort(run->rewrites.begin(), run->rewrites.end(),
                   [](const auto& l, const auto& r) { return l.position < r.position; });
-        PDFDocument& pdf = session->pdf();
-        std::vector<Run::Replacement> kept;
-        for (auto& r : run->replacements) {
-            if (pdf.indexOf(r.old) != PDFDocument::notFound)
+        const PDFDocument& pdf = session->pdf();
+        std::vector<Run::Rewrite> kept;
+        for (auto& r : run->rewrites) {
+            // A page that left the document, or whose content another edit rewrote meanwhile (a
+            // redaction, a paragraph edit), keeps what it is now. Turned pages and new annotations
+            // do not count: the page keeps them and takes only the new content.
+            const auto& page = run->pages[size_t(r.position)];
+            if (pdf.indexOf(page) != PDFDocument::notFound &&
+                page->contentRevision() == run->contentRevisions[size_t(r.position)])
                 kept.push_back(std::move(r));
         }
         if (!kept.empty()) {
             session->recordChanges(kActionName, [&] {
                 for (const auto& r : kept) {
-                    // The copy was read upright; the page goes back turned as the page it replaces is now.
-                    r.replacement->setRotation(r.old->rotation());
-                    PageEdits(*session).replacePage(r.old, r.replacement, kActionName);
-                    if (pdf.indexOf(r.replacement) != PDFDocument::notFound)
+                    if (PageEdits(*session).restorePageContent(run->pages[size_t(r.position)], r.bytes, kActionName))
                         ++replaced;
                 }
             });

@@ -15,12 +15,14 @@ class DocumentSession;
 
 // Makes the pages of one window's document searchable: each chosen page is copied alone (upright),
 // recognised off the main thread and given an invisible text layer by the engine; when every page is
-// done, the rewritten pages replace the old ones through the session, all in one undo step
-// "Recognize Text". A page keeps its look and its rotation and gains text that can be found.
+// done, what the engine wrote is put back into the pages through the session, all in one undo step
+// "Recognize Text". A page stays the same page with its look, rotation, annotations and form fields,
+// and gains text that can be found.
 //
 // A run is all or nothing up to where it stops: the first page that fails ends it with `Failed`
 // and changes nothing; cancelling lets the pages already started finish and applies what is done.
-// Pages that left the document meanwhile (deleted, or replaced by another edit) are not replaced.
+// Pages that left the document meanwhile, or whose content another edit rewrote (a redaction), are
+// left as they are.
 // The job holds its session weakly: when the window closes during a run, nothing touches it.
 //
 // One job belongs to one Recognize Text sheet, which makes it, starts it, may cancel it and shows
@@ -35,7 +37,7 @@ public:
         friend bool operator==(const Running&, const Running&) = default;
     };
     struct Finished {
-        int pages = 0;  // pages replaced in the document
+        int pages = 0;  // pages given a text layer
         int lines = 0;  // lines written into the pages processed
         friend bool operator==(const Finished&, const Finished&) = default;
     };

@@ -12,7 +12,6 @@
 #include "engine/EnginePage.h"
 #include "engine/RecognizedTextLayer.h"
 #include "pdf/PDFDocument.h"
-#include "pdf/PDFPage.h"
 
 namespace tolva::OCRService {
 namespace {
@@ -23,15 +22,6 @@ double distance(Point a, Point b)
 }
 
 }  // namespace
-
-QByteArray uprightCopy(const PDFPage& page)
-{
-    const auto copy = page.copy();
-    const auto document = PDFDocument::create();
-    if (!copy || !document || !copy->setRotation(0) || !document->insertPage(copy, 0))
-        return {};
-    return document->data().value_or(QByteArray());
-}
 
 std::set<int> scannedPages(std::span<const uint8_t> pdf, int limit)
 {

@@ -23,7 +23,6 @@
 namespace tolva {
 
 class PDFDocument;
-class PDFPage;
 
 // A one-page PDF after recognition: its bytes with the text layer and the number of lines written.
 struct RecognizedPage {
@@ -39,10 +38,6 @@ inline constexpr double kRecognitionDPI = 300;
 inline constexpr double kLevelAngle = 0.01;
 // What a page that cannot be drawn fails with (the system's text for a file in the wrong format).
 inline constexpr const char* kUnreadablePage = "The file couldn\u2019t be opened because it isn\u2019t in the correct format.";
-
-// The page alone in a document of its own, upright (rotation 0), as PDF bytes: what recognition
-// reads. Empty when the copy cannot be written (the engine then fails to open it, and says so).
-QByteArray uprightCopy(const PDFPage& page);
 
 // The 0-based indexes of the pages among the first `limit` that look scanned. Never fails: no bytes,
 // a document the engine cannot open, or a page whose test fails give no index.

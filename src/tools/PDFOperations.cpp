@@ -7,12 +7,13 @@
 
 #include <QCoreApplication>
 
-#include "engine/DocumentTexts.h"
 #include "engine/EngineDocument.h"
 #include "engine/EngineError.h"
 #include "engine/Redaction.h"
 #include "pdf/PDFDocument.h"
 #include "pdf/PDFPage.h"
+#include "pdf/PDFPageEditCycle.h"
+#include "redaction/RedactionTraces.h"
 #include "tools/OCRService.h"
 #include "tools/TextRecognizer.h"
 
@@ -123,45 +124,6 @@ QByteArray withoutMetadata(const QByteArray& bytes)
     if (!cleared || cleared->isEmpty())
         throw EngineError::saveFailed();
     return std::move(*cleared);
-}
-
-QString placeName(DocumentText::Place place)
-{
-    switch (place) {
-    case DocumentText::Place::outline:
-        return QCoreApplication::translate("PDFOperations", "a bookmark");
-    case DocumentText::Place::annotation:
-        return QCoreApplication::translate("PDFOperations", "an annotation");
-    case DocumentText::Place::formField:
-        return QCoreApplication::translate("PDFOperations", "a form field");
-    case DocumentText::Place::information:
-        return QCoreApplication::translate("PDFOperations", "the document details");
-    case DocumentText::Place::metadata:
-        return QCoreApplication::translate("PDFOperations", "the XMP metadata");
-    case DocumentText::Place::attachment:
-        return QCoreApplication::translate("PDFOperations", "an attached file");
-    case DocumentText::Place::structure:
-        return QCoreApplication::translate("PDFOperations", "the alternate text of the structure tree");
-    }
-    return {};
-}
-
-// Where the removed words still stand beside the pages: one text per word and place, "“Jane Doe”
-// in a bookmark". Case is ignored, as the phrase search ignores it.
-std::vector<std::string> wordsBesidePages(EngineDocument& document, const QStringList& words)
-{
-    std::vector<std::string> found;
-    std::set<std::pair<QString, DocumentText::Place>> reported;
-    for (const DocumentText& text : textsBesidePages(document)) {
-        const QString haystack = QString::fromStdString(text.text);
-        for (const QString& word : words) {
-            if (haystack.contains(word, Qt::CaseInsensitive) && reported.insert({word, text.place}).second)
-                found.push_back(QCoreApplication::translate("PDFOperations", "\u201C%1\u201D in %2")
-                                    .arg(word, placeName(text.place))
-                                    .toStdString());
-        }
-    }
-    return found;
 }
 
 }  // namespace
@@ -293,8 +255,11 @@ QByteArray makeSearchable(const File& file, TextRecognizer& recognizer, const Se
         std::vector<std::vector<uint8_t>> copies;
         for (int k = 0; k < count; ++k) {
             originals.push_back(document->page(pages[size_t(first + k)]));
-            const QByteArray copy = originals.back() ? OCRService::uprightCopy(*originals.back()) : QByteArray();
-            copies.emplace_back(copy.begin(), copy.end());
+            // An empty copy fails in the engine, which says so.
+            std::optional<std::vector<uint8_t>> copy;
+            if (originals.back())
+                copy = PDFPageEditCycle::uprightBytes(*originals.back());
+            copies.push_back(std::move(copy).value_or(std::vector<uint8_t>()));
         }
         OCRService::BatchOptions batch;
         batch.workers = options.workers;
@@ -305,15 +270,11 @@ QByteArray makeSearchable(const File& file, TextRecognizer& recognizer, const Se
             throw RecognitionError(*result.failure);
         for (int k = 0; k < count; ++k) {
             const std::optional<RecognizedPage>& recognized = result.pages[size_t(k)];
-            if (!originals[size_t(k)] || !recognized || recognized->lineCount < 1)
-                continue;
-            const std::shared_ptr<PDFDocument> copy = PDFDocument::fromData(qbytes(recognized->bytes));
-            const std::shared_ptr<PDFPage> replacement = copy ? copy->page(0) : nullptr;
-            if (!replacement)
-                continue;
-            // The copy was read upright; it goes back turned as the page it replaces.
-            replacement->setRotation(originals[size_t(k)]->rotation());
-            document->replacePage(originals[size_t(k)], replacement);
+            // The page keeps its rotation, annotations and form fields and takes the text layer; a
+            // page that cannot take it fails the run rather than come out unsearchable unsaid.
+            if (originals[size_t(k)] && recognized && recognized->lineCount >= 1 &&
+                !PDFPageEditCycle::putBack(*originals[size_t(k)], recognized->bytes))
+                throw EngineError::saveFailed();
         }
     }
     return bytesOf(*document);
@@ -351,8 +312,8 @@ Redacted redact(const File& file, const QString& phrase, const std::set<Redactio
         for (std::string& text : textUnder(*saved, page, rects))
             result.report.leftovers.push_back(std::move(text));
     }
-    for (std::string& text : wordsBesidePages(*saved, words))
-        result.report.leftovers.push_back(std::move(text));
+    for (const QString& trace : RedactionTraces::find(*saved, words))
+        result.report.leftovers.push_back(trace.toStdString());
     if (!result.report.isClean()) {
         QStringList remained;
         for (const std::string& text : result.report.leftovers)

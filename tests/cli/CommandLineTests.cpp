@@ -365,7 +365,7 @@ TEST_F(CommandLine, RedactSaysWhenNothingMatchedAndFailsWhenTheWordsRemainElsewh
     r = run({"redact", "--phrase", "Jane Doe", "Marked.pdf"});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_TRUE(r.out.empty());
-    EXPECT_NE(r.err.find("Redaction couldn't be verified; text remained: \u201CJane Doe\u201D in a bookmark"),
+    EXPECT_NE(r.err.find("Redaction couldn't be verified; text remained: \u201CJane Doe\u201D in the bookmark \u201CAbout Jane Doe\u201D"),
               std::string::npos)
         << r.err;
     EXPECT_FALSE(fs::exists(dir / "Marked (Redacted).pdf"));

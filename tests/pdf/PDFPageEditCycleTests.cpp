@@ -191,5 +191,79 @@ TEST(PDFPageEditCycle, AFailedEditLeavesThePageAsItWas)
     EXPECT_EQ(fieldNamesOnFirstPage(*saved), std::vector<std::string>{"person.name"});
 }
 
+// Pages that all use one embedded font, as an office suite or TeX writes them.
+std::vector<uint8_t> sharedFontDocument(int pageCount, const std::string& prefix)
+{
+    test::PdfBuilder builder;
+    const std::string font = test::addEmbeddedTrueTypeFont(builder, "Liberation Sans:style=Regular", "Sans");
+    std::vector<test::PageSpec> pages;
+    for (int p = 0; p < pageCount; ++p)
+        pages.push_back({"BT /F1 12 Tf 72 700 Td (" + prefix + " " + std::to_string(p + 1) + ") Tj ET", 612, 792,
+                         "<< /Font << /F1 " + font + " >> >>"});
+    return test::makePdf(builder, pages);
+}
+
+TEST(PDFPageEditCycle, SeveralPagesTakeTheirContentInOneGoAndShareWhatTheEditedPagesShare)
+{
+    const auto document = test::openDocument(sharedFontDocument(8, "Before"));
+    ASSERT_TRUE(document);
+    std::vector<std::shared_ptr<PDFPage>> pages;
+    for (int i = 0; i < 8; ++i)
+        pages.push_back(document->page(i));
+    const qsizetype before = document->data()->size();
+    ASSERT_GT(before, 50'000);  // the font is most of it
+
+    // Another number of pages, pages of two documents, a page twice: refused, nothing changes.
+    const auto other = test::openDocument(sharedFontDocument(1, "Other"));
+    auto mixed = pages;
+    mixed.back() = other->page(0);
+    auto twice = pages;
+    twice.back() = pages.front();
+    const auto after = sharedFontDocument(8, "After");
+    EXPECT_FALSE(PDFPageEditCycle::putBack({pages.begin(), pages.begin() + 7}, after));
+    EXPECT_FALSE(PDFPageEditCycle::putBack(mixed, after));
+    EXPECT_FALSE(PDFPageEditCycle::putBack(twice, after));
+    EXPECT_FALSE(PDFPageEditCycle::putBack(pages, std::vector<uint8_t>{'n', 'o'}));
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(pages[size_t(i)]->string().trimmed(), QString("Before %1").arg(i + 1));
+
+    ASSERT_TRUE(PDFPageEditCycle::putBack(pages, after));
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(document->page(i), pages[size_t(i)]);
+        EXPECT_EQ(pages[size_t(i)]->string().trimmed(), QString("After %1").arg(i + 1));
+    }
+    // The font comes in once, not once per page, and the old one is gone from the saved file.
+    EXPECT_LT(document->data()->size(), before * 3 / 2);
+}
+
+TEST(PDFPageEditCycle, ARedactedPageLosesTheAnnotationsUnderTheMarksAndKeepsTheRest)
+{
+    const auto document = test::openDocument(formPageDocument());
+    const auto page = document->page(0);
+    const auto annotations = page->annotations();
+    ASSERT_EQ(annotations.size(), 4u);  // the widget, the link, the note and its pop-up
+    const auto upright = PDFPageEditCycle::uprightBytes(*page);
+    ASSERT_TRUE(upright);
+
+    // Bytes that do not open: the page stays as it was, annotations and all.
+    const std::vector<Rect> marks{Rect(395, 695, 30, 30)};  // over the note
+    EXPECT_FALSE(PDFPageEditCycle::putBackRedacted(*page, std::vector<uint8_t>{'n', 'o'}, marks));
+    EXPECT_EQ(page->annotations(), annotations);
+
+    const auto removed = PDFPageEditCycle::putBackRedacted(*page, *addLine(*upright), marks);
+    ASSERT_TRUE(removed);
+    EXPECT_EQ(*removed, 1);
+    EXPECT_TRUE(page->text()->string.contains(QLatin1String("Inserted words")));
+    EXPECT_EQ(page->rotation(), 90);
+    const auto kept = page->annotations();
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[0], annotations[0]);
+    EXPECT_EQ(kept[1], annotations[1]);
+    const auto saved = document->data();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(fieldNamesOnFirstPage(*saved), std::vector<std::string>{"person.name"});
+    EXPECT_FALSE(saved->contains("Check this"));
+}
+
 }  // namespace
 }  // namespace tolva

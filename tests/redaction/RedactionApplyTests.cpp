@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "engine/EngineDocument.h"
 #include "engine/EngineError.h"
@@ -13,6 +14,8 @@
 #include "session/PageEdits.h"
 #include "session/SessionFixture.h"
 #include "support/EditChecks.h"
+#include "support/PageFixtures.h"
+#include "support/QpdfFormFields.h"
 
 namespace tolva {
 namespace {
@@ -88,20 +91,15 @@ void markWord(RedactionModel& model, const PDFDocument& pdf, const QString& word
 }
 
 // A paragraph edit as the canvas makes one: the page copied alone and upright, the paragraph that
-// starts with `start` written anew by the engine, the result swapped in ("Edit Text").
+// starts with `start` written anew by the engine, the result put back ("Edit Text").
 void editParagraph(DocumentSession& session, int index, const std::string& start, const std::string& text)
 {
-    const auto page = session.pdf().page(index);
-    const auto copy = page->uprightCopyData();
-    ASSERT_TRUE(copy);
-    auto document = EngineDocument::open(test::bytesOf(*copy));
-    const TextBlock block = test::blockStartingWith(test::blocksOf(*document), start);
-    replaceParagraph(*document, block, 0, {StyledText{text, 0}}, std::nullopt, document->charactersByFont());
-    const auto rewritten = PDFDocument::fromData(test::qbytes(document->data()));
-    ASSERT_TRUE(rewritten && rewritten->page(0));
-    const auto replacement = rewritten->page(0);
-    replacement->setRotation(page->rotation());
-    PageEdits(session).replacePage(page, replacement, "Edit Text");
+    ASSERT_TRUE(PageEdits(session).rewritePage(session.pdf().page(index), [&](std::span<const uint8_t> upright) {
+        auto document = EngineDocument::open(upright);
+        const TextBlock block = test::blockStartingWith(test::blocksOf(*document), start);
+        replaceParagraph(*document, block, 0, {StyledText{text, 0}}, std::nullopt, document->charactersByFont());
+        return std::optional(document->data());
+    }, "Edit Text"));
 }
 
 // The page the bookmark leads to now.
@@ -214,10 +212,12 @@ TEST(RedactionApply, UndoRestoresThePagesAndTheDetailsAndRedoClearsThemAgain)
     model.apply(true);
     EXPECT_TRUE(session.pdf().attributes().isEmpty());
     EXPECT_FALSE(session.pdf().hasMetadataStream());
-    ASSERT_NE(session.pdf().page(1), original);
+    EXPECT_EQ(session.pdf().page(1), original) << "the page is redacted where it is";
+    EXPECT_FALSE(original->string().contains(QLatin1String(kSecret)));
 
     fixture.undo.undo();
-    EXPECT_EQ(session.pdf().page(1), original);
+    EXPECT_TRUE(session.pdf().page(1)->string().contains(QLatin1String(kSecret)));
+    EXPECT_EQ(bookmarkTarget(session), session.pdf().page(1));
     EXPECT_EQ(session.pdf().attributes().value("Author").toString(), "Jane Roe");
     EXPECT_TRUE(session.pdf().hasMetadataStream());
     if (test::haveTool("qpdf"))
@@ -225,11 +225,62 @@ TEST(RedactionApply, UndoRestoresThePagesAndTheDetailsAndRedoClearsThemAgain)
 
     EXPECT_EQ(fixture.undo.redoActionName(), "Apply Redactions");
     fixture.undo.redo();
-    EXPECT_NE(session.pdf().page(1), original);
+    EXPECT_EQ(session.pdf().page(1), original);
+    EXPECT_FALSE(original->string().contains(QLatin1String(kSecret)));
     EXPECT_TRUE(session.pdf().attributes().isEmpty());
     EXPECT_FALSE(session.pdf().hasMetadataStream());
     fixture.undo.undo();
     EXPECT_TRUE(session.pdf().hasMetadataStream());
+}
+
+TEST(RedactionApply, ThePageKeepsItsRotationAndFieldsAndLosesTheAnnotationsUnderTheMarksOnly)
+{
+    SessionFixture fixture(test::openDocument(test::sharedFieldPdf()));
+    DocumentSession& session = fixture.session();
+    RedactionModel& model = session.controller<RedactionModel>();
+    const auto first = session.pdf().page(0);
+    const auto second = session.pdf().page(1);
+    const auto secondAnnotations = second->annotations();
+    ASSERT_EQ(first->annotations().size(), 3u);  // the widget, the note and its pop-up
+    markWord(model, session.pdf(), "secret");
+    ASSERT_EQ(model.markCount(), 1);
+    fixture.undo.closeEventGroup();
+
+    const RedactionReport report = model.apply(false);
+    EXPECT_TRUE(report.isClean()) << (report.leftovers.empty() ? "" : report.leftovers.front());
+    EXPECT_EQ(report.annotationsRemoved, 1);
+    EXPECT_EQ(session.pdf().page(0), first);
+    EXPECT_EQ(first->rotation(), 90);
+    EXPECT_FALSE(first->string().contains(QLatin1String("secret")));
+    EXPECT_TRUE(first->string().contains(QLatin1String("plan")));
+    ASSERT_EQ(first->annotations().size(), 1u) << "the note under the mark goes with its pop-up";
+    EXPECT_EQ(second->annotations(), secondAnnotations);
+
+    // The field spans both pages still, with its value; what the mark covered is in no byte.
+    const QByteArray saved = fixture.file->snapshot();
+    const auto fields = test::qpdfFormFields(saved);
+    ASSERT_EQ(fields.count("shared"), 2u);
+    std::set<int> pages;
+    for (auto [it, end] = fields.equal_range("shared"); it != end; ++it) {
+        EXPECT_EQ(it->second.value, "Ada");
+        pages.insert(it->second.page);
+    }
+    EXPECT_EQ(pages, (std::set<int>{1, 2}));
+    if (test::haveTool("qpdf")) {
+        const std::string qdf = qdfText(fixture);
+        EXPECT_FALSE(contains(qdf, "secret"));
+        EXPECT_FALSE(contains(qdf, "Hidden remark"));
+        EXPECT_TRUE(contains(qdf, "Keep me"));
+    }
+
+    // Undo brings the page back whole, the note too; redo the redacted page.
+    fixture.undo.undo();
+    EXPECT_TRUE(session.pdf().page(0)->string().contains(QLatin1String("secret")));
+    EXPECT_EQ(session.pdf().page(0)->annotations().size(), 3u);
+    EXPECT_EQ(session.pdf().page(0)->rotation(), 90);
+    fixture.undo.redo();
+    EXPECT_EQ(session.pdf().page(0), first);
+    EXPECT_FALSE(first->string().contains(QLatin1String("secret")));
 }
 
 TEST(RedactionApply, WithoutMarksOnlyTheDetailsGoAndKeepingThemChangesNothing)

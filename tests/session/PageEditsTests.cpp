@@ -11,6 +11,8 @@
 #include "session/Navigation.h"
 #include "session/PageEdits.h"
 #include "session/SessionFixture.h"
+#include "support/PageFixtures.h"
+#include "support/QpdfFormFields.h"
 
 namespace tolva {
 namespace {
@@ -486,16 +488,17 @@ TEST(PageEdits, AppliesACompressedDocumentAsOneStepAndReportsTheSaving)
 
     const QByteArray ten = *notesDocument("abcdefghij")->data();
     EXPECT_TRUE(PageEdits(session).applyCompressed(ten, 2'400'000));
+    EXPECT_EQ(pagesOf(pdf), original) << "the pages stay the same pages";
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(pdf.page(i)->string().trimmed(), QString("Note ") + QChar(u'a' + i));
-    EXPECT_EQ(session.revision(), 10);
+    EXPECT_EQ(session.revision(), 1);
     EXPECT_EQ(fixture.undo.undoActionName(), "Compress");
     const QLocale locale;
     EXPECT_EQ(session.toast(), "Compressed: " + locale.formattedDataSize(2'400'000, 1, QLocale::DataSizeSIFormat) +
                                    " → " + locale.formattedDataSize(ten.size(), 1, QLocale::DataSizeSIFormat));
 
-    // The hits on the old pages are gone at once; the search runs once, a pause after the last
-    // replacement, and finds them on the new pages.
+    // The hits on the old content are gone at once; the search runs once, a pause later, and finds
+    // them in the new.
     EXPECT_TRUE(session.searchResults().empty());
     EXPECT_EQ(fixture.clock->pendingCount(), 2);  // the search and the toast's end
     fixture.clock->advance(179ms);
@@ -507,9 +510,40 @@ TEST(PageEdits, AppliesACompressedDocumentAsOneStepAndReportsTheSaving)
 
     fixture.undo.undo();
     EXPECT_EQ(pagesOf(pdf), original);
+    EXPECT_EQ(pdf.page(0)->string().trimmed(), "Note A");
     EXPECT_FALSE(fixture.undo.canUndo());
     fixture.undo.redo();
     EXPECT_EQ(pdf.page(0)->string().trimmed(), "Note a");
+}
+
+TEST(PageEdits, ACompressedDocumentLeavesRotationAnnotationsAndFormFieldsAsTheyWere)
+{
+    SessionFixture fixture(test::openDocument(test::sharedFieldPdf()));
+    auto& session = fixture.session();
+    const auto& pdf = session.pdf();
+    const Pages original = pagesOf(pdf);
+    const auto firstAnnotations = original[0]->annotations();
+    const auto secondAnnotations = original[1]->annotations();
+    // What the engine made of the two pages (their content only: it draws no annotations).
+    const auto compressed = test::makePdf({{"BT /F1 12 Tf 72 700 Td (Smaller one) Tj ET"},
+                                           {"BT /F1 12 Tf 72 700 Td (Smaller two) Tj ET"}});
+    ASSERT_TRUE(PageEdits(session).applyCompressed(test::qbytes(compressed), 100'000));
+
+    EXPECT_EQ(pagesOf(pdf), original);
+    EXPECT_EQ(original[0]->string().trimmed(), "Smaller one");
+    EXPECT_EQ(original[1]->string().trimmed(), "Smaller two");
+    EXPECT_EQ(original[0]->rotation(), 90);
+    EXPECT_EQ(original[0]->annotations(), firstAnnotations);
+    EXPECT_EQ(original[1]->annotations(), secondAnnotations);
+    const auto fields = test::qpdfFormFields(*pdf.data());
+    ASSERT_EQ(fields.count("shared"), 2u);
+    for (auto [it, end] = fields.equal_range("shared"); it != end; ++it)
+        EXPECT_EQ(it->second.value, "Ada");
+
+    fixture.undo.undo();
+    EXPECT_EQ(original[0]->string().trimmed(), "The secret plan");
+    EXPECT_EQ(original[0]->rotation(), 90);
+    EXPECT_EQ(original[0]->annotations(), firstAnnotations);
 }
 
 // Pages that all use one embedded font, as an office suite or TeX writes them.

@@ -71,4 +71,44 @@ std::vector<uint8_t> textFieldPdf()
     return b.build(catalog);
 }
 
+std::vector<uint8_t> sharedFieldPdf()
+{
+    PdfBuilder b;
+    const int catalog = b.reserve();
+    const int pages = b.reserve();
+    const int first = b.reserve();
+    const int second = b.reserve();
+    const int field = b.reserve();
+    const int firstWidget = b.reserve();
+    const int secondWidget = b.reserve();
+    const int note = b.reserve();
+    const int popup = b.reserve();
+    const int square = b.reserve();
+    const int font = b.add("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>");
+    const int firstContent = b.addStream("", "BT /F1 12 Tf 72 700 Td (The secret plan) Tj ET");
+    const int secondContent = b.addStream("", "BT /F1 12 Tf 72 700 Td (Second page) Tj ET");
+    b.set(catalog, "<< /Type /Catalog /Pages " + ref(pages) + " /AcroForm << /Fields [" + ref(field) +
+                       "] /DR << /Font << /Helv " + ref(font) + " >> >> /DA (/Helv 12 Tf 0 g) >> >>");
+    b.set(pages, "<< /Type /Pages /Kids [" + ref(first) + " " + ref(second) + "] /Count 2 >>");
+    b.set(field, "<< /FT /Tx /T (shared) /V (Ada) /DA (/Helv 12 Tf 0 g) /Kids [" + ref(firstWidget) + " " +
+                     ref(secondWidget) + "] >>");
+    const std::string widget = "/Type /Annot /Subtype /Widget /Rect [72 500 300 530] /F 4 /Parent " + ref(field);
+    b.set(firstWidget, "<< " + widget + " /P " + ref(first) + " >>");
+    b.set(secondWidget, "<< " + widget + " /P " + ref(second) + " >>");
+    const Rect n = kSharedFieldNote;
+    b.set(note, "<< /Type /Annot /Subtype /Text /Rect [" + std::to_string(n.minX()) + " " + std::to_string(n.minY()) +
+                    " " + std::to_string(n.maxX()) + " " + std::to_string(n.maxY()) +
+                    "] /Contents (Hidden remark) /Popup " + ref(popup) + " /P " + ref(first) + " >>");
+    b.set(popup, "<< /Type /Annot /Subtype /Popup /Rect [300 600 500 700] /Parent " + ref(note) + " >>");
+    b.set(square, "<< /Type /Annot /Subtype /Square /Rect [300 300 400 400] /C [1 0 0] /Contents (Keep me) /P " +
+                      ref(second) + " >>");
+    b.set(first, "<< /Type /Page /Parent " + ref(pages) + " /MediaBox [0 0 612 792] /Rotate 90 /Resources " +
+                     standardFontResources() + " /Contents " + ref(firstContent) + " /Annots [" + ref(firstWidget) +
+                     " " + ref(note) + " " + ref(popup) + "] >>");
+    b.set(second, "<< /Type /Page /Parent " + ref(pages) + " /MediaBox [0 0 612 792] /Resources " +
+                      standardFontResources() + " /Contents " + ref(secondContent) + " /Annots [" +
+                      ref(secondWidget) + " " + ref(square) + "] >>");
+    return b.build(catalog);
+}
+
 }  // namespace tolva::test

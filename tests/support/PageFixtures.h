@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Geometry.h"
+
 namespace tolva::test {
 
 // Courier 20 from x 100: each character is 12 points wide, so character i of a line spans
@@ -36,5 +38,13 @@ std::vector<uint8_t> linkPdf();
 
 // One page with one text field "name" at (100, 600)-(400, 630).
 std::vector<uint8_t> textFieldPdf();
+
+// Two pages (612 x 792) that one form field "shared" (text, value "Ada") spans with a widget on
+// each, (72, 500)-(300, 530), for edits of one page that must leave the other's fields whole. The
+// first page is turned a quarter (/Rotate 90) and reads "The secret plan" in Helvetica 12 from
+// (72, 700), "secret" covered by a note (kSharedFieldNote) whose pop-up says "Hidden remark"; the
+// second reads "Second page" and holds a square that says "Keep me".
+inline const Rect kSharedFieldNote(96, 696, 40, 16);
+std::vector<uint8_t> sharedFieldPdf();
 
 }  // namespace tolva::test

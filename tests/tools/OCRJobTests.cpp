@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <set>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -9,6 +10,9 @@
 #include "pdf/PDFPage.h"
 #include "session/PageEdits.h"
 #include "session/SessionFixture.h"
+#include "support/PageFixtures.h"
+#include "support/PdfBuilder.h"
+#include "support/QpdfFormFields.h"
 #include "support/ScanFixtures.h"
 #include "tools/OCRJob.h"
 
@@ -147,15 +151,17 @@ TEST(OCRJob, CancellingDuringAPageFinishesThatPageAndAppliesWhatIsDoneAsOneStep)
     expected.insert(expected.begin(), OCRJob::Idle{});
     EXPECT_EQ(log.states, expected);
     const Pages after = pagesOf(session.pdf());
+    EXPECT_EQ(after, original) << "the pages stay the same pages";
     for (size_t i = 0; i < 5; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(after[i] != original[i], i < 2);
         EXPECT_EQ(isRecognized(after[i]), i < 2);
         EXPECT_TRUE(after[i]->string().contains(QString("Page %1").arg(i + 1)));
     }
     EXPECT_EQ(fixture.undo.undoActionName(), "Recognize Text");
     fixture.undo.undo();
     EXPECT_EQ(pagesOf(session.pdf()), original);
+    for (const auto& page : original)
+        EXPECT_FALSE(isRecognized(page));
     EXPECT_FALSE(fixture.undo.canUndo());
 }
 
@@ -206,7 +212,44 @@ TEST(OCRJob, ARotatedPageIsReadUprightAndComesBackRotated)
     held->release();
     ASSERT_TRUE(waitFor([&] { return hasEnded(again); }));
     EXPECT_EQ(session.pdf().page(0)->rotation(), 180);
-    EXPECT_NE(session.pdf().page(0), turned);
+    EXPECT_EQ(session.pdf().page(0), turned);
+    EXPECT_EQ(again.state(), OCRJob::State(OCRJob::Finished{2, 2}));
+}
+
+TEST(OCRJob, PagesKeepTheirFormFieldsAndAnnotationsAndAPageRewrittenDuringTheRunKeepsThatEdit)
+{
+    SessionFixture fixture(test::openDocument(test::sharedFieldPdf()));
+    auto& session = fixture.session();
+    const Pages original = pagesOf(session.pdf());
+    const auto firstAnnotations = original[0]->annotations();
+    const auto secondAnnotations = original[1]->annotations();
+    const auto recognizer = std::make_shared<ScriptedRecognizer>(1);
+    OCRJob job({recognizer, 1});
+    job.start(session, false);
+    ASSERT_TRUE(waitFor([&] { return recognizer->isHeld(); }));
+    // While the first page is read, another edit writes its content anew.
+    const auto rewritten = test::makeOnePagePdf("BT /F1 12 Tf 72 700 Td (Rewritten meanwhile) Tj ET");
+    ASSERT_TRUE(PageEdits(session).restorePageContent(original[0], rewritten, "Edit Text"));
+    recognizer->release();
+    ASSERT_TRUE(waitFor([&] { return hasEnded(job); }));
+
+    EXPECT_EQ(job.state(), OCRJob::State(OCRJob::Finished{1, 2}));
+    EXPECT_EQ(pagesOf(session.pdf()), original);
+    EXPECT_FALSE(isRecognized(original[0]));
+    EXPECT_TRUE(original[0]->string().contains("Rewritten meanwhile"));
+    EXPECT_TRUE(isRecognized(original[1]));
+    EXPECT_EQ(original[0]->rotation(), 90);
+    EXPECT_EQ(original[0]->annotations(), firstAnnotations);
+    EXPECT_EQ(original[1]->annotations(), secondAnnotations);
+    // The field still spans both pages with its value, as an independent reader sees the file.
+    const auto fields = test::qpdfFormFields(*session.pdf().data());
+    ASSERT_EQ(fields.count("shared"), 2u);
+    std::set<int> pages;
+    for (auto [it, end] = fields.equal_range("shared"); it != end; ++it) {
+        EXPECT_EQ(it->second.value, "Ada");
+        pages.insert(it->second.page);
+    }
+    EXPECT_EQ(pages, (std::set<int>{1, 2}));
 }
 
 TEST(OCRJob, PagesThatLeftTheDocumentDuringARunAreNotReplacedButTheirLinesCount)

@@ -264,9 +264,10 @@ TEST(PDFOperationsRedact, WordsLeftBesideThePagesFailTheRun)
         "Letter.pdf", test::qbytes(test::personalDataLetter({.bookmarkTitle = "Letters of Jane Doe"}))};
     Failure failure = failureOf([&] { PDFOperations::redact(bookmarked, "Jane Doe", {}, true); });
     EXPECT_EQ(failure.kind(), Failure::Kind::notVerified);
-    EXPECT_EQ(failure.remained(), QStringList{QString::fromUtf8("“Jane Doe” in a bookmark")});
+    EXPECT_EQ(failure.remained(), QStringList{QString::fromUtf8("“Jane Doe” in the bookmark “Letters of Jane Doe”")});
     EXPECT_EQ(failure.errorDescription(),
-              QString::fromUtf8("Redaction couldn't be verified; text remained: “Jane Doe” in a bookmark"));
+              QString::fromUtf8(
+                  "Redaction couldn't be verified; text remained: “Jane Doe” in the bookmark “Letters of Jane Doe”"));
 
     const PDFOperations::File letter{"Letter.pdf", test::qbytes(test::personalDataLetter())};
     failure = failureOf([&] { PDFOperations::redact(letter, "jane doe", {}, false); });

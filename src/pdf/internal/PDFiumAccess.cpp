@@ -19,6 +19,17 @@ FPDF_DOCUMENT PDFiumAccess::handle(const PDFDocument& document)
     return document.store_->handle();
 }
 
+void PDFiumAccess::fieldsDidChange(PDFDocument& document)
+{
+    EngineLock::assertHeld();
+    document.fieldsDidChange();
+}
+
+void PDFiumAccess::endFieldEdit(const PDFDocument& document)
+{
+    document.endFieldEdit();
+}
+
 const std::shared_ptr<PDFiumDocument>& PDFiumAccess::store(const PDFPage& page)
 {
     EngineLock::assertHeld();

@@ -28,6 +28,12 @@ struct PDFiumAccess {
     static const std::shared_ptr<PDFiumDocument>& store(const PDFDocument& document);
     static FPDF_DOCUMENT handle(const PDFDocument& document);
 
+    // Tells the document that form fields came or went behind its back (a redaction took widgets off
+    // a page): the form is read again.
+    static void fieldsDidChange(PDFDocument& document);
+    // Commits a value being typed into a field, so that a copy of its page takes it.
+    static void endFieldEdit(const PDFDocument& document);
+
     // The PDFium document a page lives in now.
     static const std::shared_ptr<PDFiumDocument>& store(const PDFPage& page);
     static FPDF_DOCUMENT documentHandle(const PDFPage& page);

@@ -100,6 +100,15 @@ FPDF_EXPORT FPDF_BOOL FPDF_CALLCONV FPDFTolva_ReplacePageContent(FPDF_DOCUMENT d
                                                                 unsigned int object_number,
                                                                 FPDF_PAGE source_page);
 
+// FPDFTolva_ReplacePageContent() for every page of |source| at once: page i of |source| becomes what
+// the page dictionary |object_numbers|[i] of |document| draws (|count| is |source|'s page count, and
+// no page is named twice). What the source pages share (fonts, images) is copied once and shared by
+// the pages again. All or nothing: returns false, with every page unchanged, on failure.
+FPDF_EXPORT FPDF_BOOL FPDF_CALLCONV FPDFTolva_ReplacePagesContent(FPDF_DOCUMENT document,
+                                                                 const unsigned int* object_numbers,
+                                                                 FPDF_DOCUMENT source,
+                                                                 unsigned long count);
+
 // Copies the pages at |page_indices| (|length| of them, in that order) of the page tree of |source|
 // into |document|, starting at |page_index|, as FPDFTolva_ImportPage() copies one, but in one go:
 // what the pages share (fonts, images, resources) is copied once, and links and actions from one

@@ -640,31 +640,45 @@ class ContentImporter final : public CPDF_PageOrganizer {
   ContentImporter(CPDF_Document* dest, CPDF_Document* src) : CPDF_PageOrganizer(dest, src) {}
 
   bool Import(const CPDF_Dictionary* src_page, CPDF_Dictionary* page) {
-    // The copies are made in a holder first, so that a failure leaves the page as it was.
-    auto holder = pdfium::MakeRetain<CPDF_Dictionary>();
-    for (const char* key : kContentKeys) {
-      RetainPtr<const CPDF_Object> value = src_page->GetObjectFor(key);
-      if (!value && ByteStringView(key) == "Resources")
-        value = InheritedValue(src_page, key);
-      if (value)
-        holder->SetFor(key, value->Clone());
+    return ImportAll({{src_page, page}});
+  }
+
+  // Each source page's content into its page, in one go: what the source pages share (fonts,
+  // images) is copied once and shared by the pages again. All or nothing: the copies are made in
+  // holders first, so that a failure leaves every page as it was.
+  bool ImportAll(const std::vector<std::pair<const CPDF_Dictionary*, CPDF_Dictionary*>>& pairs) {
+    // A reference back to a source page (rare in content, but legal) names the page it goes to.
+    for (const auto& [src_page, page] : pairs)
+      AddObjectMapping(src_page->GetObjNum(), page->GetObjNum());
+    std::vector<RetainPtr<CPDF_Dictionary>> holders;
+    for (const auto& [src_page, page] : pairs) {
+      auto holder = pdfium::MakeRetain<CPDF_Dictionary>();
+      for (const char* key : kContentKeys) {
+        RetainPtr<const CPDF_Object> value = src_page->GetObjectFor(key);
+        if (!value && ByteStringView(key) == "Resources")
+          value = InheritedValue(src_page, key);
+        if (value)
+          holder->SetFor(key, value->Clone());
+      }
+      const size_t copied = holder->size();
+      // A reference that cannot be carried over drops its entry: then the content would be incomplete.
+      if (!UpdateReference(holder) || holder->size() != copied)
+        return false;
+      holders.push_back(std::move(holder));
     }
-    // A reference back to the source page (rare in content, but legal) names the page it goes to.
-    AddObjectMapping(src_page->GetObjNum(), page->GetObjNum());
-    const size_t copied = holder->size();
-    // A reference that cannot be carried over drops its entry: then the content would be incomplete.
-    if (!UpdateReference(holder) || holder->size() != copied)
-      return false;
-    for (const char* key : kContentKeys) {
-      if (RetainPtr<CPDF_Object> value = holder->GetMutableObjectFor(key))
-        page->SetFor(key, std::move(value));
-      else
-        page->RemoveFor(key);
+    for (size_t i = 0; i < pairs.size(); ++i) {
+      CPDF_Dictionary* page = pairs[i].second;
+      for (const char* key : kContentKeys) {
+        if (RetainPtr<CPDF_Object> value = holders[i]->GetMutableObjectFor(key))
+          page->SetFor(key, std::move(value));
+        else
+          page->RemoveFor(key);
+      }
+      // Without resources of its own the page would inherit those of its page tree, which the new
+      // content does not use.
+      if (!page->KeyExist("Resources"))
+        page->SetNewFor<CPDF_Dictionary>("Resources");
     }
-    // Without resources of its own the page would inherit those of its page tree, which the new
-    // content does not use.
-    if (!page->KeyExist("Resources"))
-      page->SetNewFor<CPDF_Dictionary>("Resources");
     return true;
   }
 
@@ -1102,6 +1116,36 @@ FPDF_EXPORT FPDF_BOOL FPDF_CALLCONV FPDFTolva_ReplacePageContent(FPDF_DOCUMENT d
     return false;
   ContentImporter importer(dest, source->GetDocument());
   return importer.Import(source->GetDict().Get(), dict.Get());
+}
+
+FPDF_EXPORT FPDF_BOOL FPDF_CALLCONV FPDFTolva_ReplacePagesContent(FPDF_DOCUMENT document,
+                                                                 const unsigned int* object_numbers,
+                                                                 FPDF_DOCUMENT source,
+                                                                 unsigned long count) {
+  CPDF_Document* dest = CPDFDocumentFromFPDFDocument(document);
+  CPDF_Document* src = CPDFDocumentFromFPDFDocument(source);
+  if (!dest || !src || dest == src || dest->GetExtension() || (count && !object_numbers) ||
+      count != static_cast<unsigned long>(src->GetPageCount()))
+    return false;
+  std::vector<RetainPtr<const CPDF_Dictionary>> src_pages;
+  std::vector<RetainPtr<CPDF_Dictionary>> pages;
+  std::set<uint32_t> distinct;
+  for (unsigned long i = 0; i < count; ++i) {
+    // SAFETY: the caller passes |count| object numbers.
+    const unsigned int number = UNSAFE_BUFFERS(object_numbers[i]);
+    RetainPtr<CPDF_Dictionary> dict = number ? ToDictionary(dest->GetOrParseIndirectObject(number)) : nullptr;
+    RetainPtr<const CPDF_Dictionary> src_page = src->GetPageDictionary(static_cast<int>(i));
+    // A page named twice would get two copies of the content, one of them for nothing.
+    if (!dict || !CPDF_Page::IsValidPageDictLoose(dict.Get()) || !src_page || !distinct.insert(number).second)
+      return false;
+    pages.push_back(std::move(dict));
+    src_pages.push_back(std::move(src_page));
+  }
+  std::vector<std::pair<const CPDF_Dictionary*, CPDF_Dictionary*>> pairs;
+  for (unsigned long i = 0; i < count; ++i)
+    pairs.emplace_back(src_pages[i].Get(), pages[i].Get());
+  ContentImporter importer(dest, src);
+  return importer.ImportAll(pairs);
 }
 
 FPDF_EXPORT FPDF_BOOL FPDF_CALLCONV FPDFTolva_ImportPagesByIndex(FPDF_DOCUMENT document,
