@@ -14,6 +14,7 @@
 #include "pdf/PDFPageEditCycle.h"
 #include "pdfium/PDFiumString.h"
 #include "support/EditChecks.h"
+#include "support/PageFixtures.h"
 #include "support/PdfBuilder.h"
 #include "support/PdfTestHelpers.h"
 
@@ -191,21 +192,9 @@ TEST(PDFPageEditCycle, AFailedEditLeavesThePageAsItWas)
     EXPECT_EQ(fieldNamesOnFirstPage(*saved), std::vector<std::string>{"person.name"});
 }
 
-// Pages that all use one embedded font, as an office suite or TeX writes them.
-std::vector<uint8_t> sharedFontDocument(int pageCount, const std::string& prefix)
-{
-    test::PdfBuilder builder;
-    const std::string font = test::addEmbeddedTrueTypeFont(builder, "Liberation Sans:style=Regular", "Sans");
-    std::vector<test::PageSpec> pages;
-    for (int p = 0; p < pageCount; ++p)
-        pages.push_back({"BT /F1 12 Tf 72 700 Td (" + prefix + " " + std::to_string(p + 1) + ") Tj ET", 612, 792,
-                         "<< /Font << /F1 " + font + " >> >>"});
-    return test::makePdf(builder, pages);
-}
-
 TEST(PDFPageEditCycle, SeveralPagesTakeTheirContentInOneGoAndShareWhatTheEditedPagesShare)
 {
-    const auto document = test::openDocument(sharedFontDocument(8, "Before"));
+    const auto document = test::openDocument(test::sharedFontPdf(8, "Before"));
     ASSERT_TRUE(document);
     std::vector<std::shared_ptr<PDFPage>> pages;
     for (int i = 0; i < 8; ++i)
@@ -214,12 +203,12 @@ TEST(PDFPageEditCycle, SeveralPagesTakeTheirContentInOneGoAndShareWhatTheEditedP
     ASSERT_GT(before, 50'000);  // the font is most of it
 
     // Another number of pages, pages of two documents, a page twice: refused, nothing changes.
-    const auto other = test::openDocument(sharedFontDocument(1, "Other"));
+    const auto other = test::openDocument(test::sharedFontPdf(1, "Other"));
     auto mixed = pages;
     mixed.back() = other->page(0);
     auto twice = pages;
     twice.back() = pages.front();
-    const auto after = sharedFontDocument(8, "After");
+    const auto after = test::sharedFontPdf(8, "After");
     EXPECT_FALSE(PDFPageEditCycle::putBack({pages.begin(), pages.begin() + 7}, after));
     EXPECT_FALSE(PDFPageEditCycle::putBack(mixed, after));
     EXPECT_FALSE(PDFPageEditCycle::putBack(twice, after));

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <set>
 
 #include "engine/EngineDocument.h"
 #include "engine/EngineError.h"
@@ -258,14 +257,7 @@ TEST(RedactionApply, ThePageKeepsItsRotationAndFieldsAndLosesTheAnnotationsUnder
 
     // The field spans both pages still, with its value; what the mark covered is in no byte.
     const QByteArray saved = fixture.file->snapshot();
-    const auto fields = test::qpdfFormFields(saved);
-    ASSERT_EQ(fields.count("shared"), 2u);
-    std::set<int> pages;
-    for (auto [it, end] = fields.equal_range("shared"); it != end; ++it) {
-        EXPECT_EQ(it->second.value, "Ada");
-        pages.insert(it->second.page);
-    }
-    EXPECT_EQ(pages, (std::set<int>{1, 2}));
+    EXPECT_EQ(test::qpdfFieldWidgets(saved, "shared"), (std::vector<std::pair<int, std::string>>{{1, "Ada"}, {2, "Ada"}}));
     if (test::haveTool("qpdf")) {
         const std::string qdf = qdfText(fixture);
         EXPECT_FALSE(contains(qdf, "secret"));

@@ -535,10 +535,8 @@ TEST(PageEdits, ACompressedDocumentLeavesRotationAnnotationsAndFormFieldsAsTheyW
     EXPECT_EQ(original[0]->rotation(), 90);
     EXPECT_EQ(original[0]->annotations(), firstAnnotations);
     EXPECT_EQ(original[1]->annotations(), secondAnnotations);
-    const auto fields = test::qpdfFormFields(*pdf.data());
-    ASSERT_EQ(fields.count("shared"), 2u);
-    for (auto [it, end] = fields.equal_range("shared"); it != end; ++it)
-        EXPECT_EQ(it->second.value, "Ada");
+    EXPECT_EQ(test::qpdfFieldWidgets(*pdf.data(), "shared"),
+              (std::vector<std::pair<int, std::string>>{{1, "Ada"}, {2, "Ada"}}));
 
     fixture.undo.undo();
     EXPECT_EQ(original[0]->string().trimmed(), "The secret plan");
@@ -546,21 +544,9 @@ TEST(PageEdits, ACompressedDocumentLeavesRotationAnnotationsAndFormFieldsAsTheyW
     EXPECT_EQ(original[0]->annotations(), firstAnnotations);
 }
 
-// Pages that all use one embedded font, as an office suite or TeX writes them.
-std::vector<uint8_t> sharedFontDocument(int pageCount)
-{
-    test::PdfBuilder builder;
-    const std::string font = test::addEmbeddedTrueTypeFont(builder, "Liberation Sans:style=Regular", "Sans");
-    std::vector<test::PageSpec> pages;
-    for (int p = 0; p < pageCount; ++p)
-        pages.push_back({"BT /F1 12 Tf 72 700 Td (Shared page " + std::to_string(p + 1) + ") Tj ET", 612, 792,
-                         "<< /Font << /F1 " + font + " >> >>"});
-    return test::makePdf(builder, pages);
-}
-
 TEST(PageEdits, WhatThePagesOfACompressedCopyOrOfAnInsertedFileShareIsStoredOnce)
 {
-    const auto bytes = sharedFontDocument(12);
+    const auto bytes = test::sharedFontPdf(12);
     SessionFixture fixture(test::openDocument(bytes));
     fixture.openFile = [](const QByteArray& file) { return PDFDocument::open(file); };
     auto& session = fixture.session();

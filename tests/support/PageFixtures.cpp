@@ -71,6 +71,17 @@ std::vector<uint8_t> textFieldPdf()
     return b.build(catalog);
 }
 
+std::vector<uint8_t> sharedFontPdf(int pageCount, const std::string& prefix)
+{
+    PdfBuilder builder;
+    const std::string font = addEmbeddedTrueTypeFont(builder, "Liberation Sans:style=Regular", "Sans");
+    std::vector<PageSpec> pages;
+    for (int p = 0; p < pageCount; ++p)
+        pages.push_back({"BT /F1 12 Tf 72 700 Td (" + prefix + " " + std::to_string(p + 1) + ") Tj ET", 612, 792,
+                         "<< /Font << /F1 " + font + " >> >>"});
+    return makePdf(builder, pages);
+}
+
 std::vector<uint8_t> sharedFieldPdf()
 {
     PdfBuilder b;

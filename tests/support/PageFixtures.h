@@ -39,6 +39,10 @@ std::vector<uint8_t> linkPdf();
 // One page with one text field "name" at (100, 600)-(400, 630).
 std::vector<uint8_t> textFieldPdf();
 
+// `pageCount` pages (612 x 792) that all use one embedded font (Liberation Sans), as an office suite
+// or TeX writes them; page N reads "<prefix> N". The font is most of the file.
+std::vector<uint8_t> sharedFontPdf(int pageCount, const std::string& prefix = "Shared page");
+
 // Two pages (612 x 792) that one form field "shared" (text, value "Ada") spans with a widget on
 // each, (72, 500)-(300, 530), for edits of one page that must leave the other's fields whole. The
 // first page is turned a quarter (/Rotate 90) and reads "The secret plan" in Helvetica 12 from

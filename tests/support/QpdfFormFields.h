@@ -3,8 +3,10 @@
 // The form fields of saved bytes as qpdf reads them (`qpdf --json`), an independent reader's view of
 // what a form holds. Header-only: it needs Qt's JSON reader, which the engine's tests go without.
 
+#include <algorithm>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QByteArray>
@@ -46,6 +48,18 @@ inline std::multimap<std::string, QpdfField> qpdfFormFields(const QByteArray& by
         fields.emplace(plain(field.value(QLatin1String("fullname"))), read);
     }
     return fields;
+}
+
+// The widgets of the field `name` as (1-based page, value) pairs in page order: whether a field that
+// spans pages still does, with its value, after a page was edited.
+inline std::vector<std::pair<int, std::string>> qpdfFieldWidgets(const QByteArray& bytes, const std::string& name)
+{
+    std::vector<std::pair<int, std::string>> widgets;
+    const auto fields = qpdfFormFields(bytes);
+    for (auto [it, end] = fields.equal_range(name); it != end; ++it)
+        widgets.emplace_back(it->second.page, it->second.value);
+    std::sort(widgets.begin(), widgets.end());
+    return widgets;
 }
 
 }  // namespace tolva::test

@@ -2,7 +2,6 @@
 
 #include <condition_variable>
 #include <mutex>
-#include <set>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -242,14 +241,8 @@ TEST(OCRJob, PagesKeepTheirFormFieldsAndAnnotationsAndAPageRewrittenDuringTheRun
     EXPECT_EQ(original[0]->annotations(), firstAnnotations);
     EXPECT_EQ(original[1]->annotations(), secondAnnotations);
     // The field still spans both pages with its value, as an independent reader sees the file.
-    const auto fields = test::qpdfFormFields(*session.pdf().data());
-    ASSERT_EQ(fields.count("shared"), 2u);
-    std::set<int> pages;
-    for (auto [it, end] = fields.equal_range("shared"); it != end; ++it) {
-        EXPECT_EQ(it->second.value, "Ada");
-        pages.insert(it->second.page);
-    }
-    EXPECT_EQ(pages, (std::set<int>{1, 2}));
+    EXPECT_EQ(test::qpdfFieldWidgets(*session.pdf().data(), "shared"),
+              (std::vector<std::pair<int, std::string>>{{1, "Ada"}, {2, "Ada"}}));
 }
 
 TEST(OCRJob, PagesThatLeftTheDocumentDuringARunAreNotReplacedButTheirLinesCount)
