@@ -59,6 +59,8 @@ TolvaPDFView::TolvaPDFView(QWidget* parent) : PDFView(parent)
 
 TolvaPDFView::~TolvaPDFView()
 {
+    // A shape half drawn when the window closes is not the user's: it leaves the page with the view.
+    drawing_.cancel();
     // A session that outlives its window asks nothing more of this view.
     if (session_ && session_->canvas() == this)
         session_->setCanvas(nullptr);

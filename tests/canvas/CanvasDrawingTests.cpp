@@ -230,5 +230,16 @@ TEST(CanvasDrawing, AModeChangeDropsADrawingUnderWay)
     EXPECT_FALSE(d.f.undo.canUndo());
 }
 
+TEST(CanvasDrawing, AShapeHalfDrawnWhenTheViewGoesLeavesNoTrace)
+{
+    Drawing d(MarkupTool::rectangle);
+    d.pointer.press({200, 400});
+    d.pointer.moveTo({260, 430});
+    ASSERT_EQ(d.page->annotations().size(), 1u);
+    d.f.view.reset();
+    EXPECT_TRUE(d.page->annotations().empty());
+    EXPECT_FALSE(d.f.undo.canUndo());
+}
+
 }  // namespace
 }  // namespace tolva

@@ -158,9 +158,9 @@ TEST(CanvasPointer, AStampWithoutAUsableProportionResizesFreely)
 // Page 1 turned a quarter clockwise: a drag right on screen moves the annotation right on screen.
 TEST(CanvasPointer, OnATurnedPageAnAnnotationMovesAndResizesTheWayThePointerWent)
 {
-    test::PageSpec spec;
-    spec.extraEntries = "/Rotate 90";
-    CanvasFixture f(test::openDocument(test::makePdf({spec})));
+    test::PageSpec turned;
+    turned.extraEntries = "/Rotate 90";
+    CanvasFixture f(test::openDocument(test::makePdf({turned})));
     TolvaPDFView& view = f.show({1000, 900});
     f.session().setMode(WorkMode::markup);
     f.session().selectTool(MarkupTool::rectangle);
