@@ -18,6 +18,7 @@
 #include "canvas/ParagraphTextView.h"
 #include "canvas/TextEditController.h"
 #include "pdf/PDFPage.h"
+#include "session/PageEdits.h"
 #include "support/EditFixtures.h"
 
 namespace {
@@ -116,6 +117,47 @@ void BM_CommitAlone(benchmark::State& state)
     commitAndRepaint(state, pdf, 0, false);
 }
 BENCHMARK(BM_CommitAlone)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// What the main thread spends when an editor opens on a page of a long document after an edit:
+// the editor itself, and (once typing pauses) the document's bytes for the reading of its fonts'
+// letters, which then runs off the main thread; the second as the counter "bytes_ms".
+void BM_OpenEditorAfterAnEditOfALongDocument(benchmark::State& state)
+{
+    static const auto pdf = test::longDocument(300);
+    test::CanvasFixture f(test::openDocument(pdf));
+    TolvaPDFView& view = f.show({1000, 800});
+    DocumentSession& session = f.session();
+    session.setMode(WorkMode::edit);
+    const auto page = session.pdf().page(150);
+    view.setScaleFactor(1);
+    view.goToPage(page);
+    auto& controller = session.controller<TextEditController>();
+    const TextBlock paragraph = controller.blocks(page).front();
+    const Point inside{paragraph.frame.midX(), paragraph.frame.midY()};
+    double bytes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        runUntil([&] { return !view.isRendering(); });
+        // A change of the document: the letters are out of date.
+        PageEdits(session).rotatePages({0}, 90);
+        state.ResumeTiming();
+
+        QElapsedTimer clock;
+        clock.start();
+        view.paragraphEditing().beginParagraphEdit(page, inside);
+        state.SetIterationTime(clock.nsecsElapsed() / 1e9);
+
+        state.PauseTiming();
+        clock.restart();
+        controller.documentCoverage();
+        bytes += clock.nsecsElapsed() / 1e6;
+        view.paragraphEditing().endParagraphEdit(ParagraphEditing::Ending::cancel);
+        runUntil([&] { return controller.hasCurrentCoverage(); });
+        state.ResumeTiming();
+    }
+    state.counters["bytes_ms"] = bytes / double(state.iterations());
+}
+BENCHMARK(BM_OpenEditorAfterAnEditOfALongDocument)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

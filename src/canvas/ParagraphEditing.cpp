@@ -116,6 +116,14 @@ QString describe(const std::exception& error)
 
 ParagraphEditing::ParagraphEditing(TolvaPDFView& view) : QObject(&view), view_(view)
 {
+    // The document's bytes for the reading of its fonts' letters are taken on the main thread: in a
+    // pause of typing, not between two keys.
+    coverageTimer_.setSingleShot(true);
+    coverageTimer_.setInterval(kCoveragePause);
+    connect(&coverageTimer_, &QTimer::timeout, this, [this] {
+        if (TextEditController* c = editorView() ? controller() : nullptr)
+            c->documentCoverage();
+    });
 }
 
 ParagraphEditing::~ParagraphEditing() = default;
@@ -301,7 +309,7 @@ bool ParagraphEditing::openParagraphEditor(const TextBlock& block, const std::sh
     // brought up to date when they arrive.
     if (TextEditController* c = controller()) {
         connect(c, &TextEditController::coverageChanged, editor, [this] { paragraphTextDidChange(); });
-        QTimer::singleShot(0, c, [c] { c->documentCoverage(); });
+        coverageTimer_.start();
     }
     if (runs != block.runs)
         paragraphTextDidChange();
@@ -467,6 +475,7 @@ void ParagraphEditing::paragraphTextDidChange()
     const auto& state = view_.paragraphEditor_;
     if (!s || !editor || !state || !state->block)
         return;
+    coverageTimer_.start();
     const auto runs = collectStyledRuns(*editor->document());
     s->setEditNotice(missingLettersNotice(controller()->missingCharacters(runs, *state->block, state->page)));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -10,6 +11,7 @@
 #include <QPointer>
 #include <QString>
 #include <QTextFormat>
+#include <QTimer>
 
 #include "canvas/ParagraphPointer.h"
 #include "engine/Font.h"
@@ -53,6 +55,8 @@ public:
     static constexpr double kDragThreshold = 3;
     // At most this many missing letters are named in the notice.
     static constexpr int kNoticeLetters = 5;
+    // The letters of the document's fonts are read again once typing pauses this long.
+    static constexpr std::chrono::milliseconds kCoveragePause{400};
 
     // How an editor ends: cancelled (Escape), committed where it stands (Ctrl+Return, a press in
     // edit mode: a refusal opens it again), or committed as the user leaves it (a change of mode or
@@ -142,6 +146,7 @@ private:
 
     TolvaPDFView& view_;
     std::optional<Press> press_;
+    QTimer coverageTimer_;
     // The paragraph editor's text as it was opened: committing it unchanged does nothing.
     std::string openedText_;
 };

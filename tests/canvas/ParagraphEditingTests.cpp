@@ -210,6 +210,20 @@ TEST(ParagraphEditing, LettersTheParagraphsFontLacksAreNoticedWhileTyping)
     EXPECT_TRUE(f.session().editNotice().isEmpty());
 }
 
+TEST(ParagraphEditing, AStandInFontAndAGrownParagraphAreToldInOneToastTheStandInFirst)
+{
+    EditCanvas f(test::subsetParagraphPage());
+    ASSERT_TRUE(f.open({100, 596}));
+    f.type(QStringLiteral(" Zebras quickly amaze a vexed jury, and many more words follow here so that the "
+                          "paragraph takes two lines more than it did before this edit."));
+    f.commitWithKeys();
+    EXPECT_EQ(f.undo.undoActionName(), "Edit Text");
+    const QString toast = f.session().toast();
+    EXPECT_TRUE(toast.startsWith(QStringLiteral("Some new letters weren't in LiberationSans, so "))) << toast.toStdString();
+    EXPECT_TRUE(toast.endsWith(QStringLiteral(" draws them. The paragraph grew and may overlap what's below it.")))
+        << toast.toStdString();
+}
+
 TEST(ParagraphEditing, ARefusedCommitChangesNothingAndKeepsWhatWasTyped)
 {
     for (const Ending ending : {Ending::commitInPlace, Ending::commitLeaving}) {
