@@ -13,11 +13,11 @@
 #include <QToolButton>
 
 #include "canvas/CanvasColors.h"
-#include "canvas/GlassCapsule.h"
 #include "session/SessionCanvas.h"
 #include "pdf/PDFDocument.h"
 #include "session/Navigation.h"
 #include "window/CanvasActions.h"
+#include "window/StatusMaterial.h"
 #include "window/SymbolButton.h"
 
 namespace tolva {
@@ -343,7 +343,7 @@ QSize PageIndicator::sizeHint() const
 void PageIndicator::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    glassMaterial::paintCapsule(painter, rect(), palette());
+    statusMaterial::paint(painter, rect(), height() / 2.0, palette());
 }
 
 void PageIndicator::enterEvent(QEnterEvent* event)

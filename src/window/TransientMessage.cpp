@@ -7,8 +7,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "canvas/CanvasColors.h"
-#include "canvas/GlassCapsule.h"
+#include "window/StatusMaterial.h"
 
 namespace tolva {
 
@@ -94,7 +93,7 @@ void TransientMessage::applyProgress(double progress)
 void TransientMessage::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    glassMaterial::paintRoundedRect(painter, rect(), cornerRadius, palette());
+    statusMaterial::paint(painter, rect(), cornerRadius, palette());
 }
 
 }  // namespace tolva
