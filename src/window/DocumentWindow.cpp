@@ -16,6 +16,10 @@
 #include "canvas/TolvaPDFView.h"
 #include "pdf/PDFDocument.h"
 #include "session/DocumentSearch.h"
+#include "signatures/SignatureStore.h"
+// The sign bar asks its capture sheet inline.
+#include "signatures/view/SignatureCaptureSheet.h"
+#include "signatures/view/SignBar.h"
 #include "window/DocumentToolbar.h"
 #include "window/EditHint.h"
 #include "window/PageIndicator.h"

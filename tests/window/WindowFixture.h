@@ -6,6 +6,7 @@
 #include <memory>
 
 #include <QCoreApplication>
+#include <QStandardPaths>
 
 #include "canvas/CanvasFixture.h"
 #include "window/DocumentWindow.h"
@@ -15,6 +16,8 @@ namespace tolva::test {
 struct WindowFixture : WidgetsFirst {
     explicit WindowFixture(std::shared_ptr<PDFDocument> pdf = nullptr)
     {
+        // The sign bar lists the stored signatures: the test's own, never the user's.
+        QStandardPaths::setTestModeEnabled(true);
         settings = std::make_unique<Settings>(QString::fromStdString((dir / "settings.ini").string()));
         clock = std::make_shared<ManualClock>();
         file = pdf ? std::make_shared<PDFFileDocument>(std::move(pdf)) : std::make_shared<PDFFileDocument>();
