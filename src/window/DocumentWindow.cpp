@@ -17,9 +17,9 @@
 #include "pdf/PDFDocument.h"
 #include "session/DocumentSearch.h"
 #include "signatures/SignatureStore.h"
+#include "tools/view/CompareView.h"
 // The sign bar asks its capture sheet inline.
 #include "signatures/view/SignatureCaptureSheet.h"
-#include "signatures/view/SignBar.h"
 #include "window/DocumentToolbar.h"
 #include "window/EditHint.h"
 #include "window/PageIndicator.h"
@@ -229,8 +229,11 @@ void DocumentWindow::appeared()
 bool DocumentWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Resize) {
-        if (watched == detail_)
+        if (watched == detail_) {
             updateCanvasWidth(detail_->width());
+            if (comparisonView_)
+                comparisonView_->setGeometry(detail_->rect());
+        }
         else if (canvas() && (watched == canvas()->viewport() || watched == message_ || watched == indicator_))
             placeStatus();
     }
@@ -258,6 +261,7 @@ void DocumentWindow::modeChanged()
 
 void DocumentWindow::compareChanged()
 {
+    showComparison();
     const bool comparing = session_->compare() != nullptr;
     if (comparing == comparing_)
         return;
@@ -266,6 +270,19 @@ void DocumentWindow::compareChanged()
         setColumnVisibility(ColumnVisibility::detailOnly);
     else
         setColumnVisibility(session_->mode() == WorkMode::pages ? ColumnVisibility::detailOnly : ColumnVisibility::all);
+}
+
+void DocumentWindow::showComparison()
+{
+    // A new comparison replaces the one shown; Done in the view clears the session's.
+    delete comparisonView_.data();
+    comparisonView_ = CompareView::forSession(*session_, detail_);
+    if (!comparisonView_)
+        return;
+    comparisonView_->setGeometry(detail_->rect());
+    comparisonView_->show();
+    comparisonView_->raise();
+    comparisonView_->setFocus(Qt::OtherFocusReason);
 }
 
 void DocumentWindow::showModeOverlay()

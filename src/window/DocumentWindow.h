@@ -93,6 +93,8 @@ public:
     QWidget* modeOverlay() const { return modeOverlay_; }
     TransientMessage* message() const;
     PageIndicator* pageIndicator() const;
+    // The comparison laid over the whole canvas column while the session holds one; none else.
+    QWidget* comparisonView() const { return comparisonView_; }
 
 signals:
     void columnVisibilityChanged();
@@ -107,6 +109,7 @@ private:
     void updateCanvasWidth(double width);
     void modeChanged();
     void compareChanged();
+    void showComparison();
     void applyColumns();
     void showModeOverlay();
     void toastChanged();
@@ -132,6 +135,7 @@ private:
     DocumentToolbar* toolbar_ = nullptr;
     QLineEdit* searchField_ = nullptr;
     QPointer<QWidget> modeOverlay_;
+    QPointer<QWidget> comparisonView_;
     QPointer<TransientMessage> message_;
     QPointer<PageIndicator> indicator_;
 };

@@ -16,7 +16,7 @@ namespace tolva::statusMaterial {
 inline void paint(QPainter& painter, const QRectF& rect, double radius, const QPalette& palette)
 {
     QColor underlay = palette.color(QPalette::Window);
-    underlay.setAlphaF(canvasColors::isDark(palette) ? 0.5f : 0.8f);
+    underlay.setAlphaF(canvasColors::isDark(palette) ? 0.5f : 0.9f);
     const QRectF shape = rect.adjusted(0.5, 0.5, -0.5, -0.5);
     const double r = std::min(radius, std::min(shape.width(), shape.height()) / 2);
     painter.save();

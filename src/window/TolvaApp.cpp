@@ -8,6 +8,7 @@
 #include "preferences/AppAppearance.h"
 #include "preferences/Settings.h"
 #include "session/DocumentSession.h"
+#include "tools/view/StartComparison.h"
 
 namespace tolva {
 
@@ -56,6 +57,7 @@ DocumentWindowParts TolvaApp::makeDocumentWindow(std::shared_ptr<PDFFileDocument
     parts.session = &window->session();
     parts.undoManager = &window->undoManager();
     parts.focusSearch = [window] { window->focusSearchField(); };
+    parts.startComparison = [window](DocumentSession& session) { startComparison(session, window); };
     return parts;
 }
 

@@ -5,12 +5,15 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include "canvas/MarkupBar.h"
 #include "canvas/ToolHint.h"
 #include "signatures/view/SignBar.h"
 #include "session/DocumentSearch.h"
+#include "tools/CompareModel.h"
+#include "tools/view/CompareView.h"
 #include "window/EditHint.h"
 #include "window/PageIndicator.h"
 #include "window/TransientMessage.h"
@@ -166,6 +169,31 @@ TEST(DocumentWindow, AComparisonHidesTheSidebarWhileItIsOpen)
         window.session().setCompare(nullptr);
         EXPECT_EQ(window.columnVisibility(), c.afterClosing);
     }
+}
+
+TEST(DocumentWindow, AComparisonCoversTheCanvasColumnUntilDone)
+{
+    WindowFixture f(test::textDocument({{"one two three"}, {"four"}}));
+    DocumentWindow& window = f.show({1000, 700});
+    window.setSidebar(new QWidget);
+    DocumentSession& session = window.session();
+    session.setCompare(std::make_shared<CompareModel>(session.file()->pdf(), test::textDocument({{"one three"}, {"four"}}),
+                                                      QStringLiteral("Other.pdf")));
+    auto* view = qobject_cast<CompareView*>(window.comparisonView());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->geometry(), window.canvas()->geometry());
+    EXPECT_FALSE(window.isSidebarShown());
+    // It follows the column's size.
+    window.resize(1100, 700);
+    f.settle();
+    EXPECT_EQ(window.comparisonView()->geometry(), window.canvas()->geometry());
+
+    QPointer<QWidget> shown = view;
+    QTest::mouseClick(view->doneButton(), Qt::LeftButton);
+    EXPECT_EQ(session.compare(), nullptr);
+    EXPECT_TRUE(shown.isNull());
+    EXPECT_EQ(window.comparisonView(), nullptr);
+    EXPECT_TRUE(window.isSidebarShown());
 }
 
 TEST(DocumentWindow, InspectorColumnFollowsTheSession)

@@ -135,8 +135,11 @@ TEST(TolvaCommands, EnablingFollowsSelectionSettingAndWhatTheWindowOffers)
         parts.startComparison = [](DocumentSession&) {};
         parts.focusSearch = [] {};
     };
-    // A plain window offers none of them, not even the search field.
-    const auto nothing = [](DocumentWindowParts& parts) { parts.focusSearch = nullptr; };
+    // A plain window offers none of them, not even the search field or the comparison.
+    const auto nothing = [](DocumentWindowParts& parts) {
+        parts.focusSearch = nullptr;
+        parts.startComparison = nullptr;
+    };
     for (const Row& row : rows) {
         auto app = std::make_unique<MenusFixture>(row.offersViews ? everything : nothing, row.askEnabled);
         if (row.offersViews) {

@@ -50,6 +50,8 @@ void wait(int ms)
 struct Shot {
     WorkMode mode;
     bool dark;
+    // The narrowest window: the mode picker shows symbols.
+    bool narrow = false;
 };
 
 class WindowScreenshot : public testing::TestWithParam<Shot> {};
@@ -61,7 +63,7 @@ TEST_P(WindowScreenshot, OfficeExportInEachMode)
     QApplication::setPalette(shot.dark ? darkPalette() : lightPalette());
     test::WindowFixture f(test::openDocument(test::readFile(std::string(TOLVA_TEST_DATA_DIR) + "/office/field-guide.pdf")));
     f.settings->setText(Settings::defaultZoomKey, QStringLiteral("fitWidth"));
-    DocumentWindow& window = f.show({1180, 860});
+    DocumentWindow& window = f.show(shot.narrow ? DocumentWindow::minimumContentSize + QSize(0, 120) : QSize(1180, 860));
     window.setWindowTitle(QStringLiteral("field-guide.pdf"));
     DocumentSession& session = window.session();
     session.setMode(shot.mode);
@@ -82,8 +84,9 @@ TEST_P(WindowScreenshot, OfficeExportInEachMode)
     ASSERT_FALSE(picture.isNull());
     const QString folder = qEnvironmentVariable("TOLVA_SCREENSHOT_DIR", QDir::currentPath());
     QDir().mkpath(folder);
-    const QString name = QStringLiteral("window-%1-%2%3.png")
-                             .arg(rawValue(shot.mode), shot.dark ? QStringLiteral("dark") : QStringLiteral("light"),
+    const QString name = QStringLiteral("window-%1%2-%3%4.png")
+                             .arg(rawValue(shot.mode), shot.narrow ? QStringLiteral("-narrow") : QString(),
+                                  shot.dark ? QStringLiteral("dark") : QStringLiteral("light"),
                                   onXServer ? QStringLiteral("-xvfb") : QString());
     EXPECT_TRUE(picture.save(QDir(folder).filePath(name)));
 
@@ -100,6 +103,7 @@ TEST_P(WindowScreenshot, OfficeExportInEachMode)
     // The chosen mode stands out in the picker: its segment differs from the one beside it.
     ModePicker* picker = window.toolbar()->modePicker();
     EXPECT_TRUE(picker->segment(shot.mode)->isChecked());
+    EXPECT_EQ(picker->showsSymbols(), shot.narrow);
     // The indicator sits at the bottom in every mode but pages.
     EXPECT_EQ(window.pageIndicator() != nullptr, shot.mode != WorkMode::pages);
     if (PageIndicator* indicator = window.pageIndicator()) {
@@ -126,6 +130,8 @@ std::vector<Shot> everyShot()
     for (bool dark : {false, true})
         for (WorkMode mode : allCases<WorkMode>())
             shots.push_back({mode, dark});
+    shots.push_back({WorkMode::markup, false, true});
+    shots.push_back({WorkMode::markup, true, true});
     return shots;
 }
 
@@ -133,7 +139,9 @@ INSTANTIATE_TEST_SUITE_P(Window, WindowScreenshot, testing::ValuesIn(everyShot()
                          [](const testing::TestParamInfo<Shot>& info) {
                              QString name = rawValue(info.param.mode);
                              name[0] = name[0].toUpper();
-                             return (name + (info.param.dark ? QStringLiteral("Dark") : QStringLiteral("Light"))).toStdString();
+                             return (name + (info.param.narrow ? QStringLiteral("Narrow") : QString()) +
+                                     (info.param.dark ? QStringLiteral("Dark") : QStringLiteral("Light")))
+                                 .toStdString();
                          });
 
 }  // namespace
