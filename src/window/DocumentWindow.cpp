@@ -10,16 +10,15 @@
 
 #include "canvas/FloatingPlacement.h"
 #include "canvas/MarkupBar.h"
-#include "signatures/SignatureStore.h"
-#include "signatures/view/SignBar.h"
 #include "canvas/PDFCanvas.h"
 #include "canvas/TolvaPDFView.h"
 #include "pdf/PDFDocument.h"
 #include "session/DocumentSearch.h"
 #include "signatures/SignatureStore.h"
-#include "tools/view/CompareView.h"
 // The sign bar asks its capture sheet inline.
 #include "signatures/view/SignatureCaptureSheet.h"
+#include "signatures/view/SignBar.h"
+#include "tools/view/CompareView.h"
 #include "window/DocumentToolbar.h"
 #include "window/EditHint.h"
 #include "window/PageIndicator.h"
