@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -32,11 +33,13 @@ TEST(DocumentWindow, HandsItsUndoManagerAndFileToTheSessionWhenFirstShown)
         checkedPages = limit;
         return std::set<int>{0, 1, 2};
     };
-    DocumentWindow& window = f.window(QStringLiteral("/tmp/a.pdf"));
+    // A name only: nothing is read or written there.
+    const QString fileName = QDir::temp().filePath(QStringLiteral("a.pdf"));
+    DocumentWindow& window = f.window(fileName);
     EXPECT_EQ(f.session().undoManager(), nullptr);
     f.show();
     EXPECT_EQ(f.session().undoManager(), &window.undoManager());
-    EXPECT_EQ(f.session().fileURL(), QStringLiteral("/tmp/a.pdf"));
+    EXPECT_EQ(f.session().fileURL(), fileName);
     EXPECT_EQ(f.session().canvas(), static_cast<SessionCanvas*>(window.canvas()));
     // The scan check looks at the first three pages, after the window is on screen.
     f.clock->advance(std::chrono::milliseconds(0));
