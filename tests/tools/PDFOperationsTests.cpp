@@ -246,9 +246,14 @@ TEST(PDFOperationsRedact, ThePhraseAndThePersonalDataLeaveNoTrace)
     EXPECT_TRUE(redacted.report.isClean());
     EXPECT_GT(redacted.report.charactersRemoved, 60);
     const std::vector<uint8_t> bytes = bytesVector(redacted.bytes);
-    for (const char* word : {"Jane", "Doe", test::kLetterEmail, test::kLetterPhone, "555", "4111", test::kLetterSsn,
+    for (const char* word : {"Jane", "Doe", test::kLetterEmail, test::kLetterPhone, test::kLetterSsn,
                              test::kLetterDate, "March 5, 2024", test::kLetterTitle})
         EXPECT_EQ(test::traceOf(bytes, word), "") << word;
+    // Pieces of the numbers are too short to look for among all the file's bytes, where cross-reference offsets
+    // and the random document ID hold such digits by chance; no reading of the pages may show them.
+    const std::string pageText = test::pdftotextOf(bytes);
+    for (const char* piece : {"555", "4111"})
+        EXPECT_EQ(pageText.find(piece), std::string::npos) << piece;
     for (const char* word : test::kLetterKeptWords)
         EXPECT_NE(test::pdftotextOf(bytes).find(word), std::string::npos) << word;
     // The details went, their XMP with them.
