@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include <QEnterEvent>
-#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -17,6 +16,7 @@
 #include "pdf/PDFDocument.h"
 #include "session/Navigation.h"
 #include "window/CanvasActions.h"
+#include "window/FadeSlide.h"
 #include "window/StatusMaterial.h"
 #include "window/SymbolButton.h"
 
@@ -316,17 +316,7 @@ void PageIndicator::setVisibleState(bool visible)
 void PageIndicator::applyOpacity(double opacity)
 {
     opacity_ = opacity;
-    if (opacity >= 1) {
-        setGraphicsEffect(nullptr);
-    } else {
-        auto* effect = qobject_cast<QGraphicsOpacityEffect*>(graphicsEffect());
-        if (!effect) {
-            effect = new QGraphicsOpacityEffect(this);
-            setGraphicsEffect(effect);
-        }
-        effect->setOpacity(opacity);
-    }
-    move(shownTopLeft_ + QPoint(0, int(std::lround(hiddenOffset * (1 - opacity)))));
+    showPartly(*this, opacity, shownTopLeft_, hiddenOffset);
 }
 
 void PageIndicator::placeAt(const QPoint& shownTopLeft)

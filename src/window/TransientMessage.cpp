@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "window/FadeSlide.h"
 #include "window/StatusMaterial.h"
 
 namespace tolva {
@@ -77,17 +77,7 @@ void TransientMessage::placeAt(const QPoint& shownTopLeft)
 void TransientMessage::applyProgress(double progress)
 {
     progress_ = progress;
-    if (progress >= 1) {
-        setGraphicsEffect(nullptr);
-    } else {
-        auto* effect = qobject_cast<QGraphicsOpacityEffect*>(graphicsEffect());
-        if (!effect) {
-            effect = new QGraphicsOpacityEffect(this);
-            setGraphicsEffect(effect);
-        }
-        effect->setOpacity(progress);
-    }
-    move(shownTopLeft_ + QPoint(0, int(std::lround(slideDistance * (1 - progress)))));
+    showPartly(*this, progress, shownTopLeft_, slideDistance);
 }
 
 void TransientMessage::paintEvent(QPaintEvent*)
