@@ -282,13 +282,15 @@ WrittenLines writeLines(PageTransaction& edit, const std::vector<std::vector<Lin
     return out;
 }
 
-// The new objects go in the old objects' place in the drawing order, then the old objects go; those
-// of kept lines stay.
+// The new objects go right after the last old one in the drawing order, then the old objects go;
+// those of kept lines stay. Whatever was painted between the old objects (an office suite's
+// highlight behind a marked word) stays under the text rather than covering the words that move
+// onto it.
 void putInPlace(PageTransaction& edit, const std::vector<FPDF_PAGEOBJECT>& created,
                 const std::vector<TextObject>& objects, const std::vector<FPDF_PAGEOBJECT>& located,
                 const std::set<int>& rewritten)
 {
-    const int insertAt = *rewritten.begin();
+    const int insertAt = *rewritten.rbegin() + 1;
     for (size_t k = 0; k < created.size(); ++k) {
         if (!edit.objects().insert(created[k], insertAt + static_cast<int>(k)))
             throw EngineError::editFailed("Couldn't place the new text.");

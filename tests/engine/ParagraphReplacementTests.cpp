@@ -421,6 +421,24 @@ TEST(ParagraphReplacement, LineBreaksAndControlCharacters)
     EXPECT_EQ(texts, expected);
 }
 
+TEST(ParagraphReplacement, NewTextIsDrawnOverAFillBetweenItsOldLines)
+{
+    // An office suite paints a highlight just before the words it marks, between the paragraph's
+    // own text objects: the new text must not go under it.
+    const auto pdf = test::makeOnePagePdf("BT /F1 12 Tf 72 700 Td (The first line of the paragraph) Tj ET "
+                                          "1 1 0 rg 72 681 120 14 re f 0 g "
+                                          "BT /F1 12 Tf 72 684 Td (and its marked second line.) Tj ET");
+    const Replaced r = replaceOnly(pdf, {{"A new first line, longer than before, and a second one as well.", 0}});
+    ASSERT_FALSE(r.objects.empty());
+    std::set<int> textIndexes;
+    for (const TextObject& o : r.objects)
+        textIndexes.insert(o.objectIndex);
+    int fill = 0;
+    while (textIndexes.contains(fill))
+        ++fill;
+    EXPECT_LT(fill, *textIndexes.begin()) << "the highlight is drawn over the new text";
+}
+
 TEST(ParagraphReplacement, RunsOutsideTheStylesOnlyRemoveTheOldText)
 {
     auto doc = EngineDocument::open(test::paragraphPage());
