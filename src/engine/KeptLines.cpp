@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/TextBlockAnalyzer.h"
+#include "engine/Unicode.h"
 #include "engine/WrittenText.h"
 
 namespace tolva {
@@ -85,7 +86,21 @@ KeptLines keptLines(const TextBlock& block, const std::vector<StyledText>& runs)
             kept.count = line;
         }
     }
-    kept.rest = runsFrom(valid, kept.count > 0 ? starts[kept.count] : 0);
+    size_t restStart = kept.count > 0 ? starts[kept.count] : 0;
+    if (kept.count == 0 && isUpright && isWritable) {
+        const std::vector<TextObject>& first = block.lines.front().objects;
+        const std::string_view label =
+            first.size() >= 2 ? Unicode::trimmingSpacesAndTabs(first.front().text) : std::string_view();
+        size_t textStart = label.size();
+        while (textStart < before.text.size() && before.text[textStart] == ' ')
+            ++textStart;
+        if (!label.empty() && TextBlockAnalyzer::isListLabel(label) && before.text.starts_with(label) &&
+            textStart > label.size() && textStart <= common) {
+            kept.keepsLabel = true;
+            restStart = textStart;
+        }
+    }
+    kept.rest = runsFrom(valid, restStart);
     return kept;
 }
 
@@ -96,6 +111,8 @@ std::set<int> rewrittenObjectIndexes(const TextBlock& block, const KeptLines& ke
         for (const TextObject& o : block.lines[line].objects)
             indexes.insert(o.objectIndex);
     }
+    if (kept.keepsLabel && kept.count == 0 && !block.lines.empty())
+        indexes.erase(block.lines.front().objects.front().objectIndex);
     return indexes;
 }
 

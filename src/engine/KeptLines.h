@@ -20,17 +20,22 @@ struct KeptLines {
     size_t count = 0;               // lines kept from the first on
     std::vector<StyledText> rest;   // the new text after them, in runs over the block's styles
     bool isUnchanged = false;       // the new text is the old one: every line is kept
+    // The first line's list label (a bullet or number of its own, set apart from the text by a tab)
+    // stays, and `rest` starts after it: written anew, the label and its text would close up to one
+    // space and the item would no longer line up with the others. Only when no line is kept.
+    bool keepsLabel = false;
 };
 
 // What of `block` stays when its text becomes `runs` (normalised, styles indexing block.styles;
 // runs of other styles are left out). A line stays when its text, its style and the separator
 // after it are the same, and so is everything before it; where a word was hyphenated across the
 // line end, the whole word must be the same. A paragraph that is not upright keeps only all or
-// nothing.
+// nothing. Failing a line, a list label of its own stays when the new text starts with it and the
+// same spacing.
 KeptLines keptLines(const TextBlock& block, const std::vector<StyledText>& runs);
 
-// The page-object indexes of the block's objects in the lines after the kept ones: what an edit
-// writes anew.
+// The page-object indexes of the block's objects in the lines after the kept ones, a kept label
+// left out: what an edit writes anew.
 std::set<int> rewrittenObjectIndexes(const TextBlock& block, const KeptLines& kept);
 
 }  // namespace tolva

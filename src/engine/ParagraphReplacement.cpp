@@ -197,8 +197,11 @@ LineLayout::Placement placementFor(const EnginePage& page, const TextBlock& bloc
                                    std::optional<double> width)
 {
     const TextObject& first = block.lines.front().objects.front();
-    const double x1 = block.lines.size() >= 2 ? block.lines[1].objects.front().matrix.e : first.matrix.e;
-    double x0 = kept.count > 0 ? x1 : first.matrix.e;
+    // After a kept label the text starts where its own did, and a one-line item's continuation
+    // lines hang there too.
+    const double textStart = kept.keepsLabel ? block.lines.front().objects[1].matrix.e : first.matrix.e;
+    const double x1 = block.lines.size() >= 2 ? block.lines[1].objects.front().matrix.e : textStart;
+    double x0 = kept.count > 0 ? x1 : textStart;
     TextAlignment alignment = block.alignment;
     const bool isUpright = std::ranges::all_of(objects, [](const TextObject& o) { return o.isUpright(); });
     double right = 0;
@@ -213,7 +216,7 @@ LineLayout::Placement placementFor(const EnginePage& page, const TextBlock& bloc
             const Rect box = page.visibleBox();
             const TextLine& line = block.lines.front();
             const double centre = line.frame.midX();
-            if (std::abs(centre - box.midX()) <= LayoutTolerances::alignmentTolerance(line.size) &&
+            if (!kept.keepsLabel && std::abs(centre - box.midX()) <= LayoutTolerances::alignmentTolerance(line.size) &&
                 line.frame.width() < 0.7 * box.width()) {
                 // A line centred on the page (a title) stays centred there, and may grow on both
                 // sides up to an inch or so from the page's edges.
@@ -225,13 +228,13 @@ LineLayout::Placement placementFor(const EnginePage& page, const TextBlock& bloc
                 right = centre + half;
             } else {
                 // A one-line paragraph may grow until its right margin equals its left one.
-                right = std::max(right, box.maxX() - (x1 - box.minX()));
+                right = std::max(right, box.maxX() - (first.matrix.e - box.minX()));
             }
         }
     }
     LineLayout::Placement placement;
     placement.x0 = x0;
-    placement.x1 = block.lines.size() >= 2 ? x1 : x0;
+    placement.x1 = block.lines.size() >= 2 || kept.keepsLabel ? x1 : x0;
     placement.right = right;
     placement.alignment = alignment;
     placement.lineAdvance = block.lineAdvance;
@@ -378,6 +381,8 @@ EditOutcome replaceParagraph(EngineDocument& document, const TextBlock& block, i
         kept.rest, [](const StyledText& run) { return Unicode::trimmingWhitespacesAndNewlines(run.text).empty(); });
     for (size_t line = 0; line < kept.count; ++line)
         written.frame = written.frame.united(block.lines[line].frame);
+    if (kept.keepsLabel)
+        written.frame = written.frame.united(block.lines.front().objects.front().bounds);
 
     EditOutcome outcome;
     outcome.lineCount = static_cast<int>(kept.count) + (kept.count > 0 && restIsBlank ? 0 : static_cast<int>(lines.size()));

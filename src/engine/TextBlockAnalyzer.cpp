@@ -52,18 +52,6 @@ bool isBullet(std::string_view character)
            character == "\u2013" || character == "-";
 }
 
-// A list item's label: a bullet, or a short number or letter followed by "." or ")".
-bool isListLabel(std::string_view text)
-{
-    const std::string_view label = Unicode::trimmingSpacesAndTabs(text);
-    if (Unicode::graphemeCount(label) == 1)
-        return isBullet(label);
-    if (label.size() < 2 || label.size() > 4 || (label.back() != '.' && label.back() != ')'))
-        return false;
-    return std::ranges::all_of(label.substr(0, label.size() - 1),
-                               [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
-}
-
 // The object of a run whose text has the most characters; the first of equals.
 const TextObject& objectWithMostCharacters(const std::vector<TextObject>& objects)
 {
@@ -572,6 +560,17 @@ Assembly assemble(const std::vector<TextLine>& lines)
 }
 
 }  // namespace
+
+bool isListLabel(std::string_view text)
+{
+    const std::string_view label = Unicode::trimmingSpacesAndTabs(text);
+    if (Unicode::graphemeCount(label) == 1)
+        return isBullet(label);
+    if (label.size() < 2 || label.size() > 4 || (label.back() != '.' && label.back() != ')'))
+        return false;
+    return std::ranges::all_of(label.substr(0, label.size() - 1),
+                               [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
 
 std::vector<size_t> lineStarts(const TextBlock& block)
 {

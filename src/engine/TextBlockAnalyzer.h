@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -40,6 +41,9 @@ std::string lineText(const TextLine& line);
 bool endsEarly(const TextLine& a, const TextLine& b);
 // The style of the line's object with the most characters (the first of equals).
 TextStyle dominantStyle(const TextLine& line);
+
+// A list item's label: a bullet, or a short number or letter followed by "." or ")".
+bool isListLabel(std::string_view text);
 
 // --- Blocks ---
 

@@ -439,6 +439,31 @@ TEST(ParagraphReplacement, NewTextIsDrawnOverAFillBetweenItsOldLines)
     EXPECT_LT(fill, *textIndexes.begin()) << "the highlight is drawn over the new text";
 }
 
+TEST(ParagraphReplacement, AListItemKeepsItsLabelAndTheTabAfterIt)
+{
+    // An office export's list item: the bullet or number, a tab, then the text, which hangs there.
+    struct Case {
+        std::string label;     // as the content writes it
+        std::string written;   // as the paragraph's text holds it
+    };
+    for (const Case& c : {Case{"\\225", "\u2022"}, Case{"12.", "12."}}) {
+        const auto pdf = test::makeOnePagePdf("BT /F1 12 Tf 72 700 Td (" + c.label + ") Tj ET "
+                                              "BT /F1 12 Tf 92 700 Td (Network renewal completed.) Tj ET");
+        const Replaced r = replaceOnly(
+            pdf, {{c.written + " Network renewal in the northern districts of the city completed two months ahead "
+                               "of the schedule agreed with the regional authority.", 0}});
+        ASSERT_GE(r.objects.size(), 3u) << c.written;
+        const auto label = std::ranges::find_if(r.objects, [](const TextObject& o) { return o.origin().x < 80; });
+        ASSERT_NE(label, r.objects.end()) << c.written;
+        EXPECT_EQ(trimmed(label->text), c.written);
+        EXPECT_NEAR(label->origin().y, 700, 1e-3);
+        for (const TextObject& o : r.objects) {
+            if (&o != &*label)
+                EXPECT_NEAR(o.origin().x, 92, 1e-3) << c.written << ": " << o.text;
+        }
+    }
+}
+
 TEST(ParagraphReplacement, RunsOutsideTheStylesOnlyRemoveTheOldText)
 {
     auto doc = EngineDocument::open(test::paragraphPage());
