@@ -26,6 +26,9 @@
 namespace tolva {
 namespace {
 
+// A line at least this large (points) is set as a title, not as running text.
+constexpr double kTitleSize = 14;
+
 // Whether the block's geometry is made of finite numbers: a block is the caller's value, and a NaN in
 // it would reach the page as text positions.
 bool hasFiniteGeometry(const TextBlock& block)
@@ -216,8 +219,13 @@ LineLayout::Placement placementFor(const EnginePage& page, const TextBlock& bloc
             const Rect box = page.visibleBox();
             const TextLine& line = block.lines.front();
             const double centre = line.frame.midX();
+            // A title in a heading's size or in bold may be centred even when it is wide.
+            const bool isTitle =
+                line.size >= kTitleSize || std::ranges::all_of(line.objects, [](const TextObject& o) {
+                    return TextStyle(o).isBold();
+                });
             if (!kept.keepsLabel && std::abs(centre - box.midX()) <= LayoutTolerances::alignmentTolerance(line.size) &&
-                line.frame.width() < 0.7 * box.width()) {
+                line.frame.width() < (isTitle ? 0.9 : 0.7) * box.width()) {
                 // A line centred on the page (a title) stays centred there, and may grow on both
                 // sides up to an inch or so from the page's edges.
                 const double half = std::max(0.5 * line.frame.width(),

@@ -499,6 +499,7 @@ Assembly assemble(const std::vector<TextLine>& lines)
         // of its own, right after the word's first half.
         bool joinsHyphenated = false;
         bool joinsLoneHyphen = false;  // the hyphen is an object of its own
+        bool keepsHyphen = false;      // a hyphen after a hyphen ("--option"): no word was broken there
         if (hasNext && !early && !line.objects.empty() && !lines[li + 1].objects.empty()) {
             const std::vector<TextObject>& objects = line.objects;
             std::string own = objects.back().text;
@@ -515,11 +516,14 @@ Assembly assemble(const std::vector<TextLine>& lines)
             std::string_view beforeHyphen(own);
             beforeHyphen.remove_suffix(Unicode::lastGrapheme(own).size());
             const std::string_view nextFirst = Unicode::firstGrapheme(lines[li + 1].objects.front().text);
+            keepsHyphen = Unicode::graphemeCount(own) >= 2 && isHyphen(Unicode::lastScalar(own)) &&
+                          Unicode::lastScalar(beforeHyphen) == U'-';
             joinsHyphenated = Unicode::graphemeCount(own) >= 2 && isHyphen(Unicode::lastScalar(own)) &&
                               !Unicode::endsWithWhiteSpace(beforeHyphen) && !nextFirst.empty() &&
-                              Unicode::isLowercase(nextFirst);
+                              (Unicode::isLowercase(nextFirst) || (keepsHyphen && !Unicode::isWhiteSpace(nextFirst)));
+            keepsHyphen = keepsHyphen && joinsHyphenated;
         }
-        joinsLoneHyphen = joinsLoneHyphen && joinsHyphenated;
+        joinsLoneHyphen = joinsLoneHyphen && joinsHyphenated && !keepsHyphen;
 
         for (size_t oi = 0; oi < line.objects.size(); ++oi) {
             const TextObject& object = line.objects[oi];
@@ -533,7 +537,7 @@ Assembly assemble(const std::vector<TextLine>& lines)
                 text.resize(trimmingTrailingSpaces(text).size());
             if (joinsLoneHyphen && oi + 1 == line.objects.size())
                 text.clear();
-            else if (joinsHyphenated && oi + 1 == line.objects.size() && !text.empty() &&
+            else if (joinsHyphenated && !keepsHyphen && oi + 1 == line.objects.size() && !text.empty() &&
                      isHyphen(Unicode::lastScalar(text)))
                 dropLastCharacter(text);
             appendRun(text, TextStyle(object), styles, runs);

@@ -379,6 +379,23 @@ TEST(ParagraphReplacement, OneLineParagraphGrowsUntilItsMarginsMatchInTheVisible
     EXPECT_GT(firstLineEnd, 530);
 }
 
+TEST(ParagraphReplacement, AWideCentredTitleStaysCentredOnOneLine)
+{
+    // A subtitle centred on the title page, three quarters of its width: a word corrected in it
+    // keeps it centred and on one line.
+    const std::string title = "A program and library for data compression";
+    const auto titlePage = [&](double x) {
+        return test::makeOnePagePdf("BT /F1 24 Tf " + std::to_string(x) + " 660 Td (" + title + ") Tj ET");
+    };
+    auto measuring = EngineDocument::open(titlePage(0));
+    const double width = blocksOf(*measuring)[0].frame.width();
+    ASSERT_GT(width, 0.72 * 612);
+    const Replaced r = replaceOnly(titlePage((612 - width) / 2), {{"A program and library for data compressing", 0}});
+    EXPECT_EQ(r.outcome.lineCount, 1);
+    ASSERT_EQ(r.objects.size(), 1u);
+    EXPECT_NEAR(r.objects[0].bounds.midX(), 306, 1.5);
+}
+
 TEST(ParagraphReplacement, RotatedParagraphNeverWrapsAndKeepsItsDirection)
 {
     const auto pdf = test::makeOnePagePdf("BT /F1 12 Tf 0 1 -1 0 300 100 Tm (Rotated) Tj ET");

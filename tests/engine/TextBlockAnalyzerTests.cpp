@@ -492,6 +492,7 @@ TEST(TextBlockAnalyzerBlocks, HyphenatedWords)
         {"accented lowercase next", "a hyphen-", "\xC3\xA9t\xC3\xA9", opening + "a hyphen\xC3\xA9t\xC3\xA9"},
         {"decomposed lowercase next", "a hyphen-", "e\xCC\x81t\xC3\xA9", opening + "a hyphene\xCC\x81t\xC3\xA9"},
         {"an en dash is no hyphen", "a range\xE2\x80\x93", "to", opening + "a range\xE2\x80\x93 to"},
+        {"an option's two hyphens both stay", "try the --", "track-origins=yes", opening + "try the --track-origins=yes"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
