@@ -56,6 +56,18 @@ inline constexpr double kEarlyEndSlackShare = 0.3;
 inline constexpr double kColumnStartSizes = 2.5;
 inline constexpr double kColumnSizeShare = 0.2;
 
+// A footnote mark or an exponent: at most this many characters, on a line at least this many times
+// its size, its baseline at most this many of the line's sizes above (or below) the line's, starting
+// at most this share of the line's size after an object of the line.
+inline constexpr int kMaxScriptCharacters = 4;
+inline constexpr double kScriptSizeRatio = 1.15;
+inline constexpr double kMaxScriptRise = 0.6;
+inline constexpr double kMaxScriptDrop = 0.35;
+inline constexpr double kScriptGapShare = 0.3;
+// An object whose baseline is off its line's by more than this share of the line's size is raised
+// or lowered there.
+inline constexpr double kScriptRiseShare = 0.05;
+
 // The line advance of a paragraph of one line, in sizes.
 inline constexpr double kSingleLineAdvance = 1.2;
 

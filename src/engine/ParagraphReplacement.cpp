@@ -100,7 +100,7 @@ OwnFont ownFont(const TextStyle& style, const std::vector<TextObject>& objects,
                 const std::vector<TextStyle>& objectStyles, const std::vector<FPDF_PAGEOBJECT>& located)
 {
     for (size_t k = 0; k < objects.size(); ++k) {
-        if (objectStyles[k] == style)
+        if (objectStyles[k] == style.withoutRise())
             return {FPDFTextObj_GetFont(located[k]), objects[k].isEmbedded};
     }
     return {};
@@ -285,7 +285,16 @@ WrittenLines writeLines(PageTransaction& edit, const std::vector<std::vector<Lin
                 text.pop_back();
             if (!PageEdit::setText(object, text))
                 throw EngineError::editFailed("Couldn't set text.");
-            PageEdit::setLook(object, style.color, style.renderMode, run.matrix);
+            Matrix matrix = run.matrix;
+            if (style.rise != 0) {
+                // Raised along the line's up direction.
+                const double up = std::hypot(matrix.c, matrix.d);
+                if (up > 0) {
+                    matrix.e += style.rise * matrix.c / up;
+                    matrix.f += style.rise * matrix.d / up;
+                }
+            }
+            PageEdit::setLook(object, style.color, style.renderMode, matrix);
             out.frame = out.frame.united(PageEdit::bounds(object));
             out.objects.push_back(object);
         }

@@ -198,6 +198,64 @@ std::string_view trimmingTrailingSpaces(std::string_view text)
     return text.substr(0, text.find_last_not_of(' ') + 1);
 }
 
+// An object's style on its line: off the line's baseline by more than a sliver of the line's size it
+// is raised or lowered there (a footnote mark, an exponent), and keeps that when written anew.
+TextStyle styleOnLine(const TextObject& object, const TextLine& line)
+{
+    TextStyle style(object);
+    const double rise = ty(object) - line.baseline;
+    if (std::abs(rise) > kScriptRiseShare * line.size)
+        style.rise = std::round(rise * 100) / 100;
+    return style;
+}
+
+// A footnote mark or an exponent that the grouping by baseline left as a line of its own: a few
+// characters in a smaller size, off a larger line's baseline by less than that line's size and
+// right after one of its objects. It goes into that line, so that it moves with the word it
+// follows when the paragraph is laid out anew. Lines keep their order; emptied ones go.
+void attachScripts(std::vector<TextLine>& lines)
+{
+    std::vector<bool> attached(lines.size(), false);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const TextLine& script = lines[i];
+        size_t characters = 0;
+        for (const TextObject& o : script.objects)
+            characters += Unicode::graphemeCount(Unicode::trimmingSpacesAndTabs(o.text));
+        if (characters == 0 || characters > kMaxScriptCharacters)
+            continue;
+        std::optional<size_t> host;
+        for (size_t j = 0; j < lines.size(); ++j) {
+            const TextLine& line = lines[j];
+            if (j == i || attached[j] || line.size < kScriptSizeRatio * script.size)
+                continue;
+            const double rise = script.baseline - line.baseline;
+            if (rise > kMaxScriptRise * line.size || rise < -kMaxScriptDrop * line.size)
+                continue;
+            const double left = script.frame.minX();
+            const bool follows = std::ranges::any_of(line.objects, [&](const TextObject& o) {
+                const double gap = left - o.setRight();
+                return gap > -kWordGapShare * line.size && gap < kScriptGapShare * line.size;
+            });
+            if (follows && (!host || std::abs(rise) < std::abs(script.baseline - lines[*host].baseline)))
+                host = j;
+        }
+        if (!host)
+            continue;
+        TextLine& line = lines[*host];
+        for (const TextObject& o : script.objects)
+            line.objects.push_back(o);
+        stableSort(line.objects, [](const TextObject& o, const TextObject& p) { return tx(o) < tx(p); });
+        line.frame = line.frame.united(script.frame);
+        attached[i] = true;
+    }
+    std::vector<TextLine> kept;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (!attached[i])
+            kept.push_back(std::move(lines[i]));
+    }
+    lines = std::move(kept);
+}
+
 // Removes the last grapheme cluster of `text`.
 void dropLastCharacter(std::string& text)
 {
@@ -291,6 +349,7 @@ std::vector<TextLine> lines(const std::vector<TextObject>& objects)
             upright.push_back(object);
     }
     std::vector<TextLine> sorted = groupLines(upright);
+    attachScripts(sorted);
     stableSort(sorted, lineBefore);
 
     for (TextLine& line : sorted) {
@@ -540,7 +599,7 @@ Assembly assemble(const std::vector<TextLine>& lines)
             else if (joinsHyphenated && !keepsHyphen && oi + 1 == line.objects.size() && !text.empty() &&
                      isHyphen(Unicode::lastScalar(text)))
                 dropLastCharacter(text);
-            appendRun(text, TextStyle(object), styles, runs);
+            appendRun(text, styleOnLine(object, line), styles, runs);
         }
 
         if (!hasNext || runs.empty())

@@ -19,6 +19,9 @@ struct TextStyle {
     int weight = 400;
     bool isItalic = false;
     int renderMode = 0;
+    // How far the text sits above its line's baseline (below when negative), in points: a footnote
+    // mark or an exponent. Set by the paragraph analysis, which knows the line; 0 for an object alone.
+    double rise = 0;
 
     TextStyle() = default;
     TextStyle(std::string fontName, std::string familyName, double size, RGBA color, int weight, bool isItalic,
@@ -37,6 +40,13 @@ struct TextStyle {
     static double roundedSize(double effectiveSize) { return std::round(effectiveSize * 10) / 10; }
 
     std::string cleanFontName() const { return TextObject::removingSubsetPrefix(fontName); }
+    // The same look on the line's own baseline.
+    TextStyle withoutRise() const
+    {
+        TextStyle style = *this;
+        style.rise = 0;
+        return style;
+    }
     // Heavy by weight, or "bold" in the name in any ASCII case (a Turkish locale must not change that).
     bool isBold() const;
 

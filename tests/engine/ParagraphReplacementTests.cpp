@@ -396,6 +396,37 @@ TEST(ParagraphReplacement, AWideCentredTitleStaysCentredOnOneLine)
     EXPECT_NEAR(r.objects[0].bounds.midX(), 306, 1.5);
 }
 
+TEST(ParagraphReplacement, AFootnoteMarkMovesWithTheWordItFollows)
+{
+    // A small raised mark after the paragraph's last word, as office suites and TeX set it: an edit
+    // further up that moves the word takes the mark along, raised as before.
+    const std::string firstLine = "BT /F2 11 Tf 72 700 Td (Customer satisfaction reached its highest level since "
+                                  "the survey began, above all) Tj ET ";
+    const std::string secondLine = "BT /F2 11 Tf 72 686.8 Td (during the winter holidays.) Tj ET ";
+    auto measuring = EngineDocument::open(test::makeOnePagePdf(firstLine + secondLine));
+    const auto unmarked = blocksOf(*measuring);
+    ASSERT_EQ(unmarked.size(), 1u);
+    const double markAt = unmarked[0].lines[1].objects.back().setRight();
+    const auto pdf = test::makeOnePagePdf(firstLine + secondLine + "BT /F2 6.4 Tf " + std::to_string(markAt) +
+                                          " 691.1 Td (2) Tj ET");
+    auto doc = EngineDocument::open(pdf);
+    const auto blocks = blocksOf(*doc);
+    ASSERT_EQ(blocks.size(), 1u) << "the mark is part of the paragraph";
+    std::vector<StyledText> runs = blocks[0].runs;
+    ASSERT_EQ(runs.front().text.substr(0, 8), "Customer");
+    runs.front().text.replace(0, 8, "Our customers' rated");
+    const Replaced r = replaceOnly(pdf, runs);
+    const auto mark = std::ranges::find_if(r.objects, [](const TextObject& o) { return trimmed(o.text) == "2"; });
+    const auto word = std::ranges::find_if(r.objects, [](const TextObject& o) {
+        return o.text.find("holidays.") != std::string::npos;
+    });
+    ASSERT_NE(mark, r.objects.end());
+    ASSERT_NE(word, r.objects.end());
+    EXPECT_NEAR(mark->effectiveSize(), 6.4, 0.01);
+    EXPECT_NEAR(mark->origin().y - word->origin().y, 4.3, 0.02);
+    EXPECT_NEAR(mark->origin().x, word->setRight(), 1.0);
+}
+
 TEST(ParagraphReplacement, RotatedParagraphNeverWrapsAndKeepsItsDirection)
 {
     const auto pdf = test::makeOnePagePdf("BT /F1 12 Tf 0 1 -1 0 300 100 Tm (Rotated) Tj ET");
