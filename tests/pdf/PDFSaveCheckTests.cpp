@@ -104,6 +104,9 @@ enum class Tree {
     branchListedTwice,  // the root lists [N N], N lists [A B A], as PDFium's no_page_count.pdf does
     branchTypedPage,    // the root lists [N], N lists [A B A] but is typed /Page
     branchWithoutKids,  // the root lists [E A B A], E a /Pages node without /Kids
+    rootWritten,        // the catalog holds the root itself, which lists [A B A]
+    streamListed,       // the root lists [A B S A], S a stream typed /Page
+    rootStream,         // the root, a stream, lists [A B A]
 };
 
 QByteArray damagedTree(Tree tree)
@@ -111,7 +114,8 @@ QByteArray damagedTree(Tree tree)
     test::PdfBuilder b;
     const int root = b.reserve();
     const int branch = b.reserve();
-    const int parent = tree == Tree::pageListedTwice || tree == Tree::branchWithoutKids ? root : branch;
+    const bool underBranch = tree == Tree::branchListedTwice || tree == Tree::branchTypedPage;
+    const int parent = underBranch ? branch : root;
     std::vector<int> pages;
     for (const char* word : {"Alpha", "Bravo"}) {
         const int content = b.addStream("", std::string("BT /F1 24 Tf 72 700 Td (") + word + ") Tj ET");
@@ -120,6 +124,7 @@ QByteArray damagedTree(Tree tree)
     }
     const std::string kids = ref(pages[0]) + " " + ref(pages[1]) + " " + ref(pages[0]);
     const std::string rootEntries = "/Type /Pages /MediaBox [0 0 612 792] ";
+    std::string catalogPages = ref(root);
     switch (tree) {
     case Tree::pageListedTwice:
         b.set(root, "<< " + rootEntries + "/Kids [" + kids + "] /Count 3 >>");
@@ -137,8 +142,23 @@ QByteArray damagedTree(Tree tree)
         b.set(root, "<< " + rootEntries + "/Kids [" + ref(branch) + " " + kids + "] /Count 3 >>");
         b.set(branch, "<< /Type /Pages /Parent " + ref(root) + " >>");
         break;
+    case Tree::rootWritten:
+        catalogPages = "<< " + rootEntries + "/Kids [" + kids + "] /Count 3 >>";
+        b.set(root, "null");
+        b.set(branch, "null");
+        break;
+    case Tree::streamListed:
+        b.set(root, "<< " + rootEntries + "/Kids [" + ref(pages[0]) + " " + ref(pages[1]) + " " +
+                        ref(b.addStream("/Type /Page /Parent " + ref(root), "")) + " " + ref(pages[0]) +
+                        "] /Count 4 >>");
+        b.set(branch, "null");
+        break;
+    case Tree::rootStream:
+        b.setStream(root, rootEntries + "/Kids [" + kids + "] /Count 3", "");
+        b.set(branch, "null");
+        break;
     }
-    return test::qbytes(b.build(b.add("<< /Type /Catalog /Pages " + ref(root) + " >>")));
+    return test::qbytes(b.build(b.add("<< /Type /Catalog /Pages " + catalogPages + " >>")));
 }
 
 // The first letter of every page's word, in page order.
@@ -150,8 +170,30 @@ QString order(const PDFDocument& doc)
     return out;
 }
 
+// qpdf finds no fault in the saved bytes, and qpdf, pdftotext and a reopened document find the
+// pages |expected| names by their first letters.
+void expectReadersFind(const QByteArray& saved, const QString& expected)
+{
+    test::TempDir dir;
+    const auto path = (dir / "out.pdf").string();
+    test::writeFile(path, test::bytesOf(saved));
+    const auto check = test::runProcess({"qpdf", "--check", path});
+    EXPECT_EQ(check.exitCode, 0) << check.output;
+    const auto count = test::runProcess({"qpdf", "--show-npages", path});
+    EXPECT_EQ(count.output, std::to_string(expected.size()) + "\n");
+    const auto text = test::runProcess({"pdftotext", "-layout", path, "-"});
+    QString words;
+    for (const QString& page : QString::fromStdString(text.output).split('\f', Qt::SkipEmptyParts))
+        words += page.trimmed().left(1);
+    EXPECT_EQ(words, expected);
+    const auto reread = PDFDocument::fromData(saved);
+    ASSERT_TRUE(reread);
+    EXPECT_EQ(order(*reread), expected);
+}
+
 // Every page a damaged tree lists is a page of its own: removing, moving and saving one touches
 // that page only, and qpdf, pdftotext and a reopened document find the pages this document shows.
+// So is a page under a root without an object number of its own; a stream listed as a page is none.
 TEST(PDFSaveCheck, EveryPageADamagedTreeListsIsAPageOfItsOwn)
 {
     const struct {
@@ -163,6 +205,9 @@ TEST(PDFSaveCheck, EveryPageADamagedTreeListsIsAPageOfItsOwn)
         {"a branch listed twice", Tree::branchListedTwice, "ABAABA", "BAABA"},
         {"a branch typed /Page", Tree::branchTypedPage, "ABA", "BA"},
         {"a branch without /Kids", Tree::branchWithoutKids, "ABA", "BA"},
+        {"the root written into the catalog", Tree::rootWritten, "ABA", "BA"},
+        {"a stream listed as a page", Tree::streamListed, "ABA", "BA"},
+        {"a root that is a stream", Tree::rootStream, "ABA", "BA"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -176,22 +221,48 @@ TEST(PDFSaveCheck, EveryPageADamagedTreeListsIsAPageOfItsOwn)
         const auto saved = doc->savedData();
         ASSERT_TRUE(saved);
         EXPECT_TRUE(saved->isClean);
+        expectReadersFind(saved->bytes, c.edited);
+    }
+}
 
-        test::TempDir dir;
-        const auto path = (dir / "out.pdf").string();
-        test::writeFile(path, test::bytesOf(saved->bytes));
-        const auto check = test::runProcess({"qpdf", "--check", path});
-        EXPECT_EQ(check.exitCode, 0) << check.output;
-        const auto count = test::runProcess({"qpdf", "--show-npages", path});
-        EXPECT_EQ(count.output, std::to_string(c.edited.size()) + "\n");
-        const auto text = test::runProcess({"pdftotext", "-layout", path, "-"});
-        QString words;
-        for (const QString& page : QString::fromStdString(text.output).split('\f', Qt::SkipEmptyParts))
-            words += page.trimmed().left(1);
-        EXPECT_EQ(words, c.edited);
-        const auto reread = PDFDocument::fromData(saved->bytes);
-        ASSERT_TRUE(reread);
-        EXPECT_EQ(order(*reread), c.edited);
+// A page-tree root whose /Kids is no array lists no page, whatever its /Count says (before, the
+// count made pages that loaded as the root itself and could not be removed). The document opens
+// empty, and pages put into it are removed, moved and saved as in any other.
+TEST(PDFSaveCheck, ARootWhoseKidsIsNoArrayListsNoPage)
+{
+    const auto source = PDFDocument::fromData(test::qbytes(test::makePdf(
+        {{"BT /F1 24 Tf 72 700 Td (Alpha) Tj ET"}, {"BT /F1 24 Tf 72 700 Td (Bravo) Tj ET"},
+         {"BT /F1 24 Tf 72 700 Td (Charlie) Tj ET"}})));
+    ASSERT_TRUE(source);
+    const struct {
+        const char* name;
+        std::string kids;
+    } cases[] = {
+        {"a number", "3"},
+        {"a page dictionary", "<< /Type /Page /MediaBox [0 0 612 792] >>"},
+        {"a reference to a page", "PAGE"},
+        {"null", "null"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::PdfBuilder b;
+        const int pages = b.reserve();
+        const int content = b.addStream("", "BT /F1 24 Tf 72 700 Td (Stray) Tj ET");
+        const int page = b.add("<< /Type /Page /Parent " + ref(pages) + " /MediaBox [0 0 612 792] /Contents " +
+                               ref(content) + " /Resources " + test::standardFontResources() + " >>");
+        b.set(pages, "<< /Type /Pages /Count 4 /Kids " + (c.kids == "PAGE" ? ref(page) : c.kids) + " >>");
+        const auto doc = PDFDocument::fromData(test::qbytes(b.build(b.add("<< /Type /Catalog /Pages " +
+                                                                          ref(pages) + " >>"))));
+        ASSERT_TRUE(doc);
+        ASSERT_EQ(doc->pageCount(), 0);
+        ASSERT_TRUE(doc->insertPages(*source, {0, 1, 2}, 0));
+        ASSERT_EQ(order(*doc), "ABC");
+        ASSERT_TRUE(doc->removePage(2));
+        ASSERT_TRUE(doc->movePage(0, 1));
+        const auto saved = doc->savedData();
+        ASSERT_TRUE(saved);
+        EXPECT_TRUE(saved->isClean);
+        expectReadersFind(saved->bytes, "BA");
     }
 }
 

@@ -170,7 +170,7 @@ Node Classify(CPDF_Dictionary* kid, bool* changed) {
 
 // PDFium's page insertion and deletion dereference every /Kids entry they pass as a dictionary, and
 // its page lookup stops at an entry that is none, while counting skips such entries and trusts a
-// node's /Count. Drops the entries that hold no dictionary, that name a node on their own path (a
+// node's /Count. Drops the entries that hold no dictionary (a stream is none), that name a node on their own path (a
 // loop, which lookups skip) or that lie deeper than lookups go, and sets every node's /Count to the
 // pages below it, so that lookups, counts and edits agree.
 // A page or a branch that /Kids lists more than once is shown by every reader as often as it is
@@ -183,6 +183,24 @@ int RepairPageTree(CPDF_Document* doc, bool* changed) {
   RetainPtr<CPDF_Dictionary> pages = root ? root->GetMutableDictFor("Pages") : nullptr;
   if (!pages || !pages->KeyExist("Kids"))
     return -1;
+  // A root whose /Kids is no array lists no page, whatever its /Count claims (a root typed /Page
+  // is a page of its own to PDFium's lookup, and stays one).
+  if (!pages->GetArrayFor("Kids")) {
+    if (pages->GetNameFor("Type") == "Page")
+      return -1;
+    pages->SetNewFor<CPDF_Array>("Kids");
+    *changed = true;
+  }
+  // PDFium's edits name a page's /Parent by the number of the node it goes into. Its lookups give
+  // a node written into a /Kids array an object of its own, but not a root written into the
+  // catalog: pages moved there would name no parent. Such a root becomes an object of its own; one
+  // that is a stream's dictionary (which PDFium's lookups take for a dictionary) becomes a copy.
+  if (!pages->GetObjNum()) {
+    if (root->GetDirectObjectFor("Pages")->IsStream())
+      pages = ToDictionary(pages->Clone());
+    root->SetNewFor<CPDF_Reference>("Pages", doc, doc->AddIndirectObject(pages));
+    *changed = true;
+  }
   std::set<const CPDF_Dictionary*> path;
   std::set<const CPDF_Object*> placed;  // every node, page and /Kids array met so far
   int copies = 0;
@@ -199,7 +217,9 @@ int RepairPageTree(CPDF_Document* doc, bool* changed) {
     }
     int count = 0;
     for (size_t i = 0; kids && i < kids->size();) {
-      RetainPtr<CPDF_Dictionary> kid = kids->GetMutableDictAt(i);
+      // Not GetMutableDictAt(): it gives a stream's dictionary too, which would be a page without
+      // an object number of its own, one that loads but that no edit can find or remove.
+      RetainPtr<CPDF_Dictionary> kid = ToDictionary(kids->GetMutableDirectObjectAt(i));
       const Node kind = kid ? Classify(kid.Get(), changed) : Node::none;
       const bool is_branch = kind == Node::branch;
       if (kind == Node::none || path.count(kid.Get()) || (is_branch && depth + 1 > kMaxPageTreeDepth))
