@@ -149,6 +149,11 @@ void PDFDocument::forget(const PDFPage& page)
 
 bool PDFDocument::insertPage(const std::shared_ptr<PDFPage>& page, int index)
 {
+    return insertPage(page, index, false);
+}
+
+bool PDFDocument::insertPage(const std::shared_ptr<PDFPage>& page, int index, bool asVersion)
+{
     if (!page)
         return false;
     EngineLock lock;
@@ -167,7 +172,8 @@ bool PDFDocument::insertPage(const std::shared_ptr<PDFPage>& page, int index)
     if (owner)
         owner->endFieldEdit();
     FPDF_PAGE source = PDFiumAccess::handle(*page);
-    if (!source || !FPDFTolva_ImportPage(store_->handle(), source, index))
+    const auto import = asVersion ? FPDFTolva_ImportPageJoiningFields : FPDFTolva_ImportPage;
+    if (!source || !import(store_->handle(), source, index))
         return false;
     const uint32_t number = FPDFTolva_GetPageObjectNumber(store_->handle(), index);
     if (owner)
@@ -259,7 +265,7 @@ bool PDFDocument::replacePage(const std::shared_ptr<PDFPage>& old, const std::sh
         return false;
     if (!removePage(index))
         return false;
-    if (!insertPage(replacement, index)) {
+    if (!insertPage(replacement, index, true)) {
         attach(old, index);
         return false;
     }

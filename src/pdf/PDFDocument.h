@@ -97,8 +97,11 @@ public:
     // the engine lock, so that a view can tell that its layout is out of date.
     uint64_t revision() const { return revision_.load(std::memory_order_acquire); }
     // Puts `replacement` at the place of `old`; destinations that led to `old` lead to the
-    // replacement while `old` is out of the document. False when `old` is not in the document or the
-    // replacement cannot go in (the document is then unchanged).
+    // replacement while `old` is out of the document. A replacement from elsewhere (a copy of `old`
+    // taken before an edit) is another version of `old`: its form fields are the document's fields of
+    // their names, so that a field whose widgets lie on other pages too stays one field, with the
+    // replacement's value. False when `old` is not in the document or the replacement cannot go in
+    // (the document is then unchanged).
     bool replacePage(const std::shared_ptr<PDFPage>& old, const std::shared_ptr<PDFPage>& replacement);
 
     // The information entries: text strings as QString, dates (CreationDate, ModDate and any other
@@ -177,6 +180,10 @@ private:
     bool attach(const std::shared_ptr<PDFPage>& page, int index);
     // After fields came in with a page. Lock held.
     void fieldsDidChange();
+    // insertPage; a page of another PDFium document that comes in `asVersion` stands for one of
+    // this document's pages (replacePage): its fields are those of the document that bear their
+    // names, not new fields beside them.
+    bool insertPage(const std::shared_ptr<PDFPage>& page, int index, bool asVersion);
 
     std::shared_ptr<PDFiumDocument> store_;
     // One slot per page of the page tree, in order; pages are made on first request.

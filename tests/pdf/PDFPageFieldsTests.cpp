@@ -184,6 +184,38 @@ TEST(PDFPageFields, APageThroughTheOnePageCycleKeepsWorkingFields)
     EXPECT_EQ(pageOf(fields, "name"), 1);
 }
 
+// A page swapped for a copy of itself from before (the undo of an edit that took more than its
+// content) comes back into the very fields it shares with other pages, with the values it had:
+// one field, one value, the widgets of both pages in it. Not a second field beside the first.
+TEST(PDFPageFields, APageSwappedForItsCopyFromBeforeRejoinsTheFieldItSharesWithAnotherPage)
+{
+    auto document = test::openDocument(test::sharedFieldPdf());
+    ASSERT_TRUE(document);
+    const auto old = document->page(0);
+    const auto before = old->copy();
+    ASSERT_TRUE(before);
+    const Point widget(186, 515);
+    fill(*document, *document->page(1), widget, QStringLiteral("Later "));
+    ASSERT_NE(valueOf(fieldsOf(*document), "shared"), "Ada");
+
+    ASSERT_TRUE(document->replacePage(old, before));
+    const std::vector<std::pair<int, std::string>> spanning{{1, "Ada"}, {2, "Ada"}};
+    EXPECT_EQ(test::qpdfFieldWidgets(*document->data(), "shared"), spanning);
+    EXPECT_EQ(fieldsOf(*document).size(), 2u) << "no field of another name";
+
+    // One field to the form filler too: typing on one page shows on the other.
+    fill(*document, *document->page(1), widget, QStringLiteral("X"));
+    const auto widgets = test::qpdfFieldWidgets(*document->data(), "shared");
+    ASSERT_EQ(widgets.size(), 2u);
+    EXPECT_NE(widgets[0].second, "Ada");
+    EXPECT_EQ(widgets[0].second, widgets[1].second);
+
+    // And back: the other version rejoins it as well.
+    ASSERT_TRUE(document->replacePage(before, old));
+    EXPECT_EQ(fieldsOf(*document).count("shared"), 2u);
+    EXPECT_EQ(fieldsOf(*document).size(), 2u);
+}
+
 // A page that leaves a document takes its fields out of that document's bytes.
 TEST(PDFPageFields, APageMovedAwayLeavesNothingOfItsFieldsBehind)
 {

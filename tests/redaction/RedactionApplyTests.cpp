@@ -265,14 +265,45 @@ TEST(RedactionApply, ThePageKeepsItsRotationAndFieldsAndLosesTheAnnotationsUnder
         EXPECT_TRUE(contains(qdf, "Keep me"));
     }
 
-    // Undo brings the page back whole, the note too; redo the redacted page.
-    fixture.undo.undo();
-    EXPECT_TRUE(session.pdf().page(0)->string().contains(QLatin1String("secret")));
-    EXPECT_EQ(session.pdf().page(0)->annotations().size(), 3u);
-    EXPECT_EQ(session.pdf().page(0)->rotation(), 90);
-    fixture.undo.redo();
-    EXPECT_EQ(session.pdf().page(0), first);
-    EXPECT_FALSE(first->string().contains(QLatin1String("secret")));
+    // Undo brings the page back whole, the note too, its widget in the one field that spans both
+    // pages; redo the redacted page; and so on, back and forth.
+    const std::vector<std::pair<int, std::string>> spanning{{1, "Ada"}, {2, "Ada"}};
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        fixture.undo.undo();
+        EXPECT_TRUE(session.pdf().page(0)->string().contains(QLatin1String("secret")));
+        EXPECT_EQ(session.pdf().page(0)->annotations().size(), 3u);
+        EXPECT_EQ(session.pdf().page(0)->rotation(), 90);
+        EXPECT_EQ(test::qpdfFieldWidgets(fixture.file->snapshot(), "shared"), spanning);
+        fixture.undo.redo();
+        EXPECT_EQ(session.pdf().page(0), first);
+        EXPECT_FALSE(first->string().contains(QLatin1String("secret")));
+        EXPECT_EQ(test::qpdfFieldWidgets(fixture.file->snapshot(), "shared"), spanning);
+    }
+}
+
+// A mark over the widget of a field that spans pages takes that widget only: the field stays on the
+// other page with its name and value. Undo brings the widget back into that field, not beside it.
+TEST(RedactionApply, AMarkedWidgetLeavesItsFieldOnTheOtherPageAndUndoBringsItBackIntoIt)
+{
+    SessionFixture fixture(test::openDocument(test::sharedFieldPdf()));
+    DocumentSession& session = fixture.session();
+    RedactionModel& model = session.controller<RedactionModel>();
+    model.addMarks({Rect(70, 498, 232, 34)}, session.pdf().page(0));
+    fixture.undo.closeEventGroup();
+    const RedactionReport report = model.apply(false);
+    EXPECT_EQ(report.annotationsRemoved, 1);
+
+    using Widgets = std::vector<std::pair<int, std::string>>;
+    EXPECT_EQ(test::qpdfFieldWidgets(fixture.file->snapshot(), "shared"), (Widgets{{2, "Ada"}}));
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        fixture.undo.undo();
+        EXPECT_EQ(test::qpdfFieldWidgets(fixture.file->snapshot(), "shared"), (Widgets{{1, "Ada"}, {2, "Ada"}}));
+        EXPECT_EQ(test::qpdfFormFields(fixture.file->snapshot()).size(), 2u);
+        fixture.undo.redo();
+        EXPECT_EQ(test::qpdfFieldWidgets(fixture.file->snapshot(), "shared"), (Widgets{{2, "Ada"}}));
+    }
 }
 
 TEST(RedactionApply, WithoutMarksOnlyTheDetailsGoAndKeepingThemChangesNothing)

@@ -542,6 +542,8 @@ TEST(PageEdits, ACompressedDocumentLeavesRotationAnnotationsAndFormFieldsAsTheyW
     EXPECT_EQ(original[0]->string().trimmed(), "The secret plan");
     EXPECT_EQ(original[0]->rotation(), 90);
     EXPECT_EQ(original[0]->annotations(), firstAnnotations);
+    EXPECT_EQ(test::qpdfFieldWidgets(*pdf.data(), "shared"),
+              (std::vector<std::pair<int, std::string>>{{1, "Ada"}, {2, "Ada"}}));
 }
 
 TEST(PageEdits, WhatThePagesOfACompressedCopyOrOfAnInsertedFileShareIsStoredOnce)

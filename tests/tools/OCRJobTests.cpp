@@ -240,9 +240,14 @@ TEST(OCRJob, PagesKeepTheirFormFieldsAndAnnotationsAndAPageRewrittenDuringTheRun
     EXPECT_EQ(original[0]->rotation(), 90);
     EXPECT_EQ(original[0]->annotations(), firstAnnotations);
     EXPECT_EQ(original[1]->annotations(), secondAnnotations);
-    // The field still spans both pages with its value, as an independent reader sees the file.
-    EXPECT_EQ(test::qpdfFieldWidgets(*session.pdf().data(), "shared"),
-              (std::vector<std::pair<int, std::string>>{{1, "Ada"}, {2, "Ada"}}));
+    // The field still spans both pages with its value, as an independent reader sees the file, and
+    // so it does once every step is undone.
+    const std::vector<std::pair<int, std::string>> spanning{{1, "Ada"}, {2, "Ada"}};
+    EXPECT_EQ(test::qpdfFieldWidgets(*session.pdf().data(), "shared"), spanning);
+    while (fixture.undo.canUndo())
+        fixture.undo.undo();
+    EXPECT_TRUE(original[0]->string().contains("The secret plan"));
+    EXPECT_EQ(test::qpdfFieldWidgets(*session.pdf().data(), "shared"), spanning);
 }
 
 TEST(OCRJob, PagesThatLeftTheDocumentDuringARunAreNotReplacedButTheirLinesCount)

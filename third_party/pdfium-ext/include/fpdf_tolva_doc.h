@@ -89,6 +89,13 @@ FPDF_EXPORT FPDF_BOOL FPDF_CALLCONV FPDFTolva_ImportPage(FPDF_DOCUMENT document,
                                                         FPDF_PAGE source_page,
                                                         int page_index);
 
+// FPDFTolva_ImportPage() for a page that comes back as another version of a page of |document| (a
+// copy taken before an edit, for undo): a copied field whose name |document|'s form lists is that
+// field. Its widgets join the listed field (fields below it of one name are joined alike), which
+// takes the value the copy had; only when the listed field is a widget itself is the copy renamed.
+FPDF_EXPORT FPDF_BOOL FPDF_CALLCONV FPDFTolva_ImportPageJoiningFields(FPDF_DOCUMENT document,
+                                                                     FPDF_PAGE source_page,
+                                                                     int page_index);
 // Replaces what the page dictionary with |object_number| of |document| draws by what |source_page|
 // (a page of another document) draws: its /Contents, /Resources (own or inherited) and /Group are
 // copied over and take the place of the page's own. Everything else of the dictionary stays as it

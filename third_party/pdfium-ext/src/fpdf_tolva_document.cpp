@@ -322,6 +322,10 @@ class PageImporter final : public CPDF_PageOrganizer {
  public:
   PageImporter(CPDF_Document* dest, CPDF_Document* src) : CPDF_PageOrganizer(dest, src) {}
 
+  // The copied fields join listed fields of their names instead of being renamed
+  // (FPDFTolva_ImportPageJoiningFields).
+  void JoinFields() { join_fields_ = true; }
+
   bool Import(RetainPtr<const CPDF_Dictionary> src_page, int index) {
     return ImportAll({std::move(src_page)}, index);
   }
@@ -566,11 +570,21 @@ class PageImporter final : public CPDF_PageOrganizer {
       return;
     RetainPtr<CPDF_Dictionary> form = dest()->GetMutableRoot()->GetMutableDictFor("AcroForm");
     std::set<WideString> names;
+    std::map<WideString, RetainPtr<CPDF_Dictionary>> listed;
     for (size_t i = 0; i < fields->size(); ++i) {
-      if (RetainPtr<const CPDF_Dictionary> field = fields->GetDictAt(i); field && field->KeyExist("T"))
+      if (RetainPtr<CPDF_Dictionary> field = fields->GetMutableDictAt(i); field && field->KeyExist("T")) {
         names.insert(field->GetUnicodeTextFor("T"));
+        listed.emplace(field->GetUnicodeTextFor("T"), field);
+      }
     }
+    std::vector<RetainPtr<CPDF_Dictionary>> added;
     for (const RetainPtr<CPDF_Dictionary>& root : roots) {
+      if (join_fields_ && root->KeyExist("T")) {
+        auto it = listed.find(root->GetUnicodeTextFor("T"));
+        if (it != listed.end() && tolva_form_fields::JoinField(dest(), it->second.Get(), root.Get()))
+          continue;
+      }
+      added.push_back(root);
       if (root->KeyExist("T")) {
         const WideString name = root->GetUnicodeTextFor("T");
         WideString unique = name;
@@ -583,7 +597,7 @@ class PageImporter final : public CPDF_PageOrganizer {
       fields->AppendNew<CPDF_Reference>(dest(), root->GetObjNum());
     }
     if (src_form)
-      CarryFormDefaults(src_form.Get(), form.Get(), had_form, roots);
+      CarryFormDefaults(src_form.Get(), form.Get(), had_form, added);
   }
 
   // What the copied fields took from the source's form: its default resources (fonts that their
@@ -636,6 +650,7 @@ class PageImporter final : public CPDF_PageOrganizer {
       form->SetNewFor<CPDF_Boolean>("NeedAppearances", true);
   }
 
+  bool join_fields_ = false;
   // Source fields and their copies, and the copied kids of each copy (by source kid).
   std::map<const CPDF_Dictionary*, RetainPtr<CPDF_Dictionary>> field_copies_;
   std::map<const CPDF_Dictionary*, std::map<const CPDF_Dictionary*, uint32_t>> copied_kids_;
@@ -1120,6 +1135,19 @@ FPDF_EXPORT FPDF_BOOL FPDF_CALLCONV FPDFTolva_ImportPage(FPDF_DOCUMENT document,
       page_index < 0 || page_index > dest->GetPageCount())
     return false;
   PageImporter importer(dest, page->GetDocument());
+  return importer.Import(page->GetDict(), page_index);
+}
+
+FPDF_EXPORT FPDF_BOOL FPDF_CALLCONV FPDFTolva_ImportPageJoiningFields(FPDF_DOCUMENT document,
+                                                                     FPDF_PAGE source_page,
+                                                                     int page_index) {
+  CPDF_Document* dest = CPDFDocumentFromFPDFDocument(document);
+  CPDF_Page* page = CPDFPageFromFPDFPage(source_page);
+  if (!dest || !page || !page->GetDocument() || page->GetDocument() == dest || dest->GetExtension() ||
+      page_index < 0 || page_index > dest->GetPageCount())
+    return false;
+  PageImporter importer(dest, page->GetDocument());
+  importer.JoinFields();
   return importer.Import(page->GetDict(), page_index);
 }
 

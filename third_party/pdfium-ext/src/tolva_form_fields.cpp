@@ -7,6 +7,7 @@
 #include "core/fpdfapi/parser/cpdf_object.h"
 #include "core/fpdfapi/parser/cpdf_reference.h"
 #include "core/fxcrt/bytestring.h"
+#include "core/fxcrt/widestring.h"
 
 namespace tolva_form_fields {
 namespace {
@@ -52,7 +53,66 @@ bool RemoveFrom(CPDF_Array* array, const CPDF_Dictionary* dict) {
   return removed;
 }
 
+// The field among |field|'s kids whose partial name is |name|.
+RetainPtr<CPDF_Dictionary> NamedKid(CPDF_Dictionary* field, const WideString& name) {
+  RetainPtr<CPDF_Array> kids = field->GetMutableArrayFor("Kids");
+  for (size_t i = 0; kids && i < kids->size(); ++i) {
+    RetainPtr<CPDF_Dictionary> kid = kids->GetMutableDictAt(i);
+    if (kid && !IsWidget(kid.Get()) && kid->KeyExist("T") && kid->GetUnicodeTextFor("T") == name)
+      return kid;
+  }
+  return nullptr;
+}
+
+void Adopt(CPDF_Document* doc, CPDF_Dictionary* parent, CPDF_Dictionary* kid) {
+  RetainPtr<CPDF_Array> kids = parent->GetMutableArrayFor("Kids");
+  if (!kids)
+    kids = parent->SetNewFor<CPDF_Array>("Kids");
+  kid->SetNewFor<CPDF_Reference>("Parent", doc, parent->GetObjNum());
+  if (!Holds(kids.Get(), kid))
+    kids->AppendNew<CPDF_Reference>(doc, kid->GetObjNum());
+}
+
+void TakeValue(CPDF_Dictionary* field, const CPDF_Dictionary* from) {
+  if (RetainPtr<const CPDF_Object> value = from->GetObjectFor("V"))
+    field->SetFor("V", value->Clone());
+  else
+    field->RemoveFor("V");
+}
+
+void JoinInto(CPDF_Document* doc, CPDF_Dictionary* listed, CPDF_Dictionary* copy, int depth) {
+  TakeValue(listed, copy);
+  RetainPtr<CPDF_Array> kids = copy->GetMutableArrayFor("Kids");
+  for (size_t i = 0; kids && i < kids->size(); ++i) {
+    RetainPtr<CPDF_Dictionary> kid = kids->GetMutableDictAt(i);
+    if (!kid || !kid->GetObjNum() || kid.Get() == listed)
+      continue;
+    RetainPtr<CPDF_Dictionary> same = IsWidget(kid.Get()) || !kid->KeyExist("T")
+                                          ? nullptr
+                                          : NamedKid(listed, kid->GetUnicodeTextFor("T"));
+    if (same && depth < kMaxFieldDepth && same != kid)
+      JoinInto(doc, same.Get(), kid.Get(), depth + 1);
+    else
+      Adopt(doc, listed, kid.Get());
+  }
+}
+
 }  // namespace
+
+bool JoinField(CPDF_Document* doc, CPDF_Dictionary* listed, CPDF_Dictionary* copy) {
+  if (!doc || !listed || !copy || listed == copy || IsWidget(listed) || !listed->GetObjNum() || !copy->GetObjNum())
+    return false;
+  if (IsWidget(copy)) {
+    // A field with its one widget in one dictionary: the widget joins, its value goes to the field.
+    TakeValue(listed, copy);
+    for (const char* key : {"T", "V", "DV", "Kids"})
+      copy->RemoveFor(key);
+    Adopt(doc, listed, copy);
+    return true;
+  }
+  JoinInto(doc, listed, copy, 0);
+  return true;
+}
 
 bool IsWidget(const CPDF_Dictionary* dict) {
   return dict && dict->GetNameFor("Subtype") == "Widget";

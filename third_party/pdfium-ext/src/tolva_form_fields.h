@@ -49,6 +49,15 @@ int DetachPageFields(CPDF_Document* doc, const CPDF_Dictionary* page);
 // of the same name is listed there. Returns how many came back.
 int AttachPageFields(CPDF_Document* doc, const CPDF_Dictionary* page);
 
+// Makes |copy|, the top of a field tree that came in with a page and is listed nowhere, part of
+// |listed|, the listed field of the same name: the page is another version of a page whose widgets
+// belong to |listed| (an edit undone), and one name is one field. The copy's widgets and the fields
+// below it that |listed| lacks become kids of |listed|, fields below it of one name are joined the
+// same way, and each joined field takes the copy's value (/V): what the page showed when it was
+// copied. False, changing nothing, when |listed| is a widget itself (a field with one widget, on
+// another page): a second widget cannot join it.
+bool JoinField(CPDF_Document* doc, CPDF_Dictionary* listed, CPDF_Dictionary* copy);
+
 }  // namespace tolva_form_fields
 
 #endif  // TOLVA_FORM_FIELDS_H_
