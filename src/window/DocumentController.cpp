@@ -358,6 +358,8 @@ bool DocumentController::saveTo(Entry& entry, const QString& path)
         return false;
     }
     entry.path = canonicalPath(path);
+    // The session, and with it the window, know the file by the same path as the controller.
+    session->setFileURL(entry.path);
     entry.noteFileOnDisk();
     return true;
 }

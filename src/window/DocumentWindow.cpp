@@ -57,8 +57,12 @@ void putInColumn(QWidget* column, QWidget* view)
 }  // namespace
 
 DocumentWindow::DocumentWindow(std::unique_ptr<DocumentSession> session, const QString& fileURL, QWidget* parent)
-    : QMainWindow(parent), session_(std::move(session)), fileURL_(fileURL), shownMode_(session_->mode())
+    : QMainWindow(parent), session_(std::move(session)), shownMode_(session_->mode())
 {
+    // The session holds the one path of the file, so that a save under another name, before the
+    // window is shown or after, moves the window with it.
+    if (!fileURL.isEmpty())
+        session_->setFileURL(fileURL);
     resize(defaultSize);
     setMinimumSize(minimumContentSize);
 
@@ -220,7 +224,6 @@ void DocumentWindow::appeared()
     if (pageCount > 0)
         session_->refreshScanState(std::min(pageCount, scanCheckPages));
     session_->setUndoManager(&undoManager_);
-    session_->setFileURL(fileURL_);
     if (session_->mode() == WorkMode::pages)
         setColumnVisibility(ColumnVisibility::detailOnly);
 }

@@ -72,8 +72,8 @@ public:
     // The keyboard focus to the search field, its text selected.
     void focusSearchField();
 
-    // Where the document's file is, as the window was made with it (the session follows saves).
-    const QString& fileURL() const { return fileURL_; }
+    // Where the document's file is: the session's, which follows every save under another name.
+    const QString& fileURL() const { return session_->fileURL(); }
 
     ColumnVisibility columnVisibility() const { return columnVisibility_; }
     // The platform's own way to show or hide the sidebar (the View menu's sidebar item).
@@ -119,7 +119,6 @@ private:
 
     std::unique_ptr<DocumentSession> session_;
     UndoManager undoManager_;
-    QString fileURL_;
     WorkMode shownMode_;
     bool appeared_ = false;
     bool comparing_ = false;

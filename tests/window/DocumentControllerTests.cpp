@@ -15,6 +15,7 @@
 #include "preferences/AppAppearance.h"
 #include "session/AnnotationEdits.h"
 #include "window/AppFixture.h"
+#include "window/DocumentWindow.h"
 #include "window/RecentDocuments.h"
 
 namespace tolva {
@@ -179,6 +180,46 @@ TEST(DocumentController, SavingANewDocumentAsksWhereAndTheWindowTakesTheFile)
     EXPECT_EQ(app.errors.size(), 1);
     EXPECT_EQ(test::readFile(app.dir / "Other.pdf"), otherBytes);
     EXPECT_EQ(app.controller().windowForFile(app.savePath), other);
+}
+
+// Save As moves the window to the new file, for everything that goes by the window's file: the
+// window itself and its session, the title, finding the window by its file, and the next Save. The
+// file is known by its canonical path, also when it was saved through a link to its folder.
+TEST(DocumentController, SaveAsMovesTheWindowToTheNewFile)
+{
+    AppFixture app;
+    const QString old = app.writePdf("Old.pdf");
+    std::filesystem::create_directory(app.dir / "real");
+    std::filesystem::create_directory_symlink(app.dir / "real", app.dir / "link");
+    QMainWindow* window = app.controller().open(old);
+    ASSERT_NE(window, nullptr);
+    DocumentSession& session = sessionOf(app.controller(), window);
+    addNote(session);
+    app.savePath = app.path("link/New.pdf");
+    ASSERT_TRUE(app.controller().saveAs(window));
+
+    const QString saved = app.path("real/New.pdf");
+    auto* documentWindow = qobject_cast<DocumentWindow*>(window);
+    ASSERT_NE(documentWindow, nullptr);
+    EXPECT_EQ(documentWindow->fileURL(), saved);
+    EXPECT_EQ(session.fileURL(), saved);
+    EXPECT_EQ(app.controller().filePath(window), saved);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("New.pdf[*]"));
+    EXPECT_EQ(app.controller().windowForFile(app.savePath), window);
+    EXPECT_EQ(app.controller().windowForFile(saved), window);
+    EXPECT_EQ(app.controller().windowForFile(old), nullptr);
+
+    // The next Save writes the new file; the old one stays as it was, and opens in a window of its
+    // own.
+    const auto oldBytes = test::readFile(app.dir / "Old.pdf");
+    addNote(session, QStringLiteral("again"));
+    ASSERT_TRUE(app.controller().save(window));
+    EXPECT_EQ(test::readFile(app.dir / "Old.pdf"), oldBytes);
+    EXPECT_EQ(AppFixture::reread(saved)->pdf()->page(0)->annotations().size(), 2u);
+    QMainWindow* oldWindow = app.controller().open(old);
+    ASSERT_NE(oldWindow, nullptr);
+    EXPECT_NE(oldWindow, window);
+    EXPECT_EQ(app.controller().windowForFile(old), oldWindow);
 }
 
 TEST(DocumentController, AFailedSaveSaysWhyAndKeepsTheChanges)

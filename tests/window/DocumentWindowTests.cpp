@@ -1,4 +1,4 @@
-// The document window around its session: what it hands the session when it is first shown, the columns by mode and comparison, what each mode floats over the
+// The document window around its session: what it hands the session when it is made and first shown, the columns by mode and comparison, what each mode floats over the
 // canvas, the message over the page indicator and the search field.
 
 #include <gtest/gtest.h>
@@ -25,7 +25,7 @@ namespace {
 
 using test::WindowFixture;
 
-TEST(DocumentWindow, HandsItsUndoManagerAndFileToTheSessionWhenFirstShown)
+TEST(DocumentWindow, HandsItsFileToTheSessionAtOnceAndItsUndoManagerWhenFirstShown)
 {
     WindowFixture f(test::letterPages(5));
     int checkedPages = -1;
@@ -36,6 +36,7 @@ TEST(DocumentWindow, HandsItsUndoManagerAndFileToTheSessionWhenFirstShown)
     // A name only: nothing is read or written there.
     const QString fileName = QDir::temp().filePath(QStringLiteral("a.pdf"));
     DocumentWindow& window = f.window(fileName);
+    EXPECT_EQ(f.session().fileURL(), fileName);
     EXPECT_EQ(f.session().undoManager(), nullptr);
     f.show();
     EXPECT_EQ(f.session().undoManager(), &window.undoManager());
@@ -45,6 +46,22 @@ TEST(DocumentWindow, HandsItsUndoManagerAndFileToTheSessionWhenFirstShown)
     f.clock->advance(std::chrono::milliseconds(0));
     EXPECT_EQ(checkedPages, 3);
     EXPECT_TRUE(f.session().isScan());
+}
+
+// The window's file is the session's: a save under another name moves both, also one made before
+// the window was first shown, which hands the file over.
+TEST(DocumentWindow, ItsFileFollowsASaveUnderAnotherName)
+{
+    WindowFixture f(test::letterPages(1));
+    const QString opened = QString::fromStdString((f.dir / "opened.pdf").string());
+    const QString saved = QString::fromStdString((f.dir / "saved.pdf").string());
+    DocumentWindow& window = f.window(opened);
+    EXPECT_EQ(window.fileURL(), opened);
+    f.session().saveTo(saved);
+    EXPECT_EQ(window.fileURL(), saved);
+    f.show();
+    EXPECT_EQ(f.session().fileURL(), saved);
+    EXPECT_EQ(window.fileURL(), saved);
 }
 
 TEST(DocumentWindow, PassesOnCanvasWidthChangesOfMoreThanAPoint)
