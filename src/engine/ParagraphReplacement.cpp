@@ -213,8 +213,13 @@ LineLayout::Placement placementFor(const EnginePage& page, const TextBlock& bloc
     } else if (width) {
         right = x1 + *width;
     } else {
-        for (const TextLine& line : block.lines)
+        // Where the lines' text as set ends, not only their ink: the layout measures advances, and a
+        // line as wide as before would otherwise no longer fit by the last glyph's side bearing.
+        for (const TextLine& line : block.lines) {
             right = std::max(right, line.frame.maxX());
+            for (const TextObject& o : line.objects)
+                right = std::max(right, o.setRight());
+        }
         if (block.lines.size() <= 1 && block.alignment == TextAlignment::left) {
             const Rect box = page.visibleBox();
             const TextLine& line = block.lines.front();

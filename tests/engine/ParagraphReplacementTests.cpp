@@ -427,6 +427,19 @@ TEST(ParagraphReplacement, AFootnoteMarkMovesWithTheWordItFollows)
     EXPECT_NEAR(mark->origin().x, word->setRight(), 1.0);
 }
 
+TEST(ParagraphReplacement, ALineAsWideAsTheWidestStillFits)
+{
+    // The last line is the paragraph's widest and ends in a glyph whose ink stops short of its
+    // advance: laid out again unchanged after a word of the same width changed above it, it must
+    // not wrap its last word (behind whatever the page paints below).
+    const auto pdf = test::makeOnePagePdf("BT /F1 12 Tf 120 700 Td (./configure with-fastfloat) Tj ET "
+                                          "BT /F1 12 Tf 120 686 Td (./configure with-threaded) Tj ET");
+    const Replaced r = replaceOnly(pdf, {{"./configure with-taolftsaf ./configure with-threaded", 0}});
+    EXPECT_EQ(r.outcome.lineCount, 2);
+    ASSERT_EQ(r.objects.size(), 2u);
+    EXPECT_EQ(trimmed(r.objects[1].text), "./configure with-threaded");
+}
+
 TEST(ParagraphReplacement, RotatedParagraphNeverWrapsAndKeepsItsDirection)
 {
     const auto pdf = test::makeOnePagePdf("BT /F1 12 Tf 0 1 -1 0 300 100 Tm (Rotated) Tj ET");
