@@ -175,7 +175,17 @@ std::vector<LaidLine> layOutLines(const std::vector<StyledText>& runs, const std
 std::vector<std::vector<PlacedRun>> placeLines(const std::vector<LaidLine>& lines, const Placement& placement,
                                                const std::set<int>& spaceless)
 {
-    const auto startOf = [&](size_t i) { return i == 0 ? placement.x0 : placement.x1; };
+    // Lines after a line break start where the placement says; wrapped ones at x1.
+    std::vector<double> starts(lines.size(), placement.x1);
+    if (!starts.empty())
+        starts[0] = placement.x0;
+    size_t breaks = 0;
+    for (size_t i = 1; i < lines.size(); ++i) {
+        if (lines[i - 1].endsHard && breaks < placement.breakStarts.size())
+            starts[i] = placement.breakStarts[breaks];
+        breaks += lines[i - 1].endsHard ? 1 : 0;
+    }
+    const auto startOf = [&](size_t i) { return starts[i]; };
     double right = placement.right;
     if (!placement.isUpright && placement.alignment != TextAlignment::left) {
         // The paragraph's own right edge lies a million points out: align to its widest new line.

@@ -60,6 +60,9 @@ struct Placement {
     Point unitX{1, 0};
     Point unitY{0, 1};
     Point anchor;
+    // Where the text after each line break starts, in order (a listing's lines keep their own
+    // indents); a line after a break beyond these starts at x1. Left-aligned upright text only.
+    std::vector<double> breakStarts;
 };
 
 // The advance width of `text` in a PDFium font at `size`: the sum of the glyph widths of its Unicode

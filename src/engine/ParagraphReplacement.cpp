@@ -14,6 +14,7 @@
 
 #include "engine/FontResolver.h"
 #include "engine/KeptLines.h"
+#include "engine/TextBlockAnalyzer.h"
 #include "engine/LayoutTolerances.h"
 #include "engine/LineLayout.h"
 #include "engine/PageTransaction.h"
@@ -253,6 +254,29 @@ LineLayout::Placement placementFor(const EnginePage& page, const TextBlock& bloc
     placement.lineAdvance = block.lineAdvance;
     placement.firstBaseline = kept.count > 0 ? block.lines[kept.count].baseline : block.firstBaseline();
     placement.isUpright = isUpright;
+    if (isUpright && alignment == TextAlignment::left) {
+        // The lines that start after a line break keep their own starts (a listing's indents), as
+        // long as the new text has as many breaks there.
+        const std::vector<size_t> starts = TextBlockAnalyzer::lineStarts(block);
+        const std::string old = block.text();
+        std::vector<double> breakStarts;
+        const auto startsAfterBreak = [&](size_t line) {
+            return starts.size() == block.lines.size() && starts[line] > 0 && old[starts[line] - 1] == '\n';
+        };
+        if (kept.count > 0 && startsAfterBreak(kept.count))
+            placement.x0 = block.lines[kept.count].objects.front().matrix.e;
+        if (starts.size() == block.lines.size()) {
+            for (size_t line = kept.count + 1; line < block.lines.size(); ++line) {
+                if (startsAfterBreak(line))
+                    breakStarts.push_back(block.lines[line].objects.front().matrix.e);
+            }
+        }
+        size_t newBreaks = 0;
+        for (const StyledText& run : kept.rest)
+            newBreaks += size_t(std::ranges::count(run.text, '\n'));
+        if (newBreaks == breakStarts.size())
+            placement.breakStarts = std::move(breakStarts);
+    }
     if (!isUpright) {
         const Matrix& m = first.matrix;
         const double xLength = std::max(std::hypot(m.a, m.b), 0.0001);

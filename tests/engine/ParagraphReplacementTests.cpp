@@ -440,6 +440,40 @@ TEST(ParagraphReplacement, ALineAsWideAsTheWidestStillFits)
     EXPECT_EQ(trimmed(r.objects[1].text), "./configure with-threaded");
 }
 
+TEST(ParagraphReplacement, AListingsLinesKeepTheirIndents)
+{
+    // Lines of a program listing, each ending early, the second indented: changing the first line
+    // leaves the others where they started. With a line more, the lines after the first start at
+    // the second line's start, as in any paragraph.
+    // The listing's column is as wide as the text below it.
+    const auto pdf = test::makeOnePagePdf("BT /F3 10 Tf 72 700 Td (display) Tj ET "
+                                          "BT /F3 10 Tf 90 688 Td (\"Hello.\") Tj ET "
+                                          "BT /F3 10 Tf 72 676 Td (stop.) Tj ET "
+                                          "BT /F3 10 Tf 72 600 Td (The text below the listing, wider than it.) Tj ET");
+    const struct {
+        std::string text;
+        std::vector<double> starts;
+    } cases[] = {
+        {"DISPLAY\n\"Hello.\"\nstop.", {72, 90, 72}},
+        {"display\n\"Hello.\"\nSTOP.", {72, 90, 72}},
+        {"DISPLAY\n\"Hello.\"\nstop.\nrun.", {72, 90, 90, 90}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto doc = EngineDocument::open(pdf);
+        const TextBlock block = blockStartingWith(blocksOf(*doc), "display");
+        ASSERT_EQ(block.lines.size(), 3u);
+        replaceParagraph(*doc, block, 0, {{c.text, 0}}, std::nullopt, doc->charactersByFont());
+        std::vector<TextObject> objects = EngineDocument::open(doc->data())->page(0)->textObjects();
+        std::erase_if(objects, [](const TextObject& o) { return o.origin().y < 650; });
+        std::ranges::sort(objects, [](const TextObject& a, const TextObject& b) { return a.origin().y > b.origin().y; });
+        std::vector<double> starts;
+        for (const TextObject& o : objects)
+            starts.push_back(std::round(o.origin().x));
+        EXPECT_EQ(starts, c.starts);
+    }
+}
+
 TEST(ParagraphReplacement, RotatedParagraphNeverWrapsAndKeepsItsDirection)
 {
     const auto pdf = test::makeOnePagePdf("BT /F1 12 Tf 0 1 -1 0 300 100 Tm (Rotated) Tj ET");
