@@ -3,7 +3,8 @@
 # (default: build/edit-corpus), then tells how to run the test on it:
 #   office/   LibreOffice exports of our own texts (office_documents.py): letters, reports with lists,
 #             tables and footnotes, two and three columns, justified hyphenated text in English and
-#             German, centred titles, text beside a picture
+#             German, centred titles, text beside a picture, Greek, Cyrillic and accented Latin,
+#             mixed styles with underlines and highlights, and the report with its page turned
 #   debian/   PDF manuals shipped in Debian packages (pdfTeX, DocBook and office-made)
 #   pdfium/   PDFium's own test files, when a PDFium tree with them is at hand (TOLVA_PDFIUM_TEST_FILES,
 #             or the build cache); files made to crash a parser are left out
@@ -46,6 +47,9 @@ python3 "$here/office_documents.py" "$work/office"
 # A profile of its own, so that a running LibreOffice of the user's is left alone.
 soffice -env:UserInstallation="file://$work/profile" --headless --convert-to pdf --outdir "$out/office" \
   "$work"/office/*.fodt >/dev/null 2>&1 || fail "LibreOffice could not convert the office documents."
+# A page turned a quarter (its /Rotate), as a scanner or a reader's "rotate" leaves it.
+qpdf --rotate=+90:1 "$out/office/report.pdf" "$out/office/report-turned.pdf" ||
+  fail "qpdf could not turn the report's page."
 
 say "copying the PDF manuals of Debian's packages"
 for p in "${packages[@]}"; do

@@ -2,7 +2,8 @@
 """Writes the office documents of the edit corpus as flat OpenDocument text files (.fodt).
 
 Letters, reports with lists, tables and footnotes, two- and three-column layouts, justified
-hyphenated text in English and German, centred titles and text beside a picture: the layouts that
+hyphenated text in English and German, centred titles, text beside a picture, Greek, Cyrillic and
+accented Latin text, and paragraphs of mixed fonts, sizes, colours, underlines and highlights: the layouts that
 office suites export and that paragraph editing has to read right. The texts are our own.
 
     office_documents.py FOLDER    writes FOLDER/*.fodt
@@ -60,6 +61,19 @@ GERMAN = [
     "Einzugsgebieten erheblich schwanken und Entnahmegenehmigungen einzeln überprüft werden sollten.",
 ]
 
+GREEK = ("Η ομάδα εργασίας ολοκλήρωσε την αξιολόγηση των προτάσεων για το νέο δίκτυο ύδρευσης. "
+         "Οι μηχανικοί προτείνουν σταδιακή αντικατάσταση των αγωγών, ξεκινώντας από τις βόρειες συνοικίες, "
+         "όπου οι διαρροές είναι συχνότερες και το κόστος συντήρησης υψηλότερο.")
+RUSSIAN = ("Рабочая группа завершила оценку предложений по новой системе водоснабжения. Инженеры "
+           "рекомендуют поэтапную замену трубопроводов, начиная с северных районов, где утечки случаются "
+           "чаще всего, а расходы на обслуживание особенно высоки.")
+FRENCH = ("Le groupe de travail a achevé l'évaluation des propositions relatives au nouveau réseau. Les "
+          "ingénieurs préconisent un remplacement progressif des conduites, à commencer par les quartiers "
+          "du nord, où les fuites sont plus fréquentes et où l'entretien coûte cher.")
+POLISH = ("Zespół roboczy zakończył ocenę propozycji dotyczących nowej sieci wodociągowej. Inżynierowie "
+          "zalecają stopniową wymianę rurociągów, zaczynając od północnych dzielnic, gdzie wycieki zdarzają "
+          "się najczęściej, a koszty utrzymania są wyjątkowo wysokie.")
+
 NS = (
     'xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" '
     'xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0" '
@@ -70,7 +84,7 @@ NS = (
     'xmlns:svg="urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0"'
 )
 
-FONTS = ["Liberation Serif", "Liberation Sans", "Carlito", "Caladea", "DejaVu Serif", "DejaVu Sans"]
+FONTS = ["Liberation Serif", "Liberation Sans", "Carlito", "Caladea", "DejaVu Serif", "DejaVu Sans", "DejaVu Sans Mono"]
 
 
 def document(body, font="Liberation Serif", size="11pt", language=("en", "US"), columns=1, margins="2cm"):
@@ -160,6 +174,15 @@ def document(body, font="Liberation Serif", size="11pt", language=("en", "US"), 
  <style:style style:name="Columns3" style:family="section">
   <style:section-properties><style:columns fo:column-count="3" fo:column-gap="0.5cm"/></style:section-properties>
  </style:style>
+ <style:style style:name="Red" style:family="text"><style:text-properties fo:color="#c00000"/></style:style>
+ <style:style style:name="Mono" style:family="text"><style:text-properties style:font-name="DejaVu Sans Mono" fo:font-size="10pt"/>
+ </style:style>
+ <style:style style:name="Big" style:family="text"><style:text-properties fo:font-size="14pt"/></style:style>
+ <style:style style:name="Under" style:family="text"><style:text-properties style:text-underline-style="solid"
+  style:text-underline-width="auto" style:text-underline-color="font-color"/></style:style>
+ <style:style style:name="Mark" style:family="text"><style:text-properties fo:background-color="#ffff00"/></style:style>
+ <style:style style:name="Blue" style:family="paragraph"><style:paragraph-properties fo:text-align="justify"/>
+  <style:text-properties fo:color="#1f3f9f" style:font-name="Liberation Sans"/></style:style>
  <style:style style:name="Box" style:family="graphic">
   <style:graphic-properties style:wrap="left" style:number-wrapped-paragraphs="no-limit" fo:margin-left="0.3cm"
    draw:fill="solid" draw:fill-color="#b4c7dc" style:vertical-pos="top" style:horizontal-pos="right"
@@ -290,6 +313,51 @@ def fixture():
     return document(body, font="Liberation Serif", size="11pt")
 
 
+def span(style, text):
+    return f'<text:span text:style-name="{style}">{t(text)}</text:span>'
+
+
+def multilingual():
+    """Greek, Cyrillic and accented Latin text, headings and a list."""
+    body = p(t("Προτάσεις · Предложения · Propositions"), "Title")
+    body += p(t("1. Ελληνικά"), "Heading") + p(t(GREEK))
+    body += p(t("2. Русский"), "Heading") + p(t(RUSSIAN))
+    body += p(t("3. Français et polski"), "Heading") + p(t(FRENCH)) + p(t(POLISH))
+    body += items(["Ζήτημα πρώτο: οι διαρροές.", "Вопрос второй: расходы.", "Troisième point : l'échéancier."],
+                  "Bullets")
+    return document(body, font="DejaVu Serif", size="10.5pt")
+
+
+def mixed_styles():
+    """One paragraph in bold, italic, monospace, red, a larger size, underlined and highlighted words;
+    a coloured paragraph, a table with currency and minus signs, text beside a picture, a numbered list."""
+    body = p(t("Mixed Styles in One Paragraph"), "Heading")
+    body += p(t("The utility ") + span("Bold", "completed the replacement") + t(" of its network, ") +
+              span("Italic", "two months ahead") + t(" of schedule; the ") + span("Mono", "pressure_control()") +
+              t(" routine and the ") + span("Red", "red warning lamps") + t(" were kept. ") +
+              span("Big", "Consumption fell") + t(" considerably, which the engineers attribute to the ") +
+              span("Under", "new pressure management") + t(" and to the ") + span("Mark", "information campaign") +
+              t(" that accompanied the works."))
+    body += p(t(ENGLISH[1]), "Blue")
+    body += table([["Quarter", "Revenue", "Change"], ["Q1 2024", "€ 1 240 000", "+3,1 %"],
+                   ["Q2 2024", "€ 1 318 500", "−0,4 %"], ["Q3 2024", "€ 1 402 250", "+6,4 %"]])
+    body += p(t(ENGLISH[2]))
+    box = ('<draw:rect draw:style-name="Box" text:anchor-type="paragraph" svg:x="0cm" svg:y="0cm" '
+           'svg:width="5cm" svg:height="3.75cm"/>')
+    body += p(box + t(ENGLISH[3]))
+    body += items([ENGLISH[4][:120], ENGLISH[5][:140]], "Numbers")
+    body += p(t(ENGLISH[6]))
+    return document(body, font="Liberation Serif", size="11pt")
+
+
+def two_columns_scripts():
+    """Two columns of English, Greek, Russian and French paragraphs."""
+    body = p(t("Two Columns With Greek and Cyrillic"), "Title")
+    section = "".join(p(t(x)) for x in [ENGLISH[0], GREEK, ENGLISH[1], RUSSIAN, ENGLISH[2], FRENCH])
+    body += f'<text:section text:style-name="Columns2" text:name="Two">{section}</text:section>'
+    return document(body, font="Liberation Sans", size="10pt")
+
+
 DOCUMENTS = {
     "letter": letter,
     "report": report,
@@ -298,6 +366,9 @@ DOCUMENTS = {
     "beside-picture": beside_picture,
     "titles": titles,
     "fixture": fixture,
+    "multilingual": multilingual,
+    "mixed-styles": mixed_styles,
+    "two-columns-scripts": two_columns_scripts,
 }
 
 
