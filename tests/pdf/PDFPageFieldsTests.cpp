@@ -216,6 +216,45 @@ TEST(PDFPageFields, APageSwappedForItsCopyFromBeforeRejoinsTheFieldItSharesWithA
     EXPECT_EQ(fieldsOf(*document).size(), 2u);
 }
 
+// The same for a field below another: "person.name" spans both pages, "person.age" is the first
+// page's alone, and each stays where it is in the tree, not beside it under "person_2".
+TEST(PDFPageFields, APageSwappedForItsCopyFromBeforeRejoinsAFieldBelowAnother)
+{
+    using test::ref;
+    test::PdfBuilder b;
+    const int catalog = b.reserve(), pages = b.reserve(), first = b.reserve(), second = b.reserve();
+    const int person = b.reserve(), name = b.reserve(), age = b.reserve(), w1 = b.reserve(), w2 = b.reserve();
+    const int font = b.add("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>");
+    b.set(catalog, "<< /Type /Catalog /Pages " + ref(pages) + " /AcroForm << /Fields [" + ref(person) +
+                       "] /DR << /Font << /Helv " + ref(font) + " >> >> /DA (/Helv 12 Tf 0 g) >> >>");
+    b.set(pages, "<< /Type /Pages /Kids [" + ref(first) + " " + ref(second) + "] /Count 2 >>");
+    b.set(person, "<< /T (person) /Kids [" + ref(name) + " " + ref(age) + "] >>");
+    b.set(name, "<< /FT /Tx /T (name) /V (Ada) /Parent " + ref(person) + " /Kids [" + ref(w1) + " " + ref(w2) + "] >>");
+    b.set(age, "<< /FT /Tx /T (age) /V (36) /Parent " + ref(person) +
+                   " /Type /Annot /Subtype /Widget /Rect [72 400 300 430] /P " + ref(first) + " >>");
+    for (const auto& [widget, page] : {std::pair{w1, first}, std::pair{w2, second}})
+        b.set(widget, "<< /Type /Annot /Subtype /Widget /Rect [72 500 300 530] /Parent " + ref(name) + " /P " +
+                          ref(page) + " >>");
+    b.set(first, "<< /Type /Page /Parent " + ref(pages) + " /MediaBox [0 0 612 792] /Annots [" + ref(w1) + " " +
+                     ref(age) + "] >>");
+    b.set(second, "<< /Type /Page /Parent " + ref(pages) + " /MediaBox [0 0 612 792] /Annots [" + ref(w2) + "] >>");
+    auto document = test::openDocument(b.build(catalog));
+    ASSERT_TRUE(document);
+
+    const auto old = document->page(0);
+    const auto before = old->copy();
+    ASSERT_TRUE(before);
+    for (const auto& [out, in] : {std::pair{old, before}, std::pair{before, old}}) {
+        ASSERT_TRUE(document->replacePage(out, in));
+        const auto bytes = document->data();
+        ASSERT_TRUE(bytes);
+        EXPECT_EQ(test::qpdfFieldWidgets(*bytes, "person.name"),
+                  (std::vector<std::pair<int, std::string>>{{1, "Ada"}, {2, "Ada"}}));
+        EXPECT_EQ(test::qpdfFieldWidgets(*bytes, "person.age"), (std::vector<std::pair<int, std::string>>{{1, "36"}}));
+        EXPECT_EQ(test::qpdfFormFields(*bytes).size(), 3u);
+    }
+}
+
 // A page that leaves a document takes its fields out of that document's bytes.
 TEST(PDFPageFields, APageMovedAwayLeavesNothingOfItsFieldsBehind)
 {
