@@ -1,7 +1,9 @@
 #include "pdf/PDFPageEditCycle.h"
 
+#include <fpdf_annot.h>
 #include <fpdf_edit.h>
 #include <fpdf_tolva_doc.h>
+#include <fpdf_tolva_redact.h>
 
 #include "engine/Redaction.h"
 #include "pdf/PDFDocument.h"
@@ -87,19 +89,25 @@ bool PDFPageEditCycle::putBack(const std::vector<std::shared_ptr<PDFPage>>& page
     return true;
 }
 
-std::optional<int> PDFPageEditCycle::putBackRedacted(PDFPage& page, std::span<const uint8_t> edited,
-                                                     const std::vector<Rect>& marks)
+std::optional<PDFPageEditCycle::Cleared> PDFPageEditCycle::putBackRedacted(PDFPage& page, std::span<const uint8_t> edited,
+                                                                           const std::vector<Rect>& marks)
 {
     EngineLock lock;
     if (!putBack(page, edited))
         return std::nullopt;
-    FPDF_PAGE handle = PDFiumAccess::handle(page);
-    const int removed = handle ? clearBesideContent(handle, marks) : 0;
+    Cleared cleared;
+    if (FPDF_PAGE handle = PDFiumAccess::handle(page)) {
+        const int annotationsBefore = FPDFPage_GetAnnotCount(handle);
+        // Taken here (clearBesideContent takes it too) to tell whether there was any.
+        cleared.besideContent = FPDFTolva_RemovePagePrivateData(handle);
+        cleared.annotations = clearBesideContent(handle, marks);
+        cleared.besideContent = cleared.besideContent || FPDFPage_GetAnnotCount(handle) != annotationsBefore;
+    }
     // Annotations and form fields may have gone: the page is drawn anew and the form read again.
     page.appearanceDidChange();
     if (const auto document = page.document())
         PDFiumAccess::fieldsDidChange(*document);
-    return removed;
+    return cleared;
 }
 
 std::optional<std::vector<uint8_t>> PDFPageEditCycle::apply(PDFPage& page, const Edit& edit)

@@ -43,13 +43,19 @@ bool putBack(PDFPage& page, std::span<const uint8_t> edited);
 // carried over, or when the pages are not all of one document.
 bool putBack(const std::vector<std::shared_ptr<PDFPage>>& pages, std::span<const uint8_t> edited);
 
+// What putBackRedacted took from the page beside its content.
+struct Cleared {
+    int annotations = 0;        // annotations removed, pop-ups not counted
+    bool besideContent = false;  // any annotation, the thumbnail or private data went
+};
+
 // putBack for a redaction of the page's upright copy under `marks` (page space): what lies around
 // the content and showed what the marks covered goes from the page too, as the engine took it off
 // the copy: every annotation that meets a mark, with its pop-up, its replies and its form field,
-// emptied, and the page's thumbnail and private data. The number of annotations removed; none, with
-// the page unchanged, when the content cannot be put back. What goes here is not in the bytes from
-// before: undo of a redaction brings back a copy of the whole page instead.
-std::optional<int> putBackRedacted(PDFPage& page, std::span<const uint8_t> edited, const std::vector<Rect>& marks);
+// emptied, and the page's thumbnail and private data. None, with the page unchanged, when the
+// content cannot be put back. What goes beside the content is not in the bytes from before: undo of
+// such a redaction brings back a copy of the whole page instead.
+std::optional<Cleared> putBackRedacted(PDFPage& page, std::span<const uint8_t> edited, const std::vector<Rect>& marks);
 
 // The edit a page goes through: the upright page's bytes in, the edited bytes out (none when there
 // is nothing to change). May throw; the page is then left as it was and the exception goes on.

@@ -96,16 +96,25 @@ void RedactionRun::redactPages(const RedactionModel::MarkTable& snapshot)
             addLeftover(error.errorDescription());
             continue;
         }
-        if (!kept || !PDFPageEditCycle::putBackRedacted(*page, redacted.bytes, marks)) {
+        const auto cleared = kept ? PDFPageEditCycle::putBackRedacted(*page, redacted.bytes, marks) : std::nullopt;
+        if (!cleared) {
             // The page stays as it was, and the report must not look clean.
             addLeftover(tr("A redacted page couldn't be read back."));
             continue;
         }
         // The page stays in its place, turned as it was, with the links, bookmarks and form fields
-        // that lead to it or live on it; undo swaps the copy from before in, redo this page again.
-        PageEdits(session_).recordRewrite(page, kApplyAction, [page, kept](DocumentSession& s) {
-            PageEdits(s).replacePage(page, kept, kApplyAction);
-        });
+        // that lead to it or live on it. When only what it draws changed, undo puts its content from
+        // before back into this very page, whose annotations stay the ones that earlier steps of the
+        // history change; else undo swaps the copy from before in. Redo brings the redacted page back.
+        if (cleared->besideContent) {
+            PageEdits(session_).recordRewrite(page, kApplyAction, [page, kept](DocumentSession& s) {
+                PageEdits(s).replacePage(page, kept, kApplyAction);
+            });
+        } else {
+            PageEdits(session_).recordRewrite(page, kApplyAction, [page, copy](DocumentSession& s) {
+                PageEdits(s).restorePageContent(page, copy, kApplyAction);
+            });
+        }
         rewritten_.push_back({page, marks});
 
         RedactionReport counts = redacted.report;

@@ -30,8 +30,9 @@ RedactedPage redactPage(std::span<const uint8_t> onePagePdf, const std::vector<R
 //  1. each marked page is copied alone and upright and handed to the page redactor; what it wrote
 //     is put back into the page (PDFPageEditCycle::putBackRedacted), which stays in its place with
 //     its rotation, links, bookmarks and the form fields of other pages, and loses the annotations
-//     under the marks and its private data; undo swaps in a copy of the page from before, redo
-//     brings the redacted page back ("Apply Redactions");
+//     under the marks and its private data; undo puts the content from before back into the page
+//     when nothing else of it went, else swaps in a copy of the page from before; redo brings the
+//     redacted page back ("Apply Redactions");
 //  2. on request the document details go (information entries and XMP metadata, "Remove Metadata",
 //     undone and redone with the rest);
 //  3. the whole document is read again: every redacted page is checked once more under its marks,

@@ -239,9 +239,10 @@ TEST(PDFPageEditCycle, ARedactedPageLosesTheAnnotationsUnderTheMarksAndKeepsTheR
     EXPECT_FALSE(PDFPageEditCycle::putBackRedacted(*page, std::vector<uint8_t>{'n', 'o'}, marks));
     EXPECT_EQ(page->annotations(), annotations);
 
-    const auto removed = PDFPageEditCycle::putBackRedacted(*page, *addLine(*upright), marks);
-    ASSERT_TRUE(removed);
-    EXPECT_EQ(*removed, 1);
+    const auto cleared = PDFPageEditCycle::putBackRedacted(*page, *addLine(*upright), marks);
+    ASSERT_TRUE(cleared);
+    EXPECT_EQ(cleared->annotations, 1);
+    EXPECT_TRUE(cleared->besideContent);
     EXPECT_TRUE(page->text()->string.contains(QLatin1String("Inserted words")));
     EXPECT_EQ(page->rotation(), 90);
     const auto kept = page->annotations();

@@ -6,10 +6,12 @@
 #include "engine/EngineError.h"
 #include "engine/ParagraphEdits.h"
 #include "engine/TextStyle.h"
+#include "pdf/PDFAnnotation.h"
 #include "pdf/PDFOutline.h"
 #include "pdf/PDFPage.h"
 #include "redaction/RedactionModel.h"
 #include "redaction/RedactionRun.h"
+#include "session/AnnotationEdits.h"
 #include "session/PageEdits.h"
 #include "session/SessionFixture.h"
 #include "support/EditChecks.h"
@@ -303,6 +305,46 @@ TEST(RedactionApply, AMarkedWidgetLeavesItsFieldOnTheOtherPageAndUndoBringsItBac
         EXPECT_EQ(test::qpdfFormFields(fixture.file->snapshot()).size(), 2u);
         fixture.undo.redo();
         EXPECT_EQ(test::qpdfFieldWidgets(fixture.file->snapshot(), "shared"), (Widgets{{2, "Ada"}}));
+    }
+}
+
+// A redaction that changes only what a page draws is undone in that very page: it stays the page,
+// with the annotations that earlier steps of the history added or changed, and undoing those steps
+// after it still undoes them (a swapped-in copy of the page would hold copies of them instead).
+TEST(RedactionApply, UndoOfMarksOverTextAloneKeepsThePageForTheStepsBeforeIt)
+{
+    SessionFixture fixture(secretDocument());
+    DocumentSession& session = fixture.session();
+    const auto page = session.pdf().page(1);
+    RedactionModel& model = session.controller<RedactionModel>();
+    markWord(model, session.pdf(), kSecret);
+    fixture.undo.closeEventGroup();
+    auto note = PDFAnnotation::create(Rect{400, 100, 20, 20}, QStringLiteral("Text"));
+    note->setContents(QStringLiteral("Check the figures"));
+    AnnotationEdits(session).addAnnotation(note, page);
+    fixture.undo.closeEventGroup();
+    AnnotationEdits(session).setText(note, QStringLiteral("Figures checked"));
+    fixture.undo.closeEventGroup();
+    model.apply(false);
+    fixture.undo.closeEventGroup();
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        fixture.undo.undo();  // the redaction
+        EXPECT_EQ(session.pdf().page(1), page);
+        EXPECT_TRUE(page->string().contains(QLatin1String(kSecret)));
+        EXPECT_EQ(page->annotations(), std::vector<std::shared_ptr<PDFAnnotation>>{note});
+        fixture.undo.undo();  // the new text of the note
+        EXPECT_EQ(note->contents(), QStringLiteral("Check the figures"));
+        fixture.undo.undo();  // the note
+        EXPECT_TRUE(page->annotations().empty());
+        EXPECT_EQ(test::qpdfFormFields(fixture.file->snapshot()).size(), 0u);
+        EXPECT_FALSE(fixture.file->snapshot().contains("Check the figures"));
+        while (fixture.undo.canRedo())
+            fixture.undo.redo();
+        EXPECT_EQ(session.pdf().page(1), page);
+        EXPECT_FALSE(page->string().contains(QLatin1String(kSecret)));
+        EXPECT_EQ(note->contents(), QStringLiteral("Figures checked"));
     }
 }
 
