@@ -135,6 +135,10 @@ bool PDFiumDocument::saveHolds(std::span<const uint8_t> bytes, int pageCount) co
         if (FPDFTolva_PageLoads(handle_, i) && !FPDFTolva_PageLoads(copy, i))
             holds = false;
     }
+    // And as Tolva opens it, with the repair: a tree whose /Count claims pages that its /Kids no
+    // longer list reads right above, but would come back shorter here.
+    if (holds)
+        holds = FPDFTolva_RepairPageTree(copy) == pageCount;
     FPDF_CloseDocument(copy);
     return holds;
 }

@@ -88,8 +88,9 @@ public:
     // The document saved with `flags`; none when PDFium fails.
     std::optional<std::vector<uint8_t>> save(SaveFlags flags) const;
     // The check every save makes before its bytes are handed out: `bytes`, a save of this document,
-    // open again with its password, hold `pageCount` pages, and every page of this document that
-    // PDFium can load loads there too.
+    // open again with its password, hold `pageCount` pages (read as any reader reads them, and read
+    // with our repair of the page tree), and every page of this document that PDFium can load loads
+    // there too.
     bool saveHolds(std::span<const uint8_t> bytes, int pageCount) const;
 
 private:

@@ -291,6 +291,37 @@ TEST(PDFSaveCheck, ACleanSaveKeepsWhatAPageInheritsFromAStrayParent)
     EXPECT_EQ(reread->page(0)->bounds(PDFPage::Box::media).size.height, 400);
 }
 
+// A damaged file lists a radio button's field in its page tree, so that the field's widgets count as
+// pages (which do not load), and the widgets name a page outside the tree: the clean-up of
+// references to such pages takes the widgets out of the field, and so out of the tree. The save
+// that reopens with fewer pages is caught and the whole document saved instead.
+TEST(PDFSaveCheck, ASaveKeepsPageTreeEntriesThatAreAlsoFieldWidgets)
+{
+    test::PdfBuilder b;
+    const int pages = b.reserve();
+    const int field = b.reserve();
+    const int content = b.addStream("", "BT /F1 24 Tf 30 300 Td (Alpha) Tj ET");
+    const int page = b.add("<< /Type /Page /Parent " + ref(pages) + " /MediaBox [0 0 300 400] /Contents " +
+                           ref(content) + " /Resources " + test::standardFontResources() + " >>");
+    const int stray = b.add("<< /Type /Page /MediaBox [0 0 100 100] >>");
+    std::string widgets;
+    for (const char* rect : {"[0 0 10 10]", "[20 0 30 10]"})
+        widgets += ref(b.add("<< /Type /Annot /Subtype /Widget /Parent " + ref(field) + " /P " + ref(stray) +
+                             " /Rect " + rect + " >>")) + " ";
+    b.set(field, "<< /FT /Btn /Ff 49152 /T (choice) /Parent " + ref(pages) + " /Kids [" + widgets + "] >>");
+    b.set(pages, "<< /Type /Pages /Kids [" + ref(page) + " " + ref(field) + "] /Count 3 >>");
+    const int catalog = b.add("<< /Type /Catalog /Pages " + ref(pages) + " /AcroForm << /Fields [" + ref(field) + "] >> >>");
+    const auto doc = PDFDocument::fromData(test::qbytes(b.build(catalog)));
+    ASSERT_TRUE(doc);
+    ASSERT_EQ(doc->pageCount(), 3);
+    const auto saved = doc->savedData();
+    ASSERT_TRUE(saved);
+    const auto reread = PDFDocument::fromData(saved->bytes);
+    ASSERT_TRUE(reread);
+    EXPECT_EQ(reread->pageCount(), 3);
+    EXPECT_EQ(reread->page(0)->string(), "Alpha");
+}
+
 TEST(PDFSaveCheck, BytesThatLosePagesFailTheCheck)
 {
     const QByteArray two = test::qbytes(test::makePdf({{""}, {""}}));
