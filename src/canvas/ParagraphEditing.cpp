@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -404,6 +405,11 @@ void ParagraphEditing::fill(QTextDocument& document, const TextBlock& block, con
             const TextStyle& style = block.styles[size_t(run.style)];
             format.setFont(editorFont(FontResolver::font(style, run.text), style.size, scale, dpi));
             format.setForeground(editorColor(style.color));
+            // A footnote mark or an exponent sits off the line as on the page (the offset is a
+            // share of the font's height; a page point is `scale` pixels of the editor).
+            const double height = QFontMetricsF(format.font()).height();
+            if (style.rise != 0 && height > 0)
+                format.setBaselineOffset(100.0 * style.rise * scale / height);
         }
         format.setProperty(kStyleProperty, run.style);
         if (cursor.position() == 0)

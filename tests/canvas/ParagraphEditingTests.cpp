@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QTest>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QThread>
 
@@ -94,6 +95,19 @@ TEST(ParagraphEditing, StyledRunsComeBackFromTheEditorAsTheyWentIn)
         ParagraphEditing::fill(document, block, c.in, 1.5, 96);
         EXPECT_EQ(ParagraphEditing::collectStyledRuns(document), c.out) << c.name;
     }
+    // A raised mark is shown raised, and comes back in its own style.
+    TextBlock marked = block;
+    marked.styles.push_back(TextStyle("Helvetica", "Helvetica", 7, RGBA::black(), 400, false, 0));
+    marked.styles.back().rise = 4;
+    const Runs withMark = {{"the end.", 0}, {"2", 3}};
+    QTextDocument document;
+    ParagraphEditing::fill(document, marked, withMark, 1.5, 96);
+    EXPECT_EQ(ParagraphEditing::collectStyledRuns(document), withMark);
+    QTextCursor atMark(&document);
+    atMark.setPosition(int(withMark[0].text.size()) + 1);
+    EXPECT_GT(atMark.charFormat().baselineOffset(), 0);
+    atMark.setPosition(1);
+    EXPECT_EQ(atMark.charFormat().baselineOffset(), 0);
     // Text without the style property (pasted from elsewhere) is in the paragraph's first style.
     QTextDocument plain;
     plain.setPlainText(QStringLiteral("pasted\nlines"));
