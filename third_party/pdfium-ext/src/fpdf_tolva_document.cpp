@@ -948,6 +948,10 @@ class StrayPageCutter {
       RetainPtr<CPDF_Dictionary> kid = kids->GetMutableDictAt(i);
       if (!kid)
         continue;
+      // A damaged file may list a field in its page tree, its widgets as pages: the tree keeps
+      // them, and its /Count with them.
+      if (tree_.count(kid->GetObjNum()) || structure_.count(kid->GetObjNum()))
+        continue;
       if (orphaned_.count(kid.Get())) {
         kids->RemoveAt(i);
         ++changes_;
