@@ -225,9 +225,9 @@ TEST(PDFSaveCheck, EveryPageADamagedTreeListsIsAPageOfItsOwn)
     }
 }
 
-// A page-tree root whose /Kids is no array lists no page, whatever its /Count says (before, the
-// count made pages that loaded as the root itself and could not be removed). The document opens
-// empty, and pages put into it are removed, moved and saved as in any other.
+// A page-tree root without a /Kids array lists no page, whatever its /Count says (before, the
+// count made pages that loaded as the root itself or not at all, and could not be removed). The
+// document opens empty, and pages put into it are removed, moved and saved as in any other.
 TEST(PDFSaveCheck, ARootWhoseKidsIsNoArrayListsNoPage)
 {
     const auto source = PDFDocument::fromData(test::qbytes(test::makePdf(
@@ -238,10 +238,11 @@ TEST(PDFSaveCheck, ARootWhoseKidsIsNoArrayListsNoPage)
         const char* name;
         std::string kids;
     } cases[] = {
-        {"a number", "3"},
-        {"a page dictionary", "<< /Type /Page /MediaBox [0 0 612 792] >>"},
-        {"a reference to a page", "PAGE"},
-        {"null", "null"},
+        {"a number", "/Kids 3"},
+        {"a page dictionary", "/Kids << /Type /Page /MediaBox [0 0 612 792] >>"},
+        {"a reference to a page", "/Kids PAGE"},
+        {"null", "/Kids null"},
+        {"none", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -250,7 +251,7 @@ TEST(PDFSaveCheck, ARootWhoseKidsIsNoArrayListsNoPage)
         const int content = b.addStream("", "BT /F1 24 Tf 72 700 Td (Stray) Tj ET");
         const int page = b.add("<< /Type /Page /Parent " + ref(pages) + " /MediaBox [0 0 612 792] /Contents " +
                                ref(content) + " /Resources " + test::standardFontResources() + " >>");
-        b.set(pages, "<< /Type /Pages /Count 4 /Kids " + (c.kids == "PAGE" ? ref(page) : c.kids) + " >>");
+        b.set(pages, "<< /Type /Pages /Count 4 " + (c.kids == "/Kids PAGE" ? "/Kids " + ref(page) : c.kids) + " >>");
         const auto doc = PDFDocument::fromData(test::qbytes(b.build(b.add("<< /Type /Catalog /Pages " +
                                                                           ref(pages) + " >>"))));
         ASSERT_TRUE(doc);
@@ -263,6 +264,30 @@ TEST(PDFSaveCheck, ARootWhoseKidsIsNoArrayListsNoPage)
         ASSERT_TRUE(saved);
         EXPECT_TRUE(saved->isClean);
         expectReadersFind(saved->bytes, "BA");
+    }
+}
+
+// A page-tree root typed /Page without a /Kids array is the document's one page, as PDFium's lookup
+// finds it, whatever its /Count says (before, a /Count of 4 made four pages of it, none of which
+// could be removed).
+TEST(PDFSaveCheck, ARootTypedPageWithoutKidsIsTheOnePage)
+{
+    for (const std::string kids : {"", "/Kids 3 "}) {
+        SCOPED_TRACE(kids);
+        test::PdfBuilder b;
+        const int content = b.addStream("", "BT /F1 24 Tf 72 700 Td (Root) Tj ET");
+        const int pages = b.add("<< /Type /Page /Count 4 " + kids + "/MediaBox [0 0 612 792] /Contents " +
+                                ref(content) + " /Resources " + test::standardFontResources() + " >>");
+        const auto doc = PDFDocument::fromData(test::qbytes(b.build(b.add("<< /Type /Catalog /Pages " +
+                                                                          ref(pages) + " >>"))));
+        ASSERT_TRUE(doc);
+        ASSERT_EQ(order(*doc), "R");
+        const auto saved = doc->savedData();
+        ASSERT_TRUE(saved);
+        EXPECT_TRUE(saved->isClean);
+        const auto reread = PDFDocument::fromData(saved->bytes);
+        ASSERT_TRUE(reread);
+        EXPECT_EQ(order(*reread), "R");
     }
 }
 
@@ -293,8 +318,9 @@ TEST(PDFSaveCheck, ACleanSaveKeepsWhatAPageInheritsFromAStrayParent)
 
 // A damaged file lists a radio button's field in its page tree, so that the field's widgets count as
 // pages (which do not load), and the widgets name a page outside the tree: the clean-up of
-// references to such pages takes the widgets out of the field, and so out of the tree. The save
-// that reopens with fewer pages is caught and the whole document saved instead.
+// references to such pages took the widgets out of the field, and so out of the tree. They stay,
+// and the save stays clean (a save that reopened with fewer pages would be caught and the whole
+// document saved instead, which could not prove removed content gone).
 TEST(PDFSaveCheck, ASaveKeepsPageTreeEntriesThatAreAlsoFieldWidgets)
 {
     test::PdfBuilder b;
@@ -316,6 +342,7 @@ TEST(PDFSaveCheck, ASaveKeepsPageTreeEntriesThatAreAlsoFieldWidgets)
     ASSERT_EQ(doc->pageCount(), 3);
     const auto saved = doc->savedData();
     ASSERT_TRUE(saved);
+    EXPECT_TRUE(saved->isClean);
     const auto reread = PDFDocument::fromData(saved->bytes);
     ASSERT_TRUE(reread);
     EXPECT_EQ(reread->pageCount(), 3);

@@ -181,16 +181,8 @@ Node Classify(CPDF_Dictionary* kid, bool* changed) {
 int RepairPageTree(CPDF_Document* doc, bool* changed) {
   RetainPtr<CPDF_Dictionary> root = doc->GetMutableRoot();
   RetainPtr<CPDF_Dictionary> pages = root ? root->GetMutableDictFor("Pages") : nullptr;
-  if (!pages || !pages->KeyExist("Kids"))
+  if (!pages)
     return -1;
-  // A root whose /Kids is no array lists no page, whatever its /Count claims (a root typed /Page
-  // is a page of its own to PDFium's lookup, and stays one).
-  if (!pages->GetArrayFor("Kids")) {
-    if (pages->GetNameFor("Type") == "Page")
-      return -1;
-    pages->SetNewFor<CPDF_Array>("Kids");
-    *changed = true;
-  }
   // PDFium's edits name a page's /Parent by the number of the node it goes into. Its lookups give
   // a node written into a /Kids array an object of its own, but not a root written into the
   // catalog: pages moved there would name no parent. Such a root becomes an object of its own; one
@@ -199,6 +191,22 @@ int RepairPageTree(CPDF_Document* doc, bool* changed) {
     if (root->GetDirectObjectFor("Pages")->IsStream())
       pages = ToDictionary(pages->Clone());
     root->SetNewFor<CPDF_Reference>("Pages", doc, doc->AddIndirectObject(pages));
+    *changed = true;
+  }
+  // A root without a /Kids array is, whatever its /Count claims, the document's one page when it
+  // is typed /Page (PDFium's lookup finds it and no other), and lists no page otherwise.
+  if (!pages->GetArrayFor("Kids")) {
+    if (pages->GetNameFor("Type") == "Page") {
+      if (pages->KeyExist("Kids") || pages->GetIntegerFor("Count") != 1) {
+        pages->RemoveFor("Kids");
+        pages->SetNewFor<CPDF_Number>("Count", 1);
+        *changed = true;
+      }
+      return 1;
+    }
+    if (!pages->KeyExist("Kids") && pages->GetIntegerFor("Count") <= 0)
+      return -1;
+    pages->SetNewFor<CPDF_Array>("Kids");
     *changed = true;
   }
   std::set<const CPDF_Dictionary*> path;
