@@ -716,6 +716,35 @@ TEST(PDFAnnotation, DrawingThePageLeavesTheAnnotationAsItWas)
     EXPECT_NE(pixels.at(150, 150), 0xFFFFFFu);
 }
 
+// PDFium makes the appearance of a squiggly annotation that has none as the page is first drawn: a
+// zigzag in steps of 2 points, which over a quad wider than a float can step by 2 never ended, taking
+// memory until the process died.
+TEST(PDFAnnotation, ASquigglyOverAVeryWideQuadIsDrawn)
+{
+    test::PdfBuilder b;
+    const int catalog = b.reserve();
+    const int pages = b.reserve();
+    const int page = b.reserve();
+    b.set(catalog, "<< /Type /Catalog /Pages " + ref(pages) + " >>");
+    b.set(pages, "<< /Type /Pages /Kids [" + ref(page) + "] /Count 1 >>");
+    b.set(page, "<< /Type /Page /Parent " + ref(pages) +
+                    " /MediaBox [0 0 200 200] /Annots [<< /Type /Annot /Subtype /Squiggly /Rect [10 10 190 20] "
+                    "/QuadPoints [10 20 99999999 20 10 10 99999999 10] /C [1 0 0] >>] >>");
+    auto doc = test::openDocument(b.build(catalog));
+    ASSERT_TRUE(doc);
+    const QImage image = doc->page(0)->thumbnail(QSize(200, 200));
+    ASSERT_EQ(image.size(), QSize(200, 200));
+    // The zigzag, squeezed into the annotation's rectangle, is a red line along the quad's foot.
+    int red = 0;
+    for (int y = 180; y < 195; ++y) {
+        for (int x = 20; x < 180; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            red += c.red() > c.green() + 60 && c.red() > c.blue() + 60;
+        }
+    }
+    EXPECT_GT(red, 100);
+}
+
 // --- Appearances as other readers show them ------------------------------------------------------
 
 // A page with a filled square and a filled circle as another tool writes them: border, interior
