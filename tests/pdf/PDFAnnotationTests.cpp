@@ -692,20 +692,27 @@ TEST(PDFAnnotation, ChangingABorderSharedWithAnotherAnnotationLeavesTheOtherAlon
     EXPECT_EQ(saved[1]->borderLineWidth(), 1);
 }
 
-TEST(PDFAnnotation, DrawingThePageLeavesTheAnnotationAsItWas)
+// One page of the size `mediaBox` with one annotation written into its /Annots as it stands, without
+// an appearance: PDFium makes that when the page is first drawn.
+std::vector<uint8_t> pageWithAnnotation(const std::string& mediaBox, const std::string& annotation)
 {
-    // PDFium draws missing appearances itself and grows an ink annotation's /Rect doing so; a page's
-    // annotations get our appearance before the page is first drawn.
     test::PdfBuilder b;
     const int catalog = b.reserve();
     const int pages = b.reserve();
     const int page = b.reserve();
     b.set(catalog, "<< /Type /Catalog /Pages " + ref(pages) + " >>");
     b.set(pages, "<< /Type /Pages /Kids [" + ref(page) + "] /Count 1 >>");
-    b.set(page, "<< /Type /Page /Parent " + ref(pages) +
-                    " /MediaBox [0 0 612 792] /Annots [<< /Type /Annot /Subtype /Ink /Rect [100 100 200 200] "
-                    "/InkList [[110 110 190 190]] /C [0 0 1] /BS << /W 3 >> >>] >>");
-    auto doc = test::openDocument(b.build(catalog));
+    b.set(page, "<< /Type /Page /Parent " + ref(pages) + " /MediaBox " + mediaBox + " /Annots [" + annotation + "] >>");
+    return b.build(catalog);
+}
+
+TEST(PDFAnnotation, DrawingThePageLeavesTheAnnotationAsItWas)
+{
+    // PDFium draws missing appearances itself and grows an ink annotation's /Rect doing so; a page's
+    // annotations get our appearance before the page is first drawn.
+    auto doc = test::openDocument(pageWithAnnotation("[0 0 612 792]",
+                                                     "<< /Type /Annot /Subtype /Ink /Rect [100 100 200 200] "
+                                                     "/InkList [[110 110 190 190]] /C [0 0 1] /BS << /W 3 >> >>"));
     ASSERT_TRUE(doc);
     doc->page(0)->thumbnail(QSize(300, 300));
     doc->page(0)->thumbnail(QSize(300, 300));
@@ -721,16 +728,9 @@ TEST(PDFAnnotation, DrawingThePageLeavesTheAnnotationAsItWas)
 // memory until the process died.
 TEST(PDFAnnotation, ASquigglyOverAVeryWideQuadIsDrawn)
 {
-    test::PdfBuilder b;
-    const int catalog = b.reserve();
-    const int pages = b.reserve();
-    const int page = b.reserve();
-    b.set(catalog, "<< /Type /Catalog /Pages " + ref(pages) + " >>");
-    b.set(pages, "<< /Type /Pages /Kids [" + ref(page) + "] /Count 1 >>");
-    b.set(page, "<< /Type /Page /Parent " + ref(pages) +
-                    " /MediaBox [0 0 200 200] /Annots [<< /Type /Annot /Subtype /Squiggly /Rect [10 10 190 20] "
-                    "/QuadPoints [10 20 99999999 20 10 10 99999999 10] /C [1 0 0] >>] >>");
-    auto doc = test::openDocument(b.build(catalog));
+    auto doc = test::openDocument(pageWithAnnotation("[0 0 200 200]",
+                                                     "<< /Type /Annot /Subtype /Squiggly /Rect [10 10 190 20] "
+                                                     "/QuadPoints [10 20 99999999 20 10 10 99999999 10] /C [1 0 0] >>"));
     ASSERT_TRUE(doc);
     const QImage image = doc->page(0)->thumbnail(QSize(200, 200));
     ASSERT_EQ(image.size(), QSize(200, 200));
