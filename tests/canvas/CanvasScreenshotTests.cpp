@@ -26,9 +26,12 @@
 #include "preferences/AppAppearance.h"
 #include "redaction/RedactionModel.h"
 #include "session/AnnotationEdits.h"
+#include "support/EventLoop.h"
 
 namespace tolva {
 namespace {
+
+using test::waitFor;
 
 // A page of a short report: a heading, paragraphs and a coloured chart block.
 std::shared_ptr<PDFDocument> reportPages()
@@ -52,19 +55,6 @@ std::shared_ptr<PDFDocument> reportPages()
     pages[0].content = text;
     pages[1].content = "BT /F1 11 Tf 72 700 Td (Appendix) Tj ET";
     return test::openDocument(test::makePdf(pages));
-}
-
-bool waitFor(const std::function<bool()>& done, int timeoutMs = 10000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < timeoutMs) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        if (done())
-            return true;
-        QThread::msleep(2);
-    }
-    return false;
 }
 
 class CanvasScreenshot : public testing::TestWithParam<bool> {};

@@ -10,9 +10,12 @@
 #include "pdf/PDFPageEditCycle.h"
 #include "support/EditChecks.h"
 #include "support/EditFixtures.h"
+#include "support/EventLoop.h"
 
 namespace tolva {
 namespace {
+
+using test::waitFor;
 
 using test::SessionFixture;
 
@@ -28,19 +31,6 @@ const TextBlock* startingWith(const std::vector<TextBlock>& blocks, const std::s
             return &block;
     ADD_FAILURE() << "no paragraph starts with " << start;
     return nullptr;
-}
-
-bool waitFor(const std::function<bool()>& done, int timeoutMs = 20000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(1);
-    }
-    return true;
 }
 
 // Where the page draws the first character of `text`, in page space.
@@ -219,7 +209,7 @@ TEST(TextEditController, GathersTheDocumentsLettersOffTheMainThreadOncePerRevisi
     // Asking does not wait: nothing is known yet, and the answer comes later.
     EXPECT_TRUE(controller.documentCoverage().empty());
     EXPECT_FALSE(controller.hasCurrentCoverage());
-    ASSERT_TRUE(waitFor([&] { return arrived == 1; }));
+    ASSERT_TRUE(waitFor([&] { return arrived == 1; }, 20000));
     ASSERT_TRUE(controller.hasCurrentCoverage());
     const auto& coverage = controller.documentCoverage();
     // Keyed as the paragraphs name their fonts.
@@ -239,7 +229,7 @@ TEST(TextEditController, GathersTheDocumentsLettersOffTheMainThreadOncePerRevisi
     EXPECT_FALSE(controller.documentCoverage().empty());
     controller.documentCoverage();
     EXPECT_EQ(controller.coverageReadings(), 2);
-    ASSERT_TRUE(waitFor([&] { return arrived == 2; }));
+    ASSERT_TRUE(waitFor([&] { return arrived == 2; }, 20000));
     EXPECT_TRUE(controller.hasCurrentCoverage());
     // Only the page that changed was read again, and its new letters are known.
     EXPECT_EQ(controller.coveragePagesRead(), 4);

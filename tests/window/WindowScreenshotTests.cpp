@@ -20,6 +20,7 @@
 #include "canvas/ToolHint.h"
 #include "pdf/view/ViewTesting.h"
 #include "preferences/AppAppearance.h"
+#include "support/EventLoop.h"
 #include "window/DocumentToolbar.h"
 #include "window/ModePicker.h"
 #include "window/PageIndicator.h"
@@ -29,18 +30,7 @@
 namespace tolva {
 namespace {
 
-bool waitFor(const std::function<bool()>& done, int timeoutMs = 10000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < timeoutMs) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        if (done())
-            return true;
-        QThread::msleep(2);
-    }
-    return false;
-}
+using test::waitFor;
 
 void wait(int ms)
 {

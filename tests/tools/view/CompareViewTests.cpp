@@ -18,6 +18,7 @@
 #include "pdf/view/ViewTesting.h"
 #include "preferences/AppAppearance.h"
 #include "session/SessionFixture.h"
+#include "support/EventLoop.h"
 #include "support/PageFixtures.h"
 #include "support/WidgetApplication.h"
 #include "tools/view/CompareChangeList.h"
@@ -27,22 +28,11 @@
 namespace tolva {
 namespace {
 
+using test::waitFor;
+
 using Kind = CompareModel::Change::Kind;
 using Word = CompareModel::Word;
 using test::textDocument;
-
-bool waitFor(const std::function<bool()>& done, int timeoutMs = 20000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < timeoutMs) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        if (done())
-            return true;
-        QThread::msleep(2);
-    }
-    return false;
-}
 
 CompareModel::Change changeOn(std::optional<int> oldPage, std::optional<int> newPage)
 {
@@ -278,7 +268,7 @@ TEST(StartComparison, PutsTheComparisonIntoTheSessionOrSaysWhyNot)
     };
     const auto runToEnd = [&](const QString& path, CompareJob::Options options = {}) {
         QPointer<CompareJob> job = compareWithFile(session, path, &window, std::move(options));
-        EXPECT_TRUE(waitFor([&] { return !job; }));
+        EXPECT_TRUE(waitFor([&] { return !job; }, 20000));
     };
 
     runToEnd(write("Revised.pdf", textDocument({{"one 2 three"}})->data().value()));
