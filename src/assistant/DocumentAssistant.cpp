@@ -1,16 +1,15 @@
 #include "assistant/DocumentAssistant.h"
 
 #include <algorithm>
-#include <limits>
 
 #include <unicode/locid.h>
-#include <unicode/regex.h>
 
 #include <QStringList>
 #include <QTimer>
 
 #include "assistant/AssistantPrompts.h"
 #include "assistant/Characters.h"
+#include "assistant/Citations.h"
 #include "assistant/DocumentSummary.h"
 #include "assistant/LocalModelClient.h"
 #include "pdf/PDFDocument.h"
@@ -46,39 +45,6 @@ namespace {
 QString ellipsisIfLonger(const QString& passage, const QString& quote)
 {
     return quote.size() < passage.size() ? QStringLiteral("…") : QString();
-}
-
-// ICU, not Qt: citations are matched with ICU's regular expressions over the UTF-16 text.
-const icu::RegexPattern* citationPattern()
-{
-    static const std::unique_ptr<icu::RegexPattern> pattern = [] {
-        UParseError parseError;
-        UErrorCode status = U_ZERO_ERROR;
-        std::unique_ptr<icu::RegexPattern> compiled(icu::RegexPattern::compile(
-            icu::UnicodeString(u"\\[p(?:p)?\\.\\s*(\\d+)(?:\\s*[-–,]\\s*(\\d+))?\\]"), 0, parseError, status));
-        if (U_FAILURE(status))
-            compiled.reset();
-        return compiled;
-    }();
-    return pattern.get();
-}
-
-// A decimal integer of ASCII digits that fits a signed 64-bit integer.
-std::optional<qint64> readDecimal(const icu::UnicodeString& digits)
-{
-    if (digits.isEmpty())
-        return std::nullopt;
-    qint64 value = 0;
-    for (int32_t i = 0; i < digits.length(); ++i) {
-        const char16_t c = digits.charAt(i);
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-        const int digit = c - u'0';
-        if (value > (std::numeric_limits<qint64>::max() - digit) / 10)
-            return std::nullopt;
-        value = value * 10 + digit;
-    }
-    return value;
 }
 
 }  // namespace
@@ -222,8 +188,10 @@ void DocumentAssistant::endStream(const std::shared_ptr<Job>& job, const QUuid& 
     job->releaseRequest();
     // After Stop every end counts as cancelled: the answer keeps what had arrived.
     const bool isCancelled = job->isCancelled || (error && error->kind == LanguageModelError::Kind::cancelled);
-    if (error && !isCancelled)
-        setText(answerID, errorMessage(*error));
+    if (error && !isCancelled) {
+        if (const Message* answer = find(answerID))
+            setText(answerID, withError(answer->text, *error));
+    }
     if (Message* answer = find(answerID); answer && answer->isStreaming) {
         answer->isStreaming = false;
         emit messageChanged(answerID);
@@ -340,21 +308,12 @@ void DocumentAssistant::checkAvailability()
 
 std::vector<qint64> DocumentAssistant::citedPages(const QString& answer)
 {
-    std::vector<qint64> pages;
-    const icu::RegexPattern* pattern = citationPattern();
-    if (!pattern)
-        return pages;
-    const icu::UnicodeString text(reinterpret_cast<const char16_t*>(answer.utf16()), int32_t(answer.size()));
-    UErrorCode status = U_ZERO_ERROR;
-    const std::unique_ptr<icu::RegexMatcher> matcher(pattern->matcher(text, status));
-    if (U_FAILURE(status))
-        return pages;
-    while (matcher->find(status) && U_SUCCESS(status)) {
-        const std::optional<qint64> page = readDecimal(matcher->group(1, status));
-        if (page && std::find(pages.begin(), pages.end(), *page) == pages.end())
-            pages.push_back(*page);
-    }
-    return pages;
+    return citations::citedPages(answer);
+}
+
+std::vector<qint64> DocumentAssistant::citedPagesInDocument(const QString& answer) const
+{
+    return citations::citedPages(answer, session_.pdf().pageCount());
 }
 
 QString DocumentAssistant::errorMessage(const LanguageModelError& error)
@@ -364,11 +323,23 @@ QString DocumentAssistant::errorMessage(const LanguageModelError& error)
         return tr("That was too much text for the on-device model. Try a narrower question.");
     case LanguageModelError::Kind::guardrailViolation:
         return tr("The on-device model declined to answer this.");
+    case LanguageModelError::Kind::answerCutOff:
+        return tr("The answer was cut off here: it reached the most the model can write at once.");
+    case LanguageModelError::Kind::onlyReasoning:
+        return tr("The model thought about this but wrote no answer. Try again, or ask a narrower question.");
     case LanguageModelError::Kind::cancelled:
     case LanguageModelError::Kind::other:
         break;
     }
     return tr("Couldn't get an answer: %1").arg(error.description);
+}
+
+QString DocumentAssistant::withError(const QString& answer, const LanguageModelError& error)
+{
+    const QString message = errorMessage(error);
+    if (characters::trimmedSpacesAndNewlines(answer).isEmpty())
+        return message;
+    return answer + QStringLiteral("\n\n") + message;
 }
 
 void DocumentAssistant::append(Message message)

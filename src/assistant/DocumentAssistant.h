@@ -72,8 +72,14 @@ public:
 
     // The cited page numbers of an answer ("[p. 4]", "[pp. 2–3]"), each once, in order of first appearance.
     static std::vector<qint64> citedPages(const QString& answer);
+    // Those of the pages this document has, for the answer's page chips; a citation of any other
+    // page stays text (citations::withPageLinks makes the links).
+    std::vector<qint64> citedPagesInDocument(const QString& answer) const;
     // The message shown for a failed request.
     static QString errorMessage(const LanguageModelError& error);
+    // The text of an answer that failed after `answer` had arrived: what came stays (a reader may
+    // want the half they have), and the error follows in a paragraph of its own.
+    static QString withError(const QString& answer, const LanguageModelError& error);
     // The name of the locale's language in that language ("Deutsch" for German).
     static QString languageName(const QLocale& locale);
 

@@ -2,8 +2,9 @@
 
 // What the assistant asks of a language model: whether it can be used (and if not, why), a streamed
 // answer of growing snapshots, a one-shot answer, and cancelling either. Every request is a fresh
-// conversation of two messages, the instructions and the prompt, with the model's default options;
-// no request sees an earlier question or answer.
+// conversation of two messages, the instructions and the prompt, with the model's default options
+// except for the answer's length, which may fill the context window; no request sees an earlier
+// question or answer.
 
 #include <memory>
 #include <optional>
@@ -20,6 +21,8 @@ struct LanguageModelError {
         cancelled,                  // the request was cancelled; never shown
         exceededContextWindowSize,  // instructions and prompt do not fit the model's context window
         guardrailViolation,         // the model declined to answer
+        answerCutOff,               // the answer reached the most the model may write; what came stays
+        onlyReasoning,              // the model thought but never wrote an answer
         other,                      // anything else, told by `description`
     };
     Kind kind = Kind::other;

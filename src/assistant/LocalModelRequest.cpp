@@ -47,6 +47,11 @@ int LocalModelRequest::estimatedTokens(const QString& text)
     return int((text.toUtf8().size() + 2) / 3);
 }
 
+int LocalModelRequest::answerRoom(int contextWindow, int promptTokens)
+{
+    return std::max(1, contextWindow - promptTokens - templateOverhead);
+}
+
 void LocalModelRequest::cancel()
 {
     if (isDone_)
@@ -111,6 +116,7 @@ void LocalModelRequest::checkTokenCount(int tokens)
     const int reserve = std::min(answerReserve, window / 4);
     if (tokens + templateOverhead + reserve > window)
         return fail(LanguageModelError{LanguageModelError::Kind::exceededContextWindowSize, {}});
+    answerTokens_ = answerRoom(window, tokens);
     send();
 }
 
@@ -122,7 +128,8 @@ void LocalModelRequest::send()
     QUrl url = server_->endpoint.base;
     url.setPath(url.path() + dialect::chatPath(kind));
     reply_ = client_->http().postJson(
-        url, dialect::chatBody(kind, server_->model, instructions_, prompt_, server_->contextWindow), idleTimeoutMs);
+        url, dialect::chatBody(kind, server_->model, instructions_, prompt_, server_->contextWindow, answerTokens_),
+        idleTimeoutMs);
     if (!reply_)
         return fail(otherError(tr("Ask only uses a language model server on this computer.")));
     connect(reply_, &QNetworkReply::readyRead, this, &LocalModelRequest::readAvailable);
@@ -190,9 +197,8 @@ void LocalModelRequest::take(const QByteArray& data)
             return;
     }
     if (chunk.finishReason) {
-        // No limit of answer tokens is set, so an answer cut for length ran out of context window.
         if (*chunk.finishReason == u"length")
-            return fail(LanguageModelError{LanguageModelError::Kind::exceededContextWindowSize, {}});
+            return endForLength();
         if (*chunk.finishReason == u"content_filter")
             return fail(LanguageModelError{LanguageModelError::Kind::guardrailViolation, {}});
         complete();
@@ -210,20 +216,46 @@ void LocalModelRequest::showSnapshot()
     emit snapshot(shown_);
 }
 
-void LocalModelRequest::complete()
+bool LocalModelRequest::showFinalText()
 {
-    if (isDone_)
-        return;
     const QString text = withoutReasoning(raw_, true);
     if (isStreamed_ && text != shown_) {
         shown_ = text;
         emit snapshot(shown_);
-        if (isDone_)
-            return;
     }
+    return !isDone_;
+}
+
+bool LocalModelRequest::isOnlyReasoning() const
+{
+    return withoutReasoning(raw_, true).isEmpty() && !raw_.trimmed().isEmpty();
+}
+
+void LocalModelRequest::complete()
+{
+    if (isDone_)
+        return;
+    if (isOnlyReasoning())
+        return fail(LanguageModelError{LanguageModelError::Kind::onlyReasoning, {}});
+    if (!showFinalText())
+        return;
     isDone_ = true;
     dropReply();
-    emit completed(text);
+    emit completed(withoutReasoning(raw_, true));
+}
+
+void LocalModelRequest::endForLength()
+{
+    // The prompt was checked to leave room and the answer may fill it: a finish for length with
+    // nothing written means the server's window was smaller than it said, otherwise the answer
+    // itself ran out of room.
+    if (raw_.trimmed().isEmpty())
+        return fail(LanguageModelError{LanguageModelError::Kind::exceededContextWindowSize, {}});
+    if (isOnlyReasoning())
+        return fail(LanguageModelError{LanguageModelError::Kind::onlyReasoning, {}});
+    if (!showFinalText())
+        return;
+    fail(LanguageModelError{LanguageModelError::Kind::answerCutOff, {}});
 }
 
 void LocalModelRequest::fail(LanguageModelError error)

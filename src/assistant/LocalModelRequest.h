@@ -37,6 +37,8 @@ public:
 
     // A rough token count for servers that cannot count: generous, so that a prompt that passes fits.
     static int estimatedTokens(const QString& text);
+    // The answer tokens asked for: all the room that a prompt of `promptTokens` leaves in the window.
+    static int answerRoom(int contextWindow, int promptTokens);
 
 private:
     void begin();
@@ -48,6 +50,13 @@ private:
     void take(const QByteArray& data);
     void showSnapshot();
     void complete();
+    // The server stopped the answer for its length.
+    void endForLength();
+    // Reports the whole answer without its thinking as the last snapshot; false when that ended the
+    // request (the listener cancelled it).
+    bool showFinalText();
+    // The model wrote only thinking: nothing remains once it is taken out.
+    bool isOnlyReasoning() const;
     void fail(LanguageModelError error);
     void failHttp(int status, const QByteArray& body);
     void failNetwork(int networkError);
@@ -60,6 +69,7 @@ private:
     bool isStreamed_;
     bool isDone_ = false;
     std::optional<ModelServer> server_;
+    int answerTokens_ = 0;
     QNetworkReply* reply_ = nullptr;
     int status_ = 0;
     QByteArray errorBody_;

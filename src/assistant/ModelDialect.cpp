@@ -12,7 +12,7 @@ QString chatPath(ModelServerKind kind)
 }
 
 QByteArray chatBody(ModelServerKind kind, const QString& model, const QString& instructions, const QString& prompt,
-                    int contextSize)
+                    int contextSize, int answerTokens)
 {
     const QJsonArray messages{
         QJsonObject{{"role", "system"}, {"content", instructions}},
@@ -20,7 +20,9 @@ QByteArray chatBody(ModelServerKind kind, const QString& model, const QString& i
     };
     QJsonObject body{{"model", model}, {"messages", messages}, {"stream", true}};
     if (kind == ModelServerKind::ollama)
-        body.insert("options", QJsonObject{{"num_ctx", contextSize}});
+        body.insert("options", QJsonObject{{"num_ctx", contextSize}, {"num_predict", answerTokens}});
+    else
+        body.insert("max_tokens", answerTokens);
     return QJsonDocument(body).toJson(QJsonDocument::Compact);
 }
 

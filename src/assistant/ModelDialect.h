@@ -19,10 +19,12 @@
 namespace tolva::dialect {
 
 QString chatPath(ModelServerKind kind);
-// A fresh conversation of the instructions and the prompt with the model's default options; for
-// Ollama with the context window `contextSize` (its own default is smaller and cuts prompts silently).
+// A fresh conversation of the instructions and the prompt with the model's default options but for
+// the answer's length: up to `answerTokens` tokens, the room the prompt leaves in the context window
+// (servers cap answers far shorter by default: a summary would end at its first note). For Ollama
+// also the context window `contextSize` (its own default is smaller and cuts prompts silently).
 QByteArray chatBody(ModelServerKind kind, const QString& model, const QString& instructions, const QString& prompt,
-                    int contextSize);
+                    int contextSize, int answerTokens);
 
 struct Chunk {
     QString content;                      // text to append (may be empty)

@@ -2,6 +2,7 @@
 
 #include "AssistantTestSupport.h"
 #include "assistant/AssistantPrompts.h"
+#include "assistant/Citations.h"
 #include "assistant/DocumentAssistant.h"
 #include "assistant/DocumentSummary.h"
 #include "pdf/PDFDocument.h"
@@ -179,7 +180,7 @@ TEST_F(DocumentAssistantTest, StreamsSnapshotsAndStopKeepsThePartialAnswer)
     EXPECT_EQ(assistant->messages(), before);
 }
 
-TEST_F(DocumentAssistantTest, FailedAnswersShowTheirErrorText)
+TEST_F(DocumentAssistantTest, FailedAnswersKeepWhatCameAndShowTheirErrorBelow)
 {
     struct Case {
         LanguageModelError error;
@@ -190,16 +191,27 @@ TEST_F(DocumentAssistantTest, FailedAnswersShowTheirErrorText)
         {{LanguageModelError::Kind::guardrailViolation, {}}, "The on-device model declined to answer this."},
         {{LanguageModelError::Kind::other, "No language model server answers at http://127.0.0.1:8080 any more."},
          "Couldn't get an answer: No language model server answers at http://127.0.0.1:8080 any more."},
+        {{LanguageModelError::Kind::answerCutOff, {}},
+         "The answer was cut off here: it reached the most the model can write at once."},
+        {{LanguageModelError::Kind::onlyReasoning, {}},
+         "The model thought about this but wrote no answer. Try again, or ask a narrower question."},
     };
     auto assistant = makeAssistant(documentWithPages({{"Text."}}));
-    for (size_t i = 0; i < std::size(cases); ++i) {
-        ASSERT_TRUE(assistant->ask("Question?"));
-        request(i)->sendSnapshot("Partial");
-        request(i)->fail(cases[i].error);
-        const Message& answer = assistant->messages().back();
-        EXPECT_EQ(answer.text, cases[i].text);
-        EXPECT_FALSE(answer.isStreaming);
-        EXPECT_FALSE(assistant->isBusy());
+    size_t next = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        EXPECT_EQ(DocumentAssistant::errorMessage(c.error), c.text);
+        // Without text the error stands alone; after some, it follows in a paragraph of its own.
+        for (const QString& partial : {QString(), QStringLiteral(" \n"), QStringLiteral("The fee is due")}) {
+            ASSERT_TRUE(assistant->ask("Question?"));
+            if (!partial.isEmpty())
+                request(next)->sendSnapshot(partial);
+            request(next++)->fail(c.error);
+            const Message& answer = assistant->messages().back();
+            EXPECT_EQ(answer.text, partial.trimmed().isEmpty() ? c.text : partial + "\n\n" + c.text);
+            EXPECT_FALSE(answer.isStreaming);
+            EXPECT_FALSE(assistant->isBusy());
+        }
     }
 }
 
@@ -401,6 +413,33 @@ TEST(DocumentAssistantCitations, ReadsOneNumberPerCitation)
         SCOPED_TRACE(c.text.toStdString());
         EXPECT_EQ(DocumentAssistant::citedPages(c.text), c.pages);
     }
+}
+
+TEST(DocumentAssistantCitations, CitationsOfPagesTheDocumentLacksStayText)
+{
+    struct Case {
+        QString line;
+        QString linked;             // in a document of 36 pages
+        std::vector<qint64> chips;  // the pages with a chip, in order of first appearance
+    } cases[] = {
+        {"Due in May [p. 4].", "Due in May [p. 4](tolva-page://4).", {4}},
+        {"Both agree [pp. 7-9].", "Both agree [p. 7-9](tolva-page://7).", {7}},
+        {"See[p.36] and [p. 37].", "See [p. 36](tolva-page://36) and [p. 37].", {36}},
+        {"Not there [p. 99], nor [p. 0], nor [pp. 40–41].", "Not there [p. 99], nor [p. 0], nor [pp. 40–41].", {}},
+        {"[p. 99999999999999999999] [p. 2, 5, 9]", "[p. 99999999999999999999] [p. 2, 5, 9](tolva-page://2)", {}},
+        {"[P. 4] and [4] are no citations.", "[P. 4] and [4] are no citations.", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line.toStdString());
+        EXPECT_EQ(citations::withPageLinks(c.line, 36), c.linked);
+        EXPECT_EQ(citations::citedPages(c.line, 36), c.chips);
+    }
+}
+
+TEST_F(DocumentAssistantTest, AnAnswersChipsAreThePagesTheDocumentHas)
+{
+    auto assistant = makeAssistant(documentWithPages({{"One."}, {"Two."}}));
+    EXPECT_EQ(assistant->citedPagesInDocument("See [p. 2], [p. 99] and [p. 1]."), (std::vector<qint64>{2, 1}));
 }
 
 }  // namespace

@@ -230,6 +230,12 @@ void FakeModelServer::endHeld()
         endChunks(held_);
 }
 
+void FakeModelServer::dropHeld()
+{
+    if (held_)
+        held_->abort();
+}
+
 QByteArray openAIEvent(const QByteArray& content)
 {
     return R"(data: {"choices":[{"index":0,"delta":{"content":)" + jsonString(content) +

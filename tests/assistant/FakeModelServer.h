@@ -53,6 +53,10 @@ public:
     // For a response that holds its connection open: one more chunk; the end of the answer.
     void sendHeld(const QByteArray& piece);
     void endHeld();
+    // The server dies while it holds the answer open: the connection breaks off mid-answer.
+    void dropHeld();
+    // Whether an answer has sent its pieces and waits to be held on.
+    bool isHolding() const { return held_; }
 
     std::vector<Request> requests;
     int pauseMs = 40;

@@ -230,8 +230,13 @@ TEST_F(LocalModelClientTest, StreamsServerSentEventsSplitAcrossReads)
     EXPECT_EQ(messages[0].toObject().value("role").toString(), "system");
     EXPECT_EQ(messages[0].toObject().value("content").toString(), "You help someone read a PDF.");
     EXPECT_EQ(messages[1].toObject().value("role").toString(), "user");
-    // Default options: nothing but the model, the messages and streaming.
-    EXPECT_EQ(body.keys(), (QStringList{"messages", "model", "stream"}));
+    // Default options but for the answer's length, which may take all the room the prompt leaves:
+    // servers cap answers far shorter by default.
+    EXPECT_EQ(body.keys(), (QStringList{"max_tokens", "messages", "model", "stream"}));
+    const QString sent = messages[0].toObject().value("content").toString() + "\n\n" +
+                         messages[1].toObject().value("content").toString();
+    const int promptTokens = int(sent.toUtf8().size() / 4);  // the fake tokenizer's count
+    EXPECT_EQ(body.value("max_tokens").toInt(), 8192 - promptTokens - LocalModelRequest::templateOverhead);
     EXPECT_FALSE(chats[0].headers.count("authorization"));
     EXPECT_EQ(server->requestsTo("/tokenize").size(), 1u);
 }
@@ -254,7 +259,13 @@ TEST_F(LocalModelClientTest, StreamsOllamaLinesSplitAcrossReadsWithItsContextWin
     const std::vector<FakeModelServer::Request> chats = server->requestsTo("/api/chat");
     ASSERT_EQ(chats.size(), 1u);
     EXPECT_EQ(chats[0].json().value("model").toString(), "llama3.2:latest");
-    EXPECT_EQ(chats[0].json().value("options").toObject().value("num_ctx").toInt(), 16384);
+    const QJsonObject options = chats[0].json().value("options").toObject();
+    EXPECT_EQ(options.value("num_ctx").toInt(), 16384);
+    // Ollama cannot count: the generous estimate leaves the answer a little less than the real room.
+    const QString sent = "You help someone read a PDF.\n\nExcerpts:\n[p. 1] Text.\n\nQuestion: What?";
+    EXPECT_EQ(options.value("num_predict").toInt(),
+              LocalModelRequest::answerRoom(16384, LocalModelRequest::estimatedTokens(sent)));
+    EXPECT_GT(options.value("num_predict").toInt(), 16000);
     EXPECT_EQ(chats[0].json().value("messages").toArray().size(), 2);
 }
 
@@ -270,11 +281,9 @@ TEST_F(LocalModelClientTest, ReportsAnOverfullContextWindowAsTooMuchText)
                        R"(increasing it","type":"exceed_context_size_error","n_prompt_tokens":9000,"n_ctx":8192}})"});
     EXPECT_TRUE(hasError(ask(), LanguageModelError::Kind::exceededContextWindowSize));
 
-    llama->on("POST", "/v1/chat/completions",
-              Response{200, "text/event-stream", {}, {openAIEvent("The answer was cut"), openAIFinish("length")}});
-    const Outcome cut = ask();
-    EXPECT_TRUE(hasError(cut, LanguageModelError::Kind::exceededContextWindowSize));
-    EXPECT_EQ(cut.snapshots, std::vector<QString>{"The answer was cut"});
+    // A finish for length before a word: the server's window was smaller than it said.
+    llama->on("POST", "/v1/chat/completions", Response{200, "text/event-stream", {}, {openAIFinish("length")}});
+    EXPECT_TRUE(hasError(ask(), LanguageModelError::Kind::exceededContextWindowSize));
 
     llama->on("POST", "/v1/chat/completions",
               Response{200, "text/event-stream", {}, {openAIEvent("No."), openAIFinish("content_filter")}});
@@ -289,14 +298,72 @@ TEST_F(LocalModelClientTest, ReportsAnOverfullContextWindowAsTooMuchText)
     EXPECT_EQ(small->requestsTo("/tokenize").size(), 1u);
 
     settings_.address = ollama->address();
-    ollama->on("POST", "/api/chat",
-               Response{200, "application/x-ndjson", {}, {ollamaLine("Cut"), ollamaDone("length")}});
-    EXPECT_TRUE(hasError(ask(), LanguageModelError::Kind::exceededContextWindowSize));
     // Ollama cannot count: a generous estimate stands in, and Ollama is never asked to cut a prompt.
     settings_.contextSize = 1024;
     EXPECT_TRUE(hasError(ask(QString(3000, u'x')), LanguageModelError::Kind::exceededContextWindowSize));
-    EXPECT_EQ(ollama->requestsTo("/api/chat").size(), 1u);
+    EXPECT_TRUE(ollama->requestsTo("/api/chat").empty());
     EXPECT_GT(LocalModelRequest::estimatedTokens(QString(3000, u'x')), 3000 / 4);
+}
+
+TEST_F(LocalModelClientTest, AnAnswerCutForLengthKeepsWhatCameAndSaysItWasCut)
+{
+    auto* llama = FakeModelServer::llamaServer(8192, client_.get());
+    auto* ollama = FakeModelServer::ollama({"qwen3:8b"}, client_.get());
+    struct Case {
+        FakeModelServer* server;
+        QByteArray path;
+        std::vector<QByteArray> pieces;
+        LanguageModelError::Kind kind;
+        QString shown;  // the last snapshot
+    } cases[] = {
+        {llama,
+         "/v1/chat/completions",
+         {openAIEvent("The summary: the fee"), openAIEvent(" is due in"), openAIFinish("length")},
+         LanguageModelError::Kind::answerCutOff,
+         "The summary: the fee is due in"},
+        {ollama,
+         "/api/chat",
+         {ollamaLine("<think>Hmm.</think>\n\nFirst,"), ollamaLine(" the fee"), ollamaDone("length")},
+         LanguageModelError::Kind::answerCutOff,
+         "First, the fee"},
+        // Cut while still thinking: no answer was written at all.
+        {ollama,
+         "/api/chat",
+         {ollamaLine("<think>The user asks"), ollamaLine(" about fees"), ollamaDone("length")},
+         LanguageModelError::Kind::onlyReasoning,
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pieces.front().toStdString());
+        settings_.address = c.server->address();
+        const QByteArray type = c.server == llama ? "text/event-stream" : "application/x-ndjson";
+        c.server->on("POST", c.path, Response{200, type, {}, c.pieces});
+        const Outcome outcome = ask();
+        EXPECT_TRUE(hasError(outcome, c.kind));
+        EXPECT_EQ(outcome.snapshots.empty() ? QString() : outcome.snapshots.back(), c.shown);
+    }
+}
+
+TEST_F(LocalModelClientTest, AnAnswerOfOnlyThinkingSaysSo)
+{
+    auto* server = FakeModelServer::ollama({"qwen3:8b"}, client_.get());
+    settings_.address = server->address();
+    // The closing tag never comes; or the chat template opened the block and nothing follows its end.
+    for (const std::vector<QByteArray>& pieces :
+         {std::vector<QByteArray>{ollamaLine("<think>The user asks"), ollamaLine(" about fees."), ollamaDone()},
+          std::vector<QByteArray>{ollamaLine("The user asks about fees.\n"), ollamaLine("</think>\n\n  "),
+                                  ollamaDone()}}) {
+        server->on("POST", "/api/chat", Response{200, "application/x-ndjson", {}, pieces});
+        const Outcome outcome = ask();
+        EXPECT_TRUE(hasError(outcome, LanguageModelError::Kind::onlyReasoning));
+        EXPECT_FALSE(outcome.completed);
+        // Thinking that the template opened looks like an answer until its end arrives.
+        EXPECT_TRUE(outcome.snapshots.empty() || outcome.snapshots.back().isEmpty());
+    }
+    // An answer that follows its thinking completes as before.
+    server->on("POST", "/api/chat",
+               Response{200, "application/x-ndjson", {}, {ollamaLine("<think>x</think>Yes."), ollamaDone()}});
+    EXPECT_EQ(ask().completed, QString("Yes."));
 }
 
 TEST_F(LocalModelClientTest, FailedRequestsSayWhatHappened)
@@ -422,6 +489,24 @@ TEST_F(LocalModelClientTest, TheAssistantStreamsFromALocalServerAndStopsCleanly)
     EXPECT_EQ(assistant.messages()[3].text, "In May [p. 1].");
     EXPECT_EQ(DocumentAssistant::citedPages(assistant.messages()[3].text), std::vector<qint64>{1});
     EXPECT_FALSE(assistant.unavailableMessage());
+}
+
+TEST_F(LocalModelClientTest, AServerThatDiesMidAnswerLeavesTheStreamedTextAndItsError)
+{
+    auto* server = FakeModelServer::llamaServer(8192, client_.get());
+    server->on("POST", "/v1/chat/completions",
+               Response{200, "text/event-stream", {}, {openAIEvent("The fee"), openAIEvent(" is due")}, true});
+    settings_.address = server->address();
+    TestSession test(documentWithPages({{"The fee is due in May."}}));
+    DocumentAssistant assistant(*test.session, *client_);
+    ASSERT_TRUE(assistant.ask("When is the fee due?"));
+    ASSERT_TRUE(waitUntil([&] { return assistant.messages()[1].text == "The fee is due"; }));
+    ASSERT_TRUE(waitUntil([&] { return server->isHolding(); }));
+    server->dropHeld();
+    ASSERT_TRUE(waitUntil([&] { return !assistant.isBusy(); }));
+    const QString text = assistant.messages()[1].text;
+    EXPECT_TRUE(text.startsWith("The fee is due\n\nCouldn't get an answer: The language model server "));
+    EXPECT_FALSE(assistant.messages()[1].isStreaming);
 }
 
 }  // namespace
