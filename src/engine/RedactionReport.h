@@ -3,6 +3,12 @@
 // What applying redaction marks did, counted per kind of content, and what it could not remove.
 // The session and the whole-file operation sum the reports of their pages; a report is clean when
 // nothing was left behind, whatever the counts.
+//
+// Both lists hold finished sentences for the user, one per place, in the order they were met:
+// `cleaned` the places beside the pages that held a removed word and were cleaned ("Removed from
+// the bookmark “Letters to”", "Removed the attached file “contacts.csv”"), `leftovers` what is
+// still there ("“jane@example.com” on page 2", "“Jane Doe” in the attached file “notes.txt”") or
+// failed. A leftover names whole words or a place, never a piece of a word.
 
 #include <string>
 #include <vector>
@@ -18,10 +24,11 @@ struct RedactionReport {
     int pathsRemoved = 0;           // path and shading objects removed
     int annotationsRemoved = 0;     // annotations removed
     std::vector<std::string> leftovers;  // one message per thing that was not removed
+    std::vector<std::string> cleaned;    // one message per place beside the pages that was cleaned
 
     bool isClean() const { return leftovers.empty(); }
 
-    // The counts summed; this report's leftovers followed by the other's.
+    // The counts summed; this report's leftovers (and places cleaned) followed by the other's.
     RedactionReport adding(const RedactionReport& other) const
     {
         RedactionReport sum = *this;
@@ -33,6 +40,7 @@ struct RedactionReport {
         sum.pathsRemoved += other.pathsRemoved;
         sum.annotationsRemoved += other.annotationsRemoved;
         sum.leftovers.insert(sum.leftovers.end(), other.leftovers.begin(), other.leftovers.end());
+        sum.cleaned.insert(sum.cleaned.end(), other.cleaned.begin(), other.cleaned.end());
         return sum;
     }
 

@@ -112,11 +112,12 @@ TEST(GlyphCoverage, TheCentreOrMoreThanFortyPercentUnderOneMark)
 
 TEST(RedactionReport, AddingSumsTheCountsAndKeepsTheLeftoversInOrder)
 {
-    RedactionReport first{1, 2, 3, 4, 5, 6, 7, {"a", "b"}};
-    RedactionReport second{10, 20, 30, 40, 50, 60, 70, {"c"}};
-    EXPECT_EQ(first.adding(second), (RedactionReport{11, 22, 33, 44, 55, 66, 77, {"a", "b", "c"}}));
+    RedactionReport first{1, 2, 3, 4, 5, 6, 7, {"a", "b"}, {"x"}};
+    RedactionReport second{10, 20, 30, 40, 50, 60, 70, {"c"}, {"y"}};
+    EXPECT_EQ(first.adding(second), (RedactionReport{11, 22, 33, 44, 55, 66, 77, {"a", "b", "c"}, {"x", "y"}}));
     EXPECT_FALSE(first.isClean());
-    EXPECT_TRUE((RedactionReport{9, 9, 9, 9, 9, 9, 9, {}}).isClean());
+    // Places cleaned are no leftovers.
+    EXPECT_TRUE((RedactionReport{9, 9, 9, 9, 9, 9, 9, {}, {"x"}}).isClean());
     EXPECT_EQ(RedactionReport().adding(RedactionReport()), RedactionReport());
 }
 
