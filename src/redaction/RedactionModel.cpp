@@ -120,14 +120,14 @@ void RedactionModel::mark(const PDFSelection& selection)
     std::vector<std::pair<std::shared_ptr<PDFPage>, std::vector<Rect>>> byPage;
     for (const PDFSelection& line : selection.selectionsByLine()) {
         for (const auto& page : line.pages()) {
-            const Rect rect = RedactionPattern::markingRect(line.bounds(*page));
-            if (rect.isNull())
+            const std::vector<Rect> rects = RedactionPattern::markingRects(line, *page);
+            if (rects.empty())
                 continue;
             auto it = std::find_if(byPage.begin(), byPage.end(), [&](const auto& p) { return p.first == page; });
             if (it == byPage.end())
-                byPage.emplace_back(page, std::vector<Rect>{rect});
+                byPage.emplace_back(page, rects);
             else
-                it->second.push_back(rect);
+                it->second.insert(it->second.end(), rects.begin(), rects.end());
         }
     }
     for (const auto& [page, rects] : byPage)

@@ -70,7 +70,8 @@ public:
     // entry. Undo adds back those that were there ("Unmark"). Nothing at all when none was.
     void removeMark(const std::vector<Rect>& rects, const std::shared_ptr<PDFPage>& page);
     // Marks each line of the selection on each of its pages: the line's bounds grown by half a point
-    // left and right and a point at the top and bottom. One addMarks (and undo step) per page.
+    // left and right and a point at the top and bottom (a slanted line: each of its characters'
+    // boxes, RedactionPattern::markingRects). One addMarks (and undo step) per page.
     void mark(const PDFSelection& selection);
     // Removes every mark at once; undo brings them all back ("Unmark"). Nothing for no marks.
     void clearAll();

@@ -1,13 +1,16 @@
 #include "redaction/RedactionPattern.h"
 
+#include <algorithm>
 #include <memory>
 
 #include <unicode/regex.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
+#include "pdf/FoldedText.h"
 #include "pdf/PDFDocument.h"
 #include "pdf/PDFPage.h"
+#include "pdf/PDFReadingText.h"
 
 namespace tolva {
 namespace {
@@ -51,6 +54,65 @@ std::vector<CompiledPattern> compile(const std::set<RedactionPattern>& patterns)
     return compiled;
 }
 
+// Every non-overlapping match of a pattern over a text, in text order, as UTF-16 (start, length); a
+// card number only when it passes the Luhn check.
+std::vector<std::pair<int, int>> matchesOf(const CompiledPattern& c, const QString& text)
+{
+    std::vector<std::pair<int, int>> matches;
+    const icu::UnicodeString view = unicodeView(text);
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::RegexMatcher> matcher(c.regex->matcher(view, status));
+    if (U_FAILURE(status) || !matcher)
+        return matches;
+    while (matcher->find(status) && U_SUCCESS(status)) {
+        const int32_t start = matcher->start(status);
+        const int32_t end = matcher->end(status);
+        if (U_FAILURE(status))
+            break;
+        if (c.pattern == RedactionPattern::card &&
+            !RedactionPattern::passesLuhnCheck(QStringView(text).mid(start, end - start)))
+            continue;
+        matches.emplace_back(start, end - start);
+    }
+    return matches;
+}
+
+// A page with its two readings.
+struct PageReadings {
+    std::shared_ptr<PDFPage> page;
+    std::shared_ptr<const PDFPage::Text> text;
+    PDFReadingText reading;
+};
+
+// The characters of a page that matches of one search took in the page text already.
+using Coverage = std::vector<bool>;
+
+void addPageTextMatch(const PageReadings& p, int location, int length, Coverage& covered,
+                      std::vector<RedactionPattern::Match>& found)
+{
+    const auto characters = p.text->characters(location, length);
+    if (!characters)
+        return;
+    const auto [first, count] = *characters;
+    for (int c = first; c < first + count && c < int(covered.size()); ++c)
+        covered[size_t(c)] = true;
+    found.push_back({PDFSelection(p.page, first, count), p.text->string.mid(location, length)});
+}
+
+// A match of the reading along the baselines, unless the page text's matches cover it.
+void addReadingMatch(const PageReadings& p, int location, int length, const Coverage& covered,
+                     std::vector<RedactionPattern::Match>& found)
+{
+    const std::vector<int> characters = p.reading.characters(location, length);
+    const bool isNew = std::any_of(characters.begin(), characters.end(),
+                                   [&](int c) { return c < 0 || c >= int(covered.size()) || !covered[size_t(c)]; });
+    if (!isNew)
+        return;
+    PDFSelection selection = p.reading.selection(p.page, location, length);
+    if (!selection.isEmpty())
+        found.push_back({std::move(selection), p.reading.string().mid(location, length)});
+}
+
 }  // namespace
 
 const char16_t* RedactionPattern::expression() const
@@ -89,50 +151,95 @@ bool RedactionPattern::passesLuhnCheck(QStringView text)
     return sum % 10 == 0;
 }
 
-std::vector<PDFSelection> RedactionPattern::find(const QString& phrase, const std::set<RedactionPattern>& patterns,
-                                                 const PDFDocument& document)
+std::vector<RedactionPattern::Match> RedactionPattern::findMatches(const QString& phrase,
+                                                                   const std::set<RedactionPattern>& patterns,
+                                                                   const PDFDocument& document)
 {
-    std::vector<PDFSelection> found;
-    const QString trimmed = phrase.trimmed();
-    if (!trimmed.isEmpty())
-        found = document.find(trimmed,
-                              PDFDocument::FindOptions{.caseInsensitive = true, .diacriticInsensitive = false});
-
+    const FoldedText query = FoldedText::fold(phrase.trimmed(), true, false);
     const std::vector<CompiledPattern> compiled = compile(patterns);
-    if (compiled.empty())
+    std::vector<Match> found;
+    if (query.text.isEmpty() && compiled.empty())
         return found;
+
+    std::vector<PageReadings> pages;
     const int pageCount = document.pageCount();
     for (int index = 0; index < pageCount; ++index) {
-        const std::shared_ptr<PDFPage> page = document.page(index);
+        std::shared_ptr<PDFPage> page = document.page(index);
         if (!page)
             continue;
-        const std::shared_ptr<const PDFPage::Text> text = page->text();
+        std::shared_ptr<const PDFPage::Text> text = page->text();
         if (!text || text->string.isEmpty())
             continue;
-        const icu::UnicodeString view = unicodeView(text->string);
+        PDFReadingText reading = PDFReadingText::of(*page);
+        pages.push_back({std::move(page), std::move(text), std::move(reading)});
+    }
+
+    // The phrase's selections come first, page by page.
+    if (!query.text.isEmpty()) {
+        for (const PageReadings& p : pages) {
+            Coverage covered(p.text->characterCount());
+            for (const auto& [location, length] : FoldedText::fold(p.text->string, true, false).find(query))
+                addPageTextMatch(p, location, length, covered, found);
+            for (const auto& [location, length] : FoldedText::fold(p.reading.string(), true, false).find(query))
+                addReadingMatch(p, location, length, covered, found);
+        }
+    }
+    for (const PageReadings& p : pages) {
         for (const CompiledPattern& c : compiled) {
-            UErrorCode status = U_ZERO_ERROR;
-            std::unique_ptr<icu::RegexMatcher> matcher(c.regex->matcher(view, status));
-            if (U_FAILURE(status) || !matcher)
-                continue;
-            while (matcher->find(status) && U_SUCCESS(status)) {
-                const int32_t start = matcher->start(status);
-                const int32_t end = matcher->end(status);
-                if (U_FAILURE(status))
-                    break;
-                if (c.pattern == card && !passesLuhnCheck(QStringView(text->string).mid(start, end - start)))
-                    continue;
-                if (std::optional<PDFSelection> selection = page->selection(start, end - start))
-                    found.push_back(std::move(*selection));
-            }
+            Coverage covered(p.text->characterCount());
+            for (const auto& [start, length] : matchesOf(c, p.text->string))
+                addPageTextMatch(p, start, length, covered, found);
+            for (const auto& [start, length] : matchesOf(c, p.reading.string()))
+                addReadingMatch(p, start, length, covered, found);
         }
     }
     return found;
 }
 
+std::vector<PDFSelection> RedactionPattern::find(const QString& phrase, const std::set<RedactionPattern>& patterns,
+                                                 const PDFDocument& document)
+{
+    std::vector<PDFSelection> selections;
+    for (Match& match : findMatches(phrase, patterns, document))
+        selections.push_back(std::move(match.selection));
+    return selections;
+}
+
 Rect RedactionPattern::markingRect(const Rect& lineBounds)
 {
     return lineBounds.insetBy(-0.5, -1);
+}
+
+std::vector<Rect> RedactionPattern::markingRects(const PDFSelection& line, const PDFPage& page)
+{
+    const Rect bounds = line.bounds(page);
+    if (bounds.isNull())
+        return {};
+    std::vector<int> characters;
+    double widest = 0, tallest = 0;
+    for (const PDFSelection::Range& range : line.ranges()) {
+        if (range.page.get() != &page)
+            continue;
+        for (int c = range.firstCharacter; c < range.firstCharacter + range.characterCount; ++c) {
+            const Rect box = page.characterBounds(c);
+            if (box.isNull())
+                continue;
+            characters.push_back(c);
+            widest = std::max(widest, box.width());
+            tallest = std::max(tallest, box.height());
+        }
+    }
+    // A row across the page, or a column down it (a line turned a quarter), is one rectangle.
+    constexpr double kRowSlack = 1.5;
+    if (bounds.height() <= kRowSlack * tallest || bounds.width() <= kRowSlack * widest || characters.empty())
+        return {markingRect(bounds)};
+    // A slanted line: the upright box around a slanted letter's advance reaches far over its
+    // neighbours, the box around its ink much less; that box covers the letter whole.
+    std::vector<Rect> rects;
+    for (const Rect& box : PDFReadingText::inkBoxes(page, characters))
+        if (!box.isNull() && !box.isEmpty())
+            rects.push_back(box);
+    return rects;
 }
 
 std::map<int, std::vector<Rect>> RedactionPattern::rectsByPage(const std::vector<PDFSelection>& selections,
@@ -145,10 +252,9 @@ std::map<int, std::vector<Rect>> RedactionPattern::rectsByPage(const std::vector
                 const int index = document.indexOf(page);
                 if (index == PDFDocument::notFound)
                     continue;
-                const Rect rect = markingRect(line.bounds(*page));
                 // A line of characters without boxes marks nothing; the engine is not asked to
                 // clear a rectangle that is nowhere.
-                if (!rect.isNull())
+                for (const Rect& rect : markingRects(line, *page))
                     rects[index].push_back(rect);
             }
         }

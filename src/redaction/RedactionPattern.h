@@ -21,6 +21,7 @@
 namespace tolva {
 
 class PDFDocument;
+class PDFPage;
 
 // One kind of personal data. Declared in the order in which Find & Mark lists them; a case's text
 // value is its name, and sets of patterns are ordinary sets of it.
@@ -39,12 +40,24 @@ public:
     // of 10.
     static bool passesLuhnCheck(QStringView text);
 
+    // One thing found: where it stands, and its text as it reads on the page.
+    struct Match {
+        PDFSelection selection;
+        QString text;
+    };
+
     // Every occurrence of the phrase (trimmed of white space and line breaks; not searched when
-    // nothing is left), case-insensitively but not ignoring accents, in document order; then, page by
-    // page and pattern by pattern, every match of the chosen patterns (a card number only when it
-    // passes the Luhn check). Nothing is merged: the phrase and a pattern, or two patterns, may give
-    // overlapping selections. Every selection lies on a page of `document`; an empty list means
-    // nothing was found.
+    // nothing is left), case-insensitively but not ignoring accents, a run of white space matching
+    // any run, in document order; then, page by page and pattern by pattern, every match of the
+    // chosen patterns (a card number only when it passes the Luhn check). Each page is searched
+    // twice: in its page text, and read along the baseline of each of its lines (PDFReadingText),
+    // so that a line set at any angle, or glyph by glyph, is found as it reads; what the second
+    // reading finds is added when the first did not cover it already. Nothing else is merged: the
+    // phrase and a pattern, or two patterns, may give overlapping selections. Every selection lies
+    // on a page of `document`; an empty list means nothing was found.
+    static std::vector<Match> findMatches(const QString& phrase, const std::set<RedactionPattern>& patterns,
+                                          const PDFDocument& document);
+    // The selections of findMatches.
     static std::vector<PDFSelection> find(const QString& phrase, const std::set<RedactionPattern>& patterns,
                                           const PDFDocument& document);
 
@@ -52,6 +65,11 @@ public:
     // to the left and right and by 1 pt at the top and bottom, in page space. The null rectangle for
     // a line without bounds.
     static Rect markingRect(const Rect& lineBounds);
+    // The rectangles that mark one line of a selection (selectionsByLine) on a page: the marking
+    // rectangle of its bounds when its characters stand in a row across or down the page, else (a
+    // slanted line) the box around each character's ink, so that the marks cover no more than the
+    // line. None for a line without bounds.
+    static std::vector<Rect> markingRects(const PDFSelection& line, const PDFPage& page);
 
     // The marking rectangles of every line of every selection, by 0-based page index, in the order of
     // the selections and their lines; pages that `document` does not hold give none, and so do lines

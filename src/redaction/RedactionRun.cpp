@@ -12,6 +12,7 @@
 #include "pdf/PDFDocument.h"
 #include "pdf/PDFPage.h"
 #include "pdf/PDFPageEditCycle.h"
+#include "pdf/PDFReadingText.h"
 #include "redaction/RedactionTraces.h"
 #include "session/DocumentSession.h"
 #include "session/PageEdits.h"
@@ -32,6 +33,11 @@ std::span<const uint8_t> bytesOf(const QByteArray& bytes)
     return {reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size())};
 }
 
+QByteArray qbytes(std::span<const uint8_t> bytes)
+{
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+}
+
 void restoreDetails(DocumentSession& session, const PDFDocument::Details& kept)
 {
     session.pdf().restoreDetails(kept);
@@ -45,12 +51,24 @@ RedactedPage redactPage(std::span<const uint8_t> onePagePdf, const std::vector<R
     RedactedPage result;
     {
         const auto document = EngineDocument::open(onePagePdf);
-        result.markedText = textUnder(*document, 0, marks);
+        if (const auto before = PDFDocument::fromData(qbytes(onePagePdf)); before && before->page(0)) {
+            const PDFReadingText reading = PDFReadingText::of(*before->page(0));
+            for (const Rect& mark : marks) {
+                const std::string text = reading.textCovered({mark}).simplified().toStdString();
+                if (!text.empty() &&
+                    std::find(result.markedText.begin(), result.markedText.end(), text) == result.markedText.end())
+                    result.markedText.push_back(text);
+            }
+        }
         result.report = applyRedactions(*document, 0, marks, RGBA::black());
         result.bytes = document->data(EngineDocument::SaveMode::full);
     }
-    const auto saved = EngineDocument::open(result.bytes);
-    result.stillUnder = textUnder(*saved, 0, marks);
+    // The saved bytes open in the engine, as the verification reads them, or the page fails.
+    EngineDocument::open(result.bytes);
+    if (const auto saved = PDFDocument::fromData(qbytes(result.bytes)); saved && saved->page(0)) {
+        for (const QString& word : PDFReadingText::of(*saved->page(0)).wordsCovered(marks))
+            result.stillUnder.push_back(word.toStdString());
+    }
     return result;
 }
 
@@ -123,8 +141,9 @@ void RedactionRun::redactPages(const RedactionModel::MarkTable& snapshot)
         // What the engine could not remove (a grouped object, an image) is said once.
         for (const std::string& leftover : redacted.report.leftovers)
             addNewLeftover(leftover);
-        for (const std::string& text : redacted.stillUnder)
-            addLeftover(text);
+        const int index = pdf.indexOf(page);
+        for (const std::string& word : redacted.stillUnder)
+            addNewLeftover(RedactionTraces::onPage(QString::fromStdString(word), index).toStdString());
         for (const std::string& text : redacted.markedText)
             if (std::find(markedText_.begin(), markedText_.end(), text) == markedText_.end())
                 markedText_.push_back(text);
@@ -135,12 +154,15 @@ void RedactionRun::verifyDocument()
 {
     const std::optional<QByteArray> bytes = session_.pdf().data();
     std::shared_ptr<EngineDocument> document;
+    std::shared_ptr<PDFDocument> reread;
     try {
-        if (bytes && !bytes->isEmpty())
+        if (bytes && !bytes->isEmpty()) {
             document = EngineDocument::open(bytesOf(*bytes));
+            reread = PDFDocument::fromData(*bytes);
+        }
     } catch (const EngineError&) {
     }
-    if (!document) {
+    if (!document || !reread) {
         addLeftover(tr("The document couldn't be re-read for verification."));
         return;
     }
@@ -149,14 +171,13 @@ void RedactionRun::verifyDocument()
         const int index = pdf.indexOf(r.page);
         if (index == PDFDocument::notFound)
             continue;
-        std::vector<std::string> found;
-        try {
-            found = textUnder(*document, index, r.marks);
-        } catch (const EngineError&) {
-            found = {"(page " + std::to_string(index + 1) + " unreadable)"};
+        const std::shared_ptr<PDFPage> page = reread->page(index);
+        if (!page) {
+            addNewLeftover("(page " + std::to_string(index + 1) + " unreadable)");
+            continue;
         }
-        for (const std::string& text : found)
-            addNewLeftover(text);
+        for (const QString& word : PDFReadingText::of(*page).wordsCovered(r.marks))
+            addNewLeftover(RedactionTraces::onPage(word, index).toStdString());
     }
     QStringList words;
     for (const std::string& text : markedText_)

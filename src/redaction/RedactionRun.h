@@ -17,13 +17,14 @@ class DocumentSession;
 struct RedactedPage {
     std::vector<uint8_t> bytes;            // the rewritten one-page PDF, saved in full
     RedactionReport report;                // what the engine removed, and what it could not
-    std::vector<std::string> stillUnder;   // text still under the marks, read back from `bytes`
-    std::vector<std::string> markedText;   // what was under the marks before, to look for elsewhere
+    std::vector<std::string> stillUnder;   // whole words the marks still cover a part of, read back from `bytes`
+    std::vector<std::string> markedText;   // what each mark covered before, to look for elsewhere
 };
 
-// The engine's part of one page (the model's PageRedactor by default): opens the one-page PDF, reads what the marks cover, removes it and
-// paints each mark black, saves in full, opens the saved bytes again and reads what is still under
-// the marks. Throws EngineError.
+// The engine's part of one page (the model's PageRedactor by default): opens the one-page PDF, reads
+// what the marks cover (along each line's baseline, PDFReadingText), removes it and paints each mark
+// black, saves in full, opens the saved bytes again and reads the words the marks still cover.
+// Throws EngineError.
 RedactedPage redactPage(std::span<const uint8_t> onePagePdf, const std::vector<Rect>& marks);
 
 // Applying the marks of a window's document, page by page, as one run:

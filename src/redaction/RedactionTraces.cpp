@@ -67,6 +67,11 @@ QStringList find(const std::vector<DocumentText>& texts, const QStringList& word
     return found;
 }
 
+QString onPage(const QString& word, int pageIndex)
+{
+    return tr("\u201C%1\u201D on page %2").arg(word.simplified()).arg(pageIndex + 1);
+}
+
 QStringList find(EngineDocument& document, const QStringList& words)
 {
     return find(textsBesidePages(document), words);

@@ -30,5 +30,9 @@ QStringList find(const std::vector<DocumentText>& texts, const QStringList& word
 // The same over the texts of a document read from its saved bytes. Holds the engine lock meanwhile.
 QStringList find(EngineDocument& document, const QStringList& words);
 
+// The leftover that names a word still on a page: "“jane@example.com” on page 2" (`pageIndex` is
+// 0-based).
+QString onPage(const QString& word, int pageIndex);
+
 }  // namespace RedactionTraces
 }  // namespace tolva

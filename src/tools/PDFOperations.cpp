@@ -13,6 +13,7 @@
 #include "pdf/PDFDocument.h"
 #include "pdf/PDFPage.h"
 #include "pdf/PDFPageEditCycle.h"
+#include "pdf/PDFReadingText.h"
 #include "redaction/RedactionTraces.h"
 #include "tools/OCRService.h"
 #include "tools/TextRecognizer.h"
@@ -144,9 +145,15 @@ QString Failure::errorDescription() const
         return QCoreApplication::translate(
                    "PDFOperations", "\u201C%1\u201D isn't a page range Tolva understands. Try something like 1-3, 5.")
             .arg(detail_);
-    case Kind::notVerified:
+    case Kind::notVerified: {
+        QString shown = remained_.mid(0, 3).join(QStringLiteral(", "));
+        // How many more there are, so that three lines never pass for all of them.
+        if (remained_.size() > 3)
+            shown = QCoreApplication::translate("PDFOperations", "%1 and %n more", nullptr, int(remained_.size() - 3))
+                        .arg(shown);
         return QCoreApplication::translate("PDFOperations", "Redaction couldn't be verified; text remained: %1")
-            .arg(remained_.mid(0, 3).join(QStringLiteral(", ")));
+            .arg(shown);
+    }
     case Kind::empty:
         return QCoreApplication::translate("PDFOperations", "There were no pages to work with.");
     case Kind::locked:
@@ -283,21 +290,24 @@ QByteArray makeSearchable(const File& file, TextRecognizer& recognizer, const Se
 Redacted redact(const File& file, const QString& phrase, const std::set<RedactionPattern>& patterns, bool clearMetadata)
 {
     const std::shared_ptr<PDFDocument> document = open(file);
-    const std::vector<PDFSelection> selections = RedactionPattern::find(phrase, patterns, *document);
+    const std::vector<RedactionPattern::Match> matches = RedactionPattern::findMatches(phrase, patterns, *document);
+    std::vector<PDFSelection> selections;
+    for (const RedactionPattern::Match& match : matches)
+        selections.push_back(match.selection);
     const std::map<int, std::vector<Rect>> marks = RedactionPattern::rectsByPage(selections, *document);
     if (marks.empty())
         return {clearMetadata ? withoutMetadata(file.bytes) : file.bytes, {}, 0};
 
     // What was found, to look for beside the pages afterwards.
     QStringList words;
-    for (const PDFSelection& selection : selections) {
-        const QString word = selection.string().simplified();
+    for (const RedactionPattern::Match& match : matches) {
+        const QString word = match.text.simplified();
         if (!word.isEmpty() && !words.contains(word, Qt::CaseInsensitive))
             words << word;
     }
 
     Redacted result;
-    result.matches = int(selections.size());
+    result.matches = int(matches.size());
     {
         const std::shared_ptr<EngineDocument> engine = openInEngine(file);
         result.report = applyRedactions(*engine, marks, RGBA::black());
@@ -306,14 +316,31 @@ Redacted redact(const File& file, const QString& phrase, const std::set<Redactio
     if (clearMetadata)
         result.bytes = withoutMetadata(result.bytes);
 
-    // The saved file read again, as anyone else will read it.
+    // The saved file read again, as anyone else will read it, and searched afresh: whatever the
+    // phrase or a pattern finds there now stayed, whether or not it was marked, and so does a word
+    // of which the marks still cover a letter.
     const std::shared_ptr<EngineDocument> saved = EngineDocument::open(span(result.bytes));
-    for (const auto& [page, rects] : marks) {
-        for (std::string& text : textUnder(*saved, page, rects))
-            result.report.leftovers.push_back(std::move(text));
+    const std::shared_ptr<PDFDocument> reread = PDFDocument::fromData(result.bytes);
+    if (!reread)
+        throw EngineError::saveFailed();
+    const auto addLeftover = [&](const QString& text) {
+        const std::string leftover = text.toStdString();
+        if (std::find(result.report.leftovers.begin(), result.report.leftovers.end(), leftover) ==
+            result.report.leftovers.end())
+            result.report.leftovers.push_back(leftover);
+    };
+    for (const auto& [index, rects] : marks) {
+        if (const std::shared_ptr<PDFPage> page = reread->page(index)) {
+            for (const QString& word : PDFReadingText::of(*page).wordsCovered(rects))
+                addLeftover(RedactionTraces::onPage(word, index));
+        }
+    }
+    for (const RedactionPattern::Match& match : RedactionPattern::findMatches(phrase, patterns, *reread)) {
+        const std::vector<std::shared_ptr<PDFPage>> pages = match.selection.pages();
+        addLeftover(RedactionTraces::onPage(match.text, pages.empty() ? 0 : reread->indexOf(pages.front())));
     }
     for (const QString& trace : RedactionTraces::find(*saved, words))
-        result.report.leftovers.push_back(trace.toStdString());
+        addLeftover(trace);
     if (!result.report.isClean()) {
         QStringList remained;
         for (const std::string& text : result.report.leftovers)

@@ -439,7 +439,9 @@ TEST(RedactionApply, TextStillUnderAMarkIsListedOnce)
     });
     const RedactionReport report = model.apply(false);
     EXPECT_FALSE(model.isApplying());
-    EXPECT_EQ(report.leftovers, (Leftovers{"An image under a mark couldn't be cleared.", "secret"}));
+    // Named with its page, once.
+    EXPECT_EQ(report.leftovers,
+              (Leftovers{"An image under a mark couldn't be cleared.", "\u201Csecret\u201D on page 1"}));
     EXPECT_EQ(report.imagesCleared, 2);
 }
 

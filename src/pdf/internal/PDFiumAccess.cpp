@@ -48,6 +48,11 @@ FPDF_PAGE PDFiumAccess::handle(const PDFPage& page)
     return loaded ? loaded->handle() : nullptr;
 }
 
+void PDFiumAccess::withLoaded(const PDFPage& page, const std::function<void(const PDFiumPage&)>& body)
+{
+    page.withLoaded(body);
+}
+
 void PDFiumAccess::reload(PDFPage& page)
 {
     EngineLock::assertHeld();

@@ -4,6 +4,7 @@
 // this (its page view too): code above the framework never sees a PDFium handle, and so never calls
 // PDFium past the engine lock. Every handle is used with the lock held.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +23,7 @@ class PDFAppearance;
 class PDFDocument;
 class PDFPage;
 class PDFPageCompanion;
+class PDFiumPage;
 
 struct PDFiumAccess {
     // The PDFium document of a framework document.
@@ -42,6 +44,9 @@ struct PDFiumAccess {
     static FPDF_PAGE handle(const PDFPage& page);
     // Loads the page again from its dictionary, after its content was replaced there.
     static void reload(PDFPage& page);
+    // Runs `body` with the page loaded: its kept handle, or one loaded for the call only (reading
+    // does not need the parsed content to stay in memory). Nothing when PDFium cannot load it.
+    static void withLoaded(const PDFPage& page, const std::function<void(const PDFiumPage&)>& body);
 
     // What lives with the page; made by its owner on first use.
     static const std::shared_ptr<PDFPageCompanion>& companion(const PDFPage& page);
