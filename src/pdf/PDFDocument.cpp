@@ -12,9 +12,9 @@
 #include <fpdf_tolva_form.h>
 
 #include "pdf/FoldedText.h"
-#include "pdf/internal/PDFOutlineReader.h"
 #include "pdf/PDFDate.h"
 #include "pdf/PDFForm.h"
+#include "pdf/internal/PDFOutlineReader.h"
 #include "pdf/internal/PDFiumAccess.h"
 #include "pdfium/EngineLock.h"
 #include "pdfium/PDFiumDocument.h"
@@ -201,7 +201,7 @@ bool PDFDocument::insertPages(const PDFDocument& source, const std::vector<int>&
     FPDF_DOCUMENT doc = store_->handle();
     const int before = FPDF_GetPageCount(doc);
     const bool imported = FPDFTolva_ImportPagesByIndex(doc, source.store_->handle(), indexes.data(),
-                                                      static_cast<unsigned long>(indexes.size()), index);
+                                                       static_cast<unsigned long>(indexes.size()), index);
     // The pages are made on first request, like those read from a file.
     const int added = std::max(FPDF_GetPageCount(doc) - before, 0);
     if (added > 0) {
@@ -407,20 +407,25 @@ std::shared_ptr<PDFOutline> PDFDocument::outlineRoot() const
 
 std::vector<PDFSelection> PDFDocument::find(const QString& text, FindOptions options) const
 {
+    return find(text, options, 0, pageCount());
+}
+
+std::vector<PDFSelection> PDFDocument::find(const QString& text, FindOptions options, int first, int count) const
+{
     std::vector<PDFSelection> results;
     const FoldedText query = FoldedText::fold(text, options.caseInsensitive, options.diacriticInsensitive);
     if (query.text.isEmpty())
         return results;
-    const int count = pageCount();
-    for (int i = 0; i < count; ++i) {
+    const int end = int(std::min<qint64>(qint64(first) + std::max(count, 0), pageCount()));
+    for (int i = std::max(first, 0); i < end; ++i) {
         const auto p = page(i);
         if (!p)
             continue;
         const auto pageText = p->text();
         if (pageText->string.isEmpty())
             continue;
-        const FoldedText folded =
-            FoldedText::fold(pageText->string, options.caseInsensitive, options.diacriticInsensitive);
+        const FoldedText folded = FoldedText::fold(pageText->string, options.caseInsensitive,
+                                                   options.diacriticInsensitive);
         for (const auto& [location, length] : folded.find(query)) {
             if (const auto chars = pageText->characters(location, length))
                 results.emplace_back(p, chars->first, chars->second);

@@ -131,6 +131,9 @@ public:
     // position in the page text). A run of white space in the query matches any run of white space
     // or line breaks in the text. Matches do not span pages.
     std::vector<PDFSelection> find(const QString& text, FindOptions options) const;
+    // The same on the pages first … first + count − 1 only (those of them that the document has):
+    // a long search goes a few pages at a time.
+    std::vector<PDFSelection> find(const QString& text, FindOptions options, int first, int count) const;
     std::vector<PDFSelection> find(const QString& text) const { return find(text, FindOptions{}); }
 
     // The text between the caret places nearest to a point on one page and a point on another (or

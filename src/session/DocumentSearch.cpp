@@ -1,6 +1,8 @@
 #include "session/DocumentSearch.h"
 
 #include <algorithm>
+#include <chrono>
+#include <iterator>
 #include <memory>
 
 #include <QPointer>
@@ -53,14 +55,23 @@ void DocumentSearch::pagesChanged(const std::vector<std::shared_ptr<PDFPage>>& r
     if (session_.searchText().isEmpty())
         return;
     // Text the user has just typed is still searched for as typed: its first hit is revealed.
-    schedule(isPending_ && pendingThen_ == Then::revealFirst ? Then::revealFirst : Then::keepPlace);
+    schedule(isAwaitingFirstHit() ? Then::revealFirst : Then::keepPlace);
+}
+
+bool DocumentSearch::isAwaitingFirstHit() const
+{
+    if (isPending_)
+        return pendingThen_ == Then::revealFirst;
+    return run_ && run_->then == Then::revealFirst && run_->hits.empty();
 }
 
 void DocumentSearch::schedule(Then then)
 {
     if (const auto& pending = session_.searchTask())
         pending->cancel();
+    ++generation_;
     isPending_ = false;
+    endRun();
     const QString query = session_.searchText().trimmed();
     if (graphemeCount(query) < 2) {
         session_.setSearchTask(nullptr);
@@ -70,48 +81,127 @@ void DocumentSearch::schedule(Then then)
             canvas->setHighlightedSelections({});
         return;
     }
+    isPending_ = true;
+    pendingThen_ = then;
+    pendingQuery_ = query;
+    scheduleStep(pause, &DocumentSearch::begin);
+}
+
+void DocumentSearch::scheduleStep(std::chrono::milliseconds delay, void (DocumentSearch::*step)())
+{
     // The task finds itself through this box, so that one whose cancellation came too late (its
     // timer had fired already) sees that it is no longer the session's and does nothing.
     const auto self = std::make_shared<std::weak_ptr<SessionClock::Task>>();
-    const auto task = session_.clock().schedule(pause, [session = QPointer<DocumentSession>(&session_), self, query, then] {
+    const auto task = session_.clock().schedule(delay, [session = QPointer<DocumentSession>(&session_), self, step] {
         if (!session)
             return;
         const auto current = self->lock();
         if (!current || current->isCancelled() || session->searchTask() != current)
             return;
-        session->controller<DocumentSearch>().search(query, then);
+        (session->controller<DocumentSearch>().*step)();
     });
     *self = task;
     session_.setSearchTask(task);
-    isPending_ = true;
-    pendingThen_ = then;
 }
 
-void DocumentSearch::search(const QString& query, Then then)
+void DocumentSearch::begin()
 {
     isPending_ = false;
-    std::vector<PDFSelection> hits =
-        session_.pdf().find(query, PDFDocument::FindOptions{.caseInsensitive = true, .diacriticInsensitive = true});
-    const QColor color = hitColor();
-    for (auto& hit : hits)
-        hit.setColor(color);
+    run_ = Run{.query = pendingQuery_, .then = pendingThen_, .pageCount = session_.pdf().pageCount()};
+    searchSomePages();
+}
 
-    std::optional<int> index;
-    if (then == Then::revealFirst) {
-        if (!hits.empty())
-            index = 0;
-    } else if (const auto revealed = session_.searchResultIndex();
-               revealed && *revealed < int(session_.searchResults().size())) {
-        const auto same = std::find(hits.begin(), hits.end(), session_.searchResults()[size_t(*revealed)]);
-        if (same != hits.end())
-            index = int(same - hits.begin());
+void DocumentSearch::searchSomePages()
+{
+    Run& run = *run_;
+    const auto started = std::chrono::steady_clock::now();
+    const size_t before = run.hits.size();
+    const PDFDocument& pdf = session_.pdf();
+    const PDFDocument::FindOptions options{.caseInsensitive = true, .diacriticInsensitive = true};
+    do {
+        std::vector<PDFSelection> found = pdf.find(run.query, options, run.nextPage++, 1);
+        std::move(found.begin(), found.end(), std::back_inserter(run.hits));
+    } while (run.nextPage < run.pageCount && std::chrono::steady_clock::now() - started < stepTime_);
+    const QColor color = hitColor();
+    for (size_t i = before; i < run.hits.size(); ++i)
+        run.hits[i].setColor(color);
+
+    if (run.nextPage >= run.pageCount)
+        return finish();
+    const uint64_t generation = generation_;
+    if (run.then == Then::revealFirst && (!run.hasPublished || run.hits.size() > before)) {
+        if (!publish(run))
+            return;
     }
+    session_.setSearchProgress(SearchProgress{run_->nextPage, run_->pageCount});
+    if (generation == generation_)
+        scheduleStep(std::chrono::milliseconds(0), &DocumentSearch::searchSomePages);
+}
+
+bool DocumentSearch::publish(Run& run)
+{
+    // Whoever hears of a change may type new text, which starts another search: this one then stops.
+    const uint64_t generation = generation_;
+    // The first publication replaces the hits of the text before, and the place among them.
+    std::optional<int> index = run.hasPublished ? session_.searchResultIndex() : std::nullopt;
+    run.hasPublished = true;
+    std::optional<int> reveal;
+    if (!index && !run.hits.empty())
+        reveal = 0;
+    else if (index && run.advancesWhenFound && *index + 1 < int(run.hits.size()))
+        reveal = *index + 1;
+    if (reveal) {
+        index = reveal;
+        run.advancesWhenFound = false;
+    }
+    const std::vector<PDFSelection> hits = run.hits;
     session_.setSearchResults(hits);
+    if (generation != generation_)
+        return false;
     session_.setSearchResultIndex(index);
+    if (generation != generation_)
+        return false;
     if (auto* canvas = session_.canvas())
         canvas->setHighlightedSelections(hits);
-    if (then == Then::revealFirst && !hits.empty())
-        revealSelection(hits.front());
+    if (reveal)
+        revealSelection(hits[size_t(*reveal)]);
+    return generation == generation_;
+}
+
+void DocumentSearch::finish()
+{
+    Run run = std::move(*run_);
+    endRun();
+    const uint64_t generation = generation_;
+    if (run.then == Then::revealFirst) {
+        // Find Next past the last hit found while searching: there was none after it, so it wraps.
+        if (publish(run) && run.advancesWhenFound && !run.hits.empty()) {
+            session_.setSearchResultIndex(0);
+            revealSelection(run.hits.front());
+        }
+        return;
+    }
+    std::optional<int> index;
+    if (const auto revealed = session_.searchResultIndex();
+        revealed && *revealed < int(session_.searchResults().size())) {
+        const auto same = std::find(run.hits.begin(), run.hits.end(), session_.searchResults()[size_t(*revealed)]);
+        if (same != run.hits.end())
+            index = int(same - run.hits.begin());
+    }
+    session_.setSearchResults(run.hits);
+    if (generation != generation_)
+        return;
+    session_.setSearchResultIndex(index);
+    if (generation != generation_)
+        return;
+    if (auto* canvas = session_.canvas())
+        canvas->setHighlightedSelections(run.hits);
+}
+
+void DocumentSearch::endRun()
+{
+    run_.reset();
+    session_.setSearchProgress(std::nullopt);
 }
 
 void DocumentSearch::dropStaleHits(const std::vector<std::shared_ptr<PDFPage>>& rewritten)
@@ -153,10 +243,17 @@ void DocumentSearch::revealSelection(const PDFSelection& selection)
 
 void DocumentSearch::nextSearchResult()
 {
+    // The search reveals its first hit as soon as it finds it.
+    if (isAwaitingFirstHit())
+        return;
     const auto& results = session_.searchResults();
     if (results.empty())
         return;
     const int count = int(results.size());
+    if (run_ && run_->then == Then::revealFirst && session_.searchResultIndex() == count - 1) {
+        run_->advancesWhenFound = true;
+        return;
+    }
     const int index = (std::clamp(session_.searchResultIndex().value_or(-1), -1, count - 1) + 1) % count;
     session_.setSearchResultIndex(index);
     revealSelection(session_.searchResults()[size_t(index)]);
@@ -164,6 +261,8 @@ void DocumentSearch::nextSearchResult()
 
 void DocumentSearch::previousSearchResult()
 {
+    if (isAwaitingFirstHit())
+        return;
     const auto& results = session_.searchResults();
     if (results.empty())
         return;

@@ -1,22 +1,31 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <QColor>
 #include <QString>
 
+#include "pdf/PDFSelection.h"
+
 namespace tolva {
 
 class DocumentSession;
 class PDFPage;
-class PDFSelection;
 
 // The search of a window's document as the user types into the search field: after a pause it finds
 // every occurrence of `searchText`, ignoring case and accents (matches may lie inside words), keeps
 // them in document order as `searchResults`, shows them on the page view and reveals the first;
 // Find Next and Find Previous step through them and wrap around.
+//
+// A search goes a few pages at a time, each step on the session's clock, so that a long document
+// keeps the window answering: `searchProgress` tells how far it got, the hits are shown as they are
+// found and the first is revealed as soon as it is. Find Next before the first hit waits for it (and
+// past the last hit found so far, for the next one) rather than stepping through the hits of the text
+// before.
 //
 // The hits always name pages that are in the document: when pages are deleted, replaced, moved or
 // turned, hits on pages that left (or whose content was written anew) are dropped at once and the
@@ -30,6 +39,9 @@ class DocumentSearch {
 public:
     // How long typing must pause before a search runs.
     static constexpr std::chrono::milliseconds pause{180};
+    // How long one step of a search may go on (it searches one page at least) before the event loop
+    // gets its turn again.
+    static constexpr std::chrono::milliseconds defaultStepTime{25};
 
     explicit DocumentSearch(DocumentSession& session) : session_(session) {}
 
@@ -51,19 +63,48 @@ public:
     // The colour of every hit: the find highlight, yellow, translucent.
     static QColor hitColor();
 
+    // How long one step may go on; tests take 0 to search a page a step.
+    void setStepTime(std::chrono::milliseconds time) { stepTime_ = time; }
+
 private:
-    // What a search does once it has its hits.
+    // What a search does once it has its hits: text the user typed shows them as they come and
+    // reveals the first; a search again after an edit keeps the user's place and shows them at the end.
     enum class Then { revealFirst, keepPlace };
+    // The search that runs.
+    struct Run {
+        QString query;
+        Then then = Then::revealFirst;
+        int nextPage = 0;
+        int pageCount = 0;
+        std::vector<PDFSelection> hits;  // found so far
+        bool hasPublished = false;
+        bool advancesWhenFound = false;  // Find Next asked for the hit after the last one found so far
+    };
 
     void schedule(Then then);
-    void search(const QString& query, Then then);
+    // Runs `step` on the session's clock after `delay` as the session's search task, unless a newer
+    // task replaced it.
+    void scheduleStep(std::chrono::milliseconds delay, void (DocumentSearch::*step)());
+    void begin();
+    void searchSomePages();
+    // Shows the run's hits; false when showing them started another search.
+    bool publish(Run& run);
+    void finish();
+    void endRun();
+    // Text typed was not searched yet, or its search has found no hit so far.
+    bool isAwaitingFirstHit() const;
     // Drops the hits that name a page no longer in the document, or one of `rewritten`.
     void dropStaleHits(const std::vector<std::shared_ptr<PDFPage>>& rewritten);
 
     DocumentSession& session_;
+    std::chrono::milliseconds stepTime_ = defaultStepTime;
     // Whether a search is pending, and what it will do.
     bool isPending_ = false;
     Then pendingThen_ = Then::revealFirst;
+    QString pendingQuery_;
+    std::optional<Run> run_;
+    // Counts the searches scheduled (and the ones cleared).
+    uint64_t generation_ = 0;
 };
 
 }  // namespace tolva

@@ -230,6 +230,11 @@ void DocumentSession::setSearchTask(std::shared_ptr<SessionClock::Task> task)
     searchTask_ = std::move(task);
 }
 
+void DocumentSession::setSearchProgress(std::optional<SearchProgress> progress)
+{
+    assign(searchProgress_, progress, &DocumentSession::searchProgressChanged);
+}
+
 void DocumentSession::setInspectorTab(InspectorTab tab)
 {
     assign(inspectorTab_, tab, &DocumentSession::inspectorTabChanged);

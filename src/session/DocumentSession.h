@@ -17,6 +17,7 @@
 #include "session/MarkupTool.h"
 #include "session/PDFFileDocument.h"
 #include "session/Placement.h"
+#include "session/SearchProgress.h"
 #include "session/SessionClock.h"
 #include "session/SidebarPane.h"
 #include "session/UndoManager.h"
@@ -150,6 +151,9 @@ public:
     void setSearchResultIndex(std::optional<int> index);
     const std::shared_ptr<SessionClock::Task>& searchTask() const { return searchTask_; }
     void setSearchTask(std::shared_ptr<SessionClock::Task> task);
+    // How far the running search has got; none while no search runs.
+    const std::optional<SearchProgress>& searchProgress() const { return searchProgress_; }
+    void setSearchProgress(std::optional<SearchProgress> progress);
     InspectorTab inspectorTab() const { return inspectorTab_; }
     void setInspectorTab(InspectorTab tab);
     // The open comparison with another PDF (the comparison feature's model); none while none is shown.
@@ -220,6 +224,7 @@ signals:
     void searchTextChanged();
     void searchResultsChanged();
     void searchResultIndexChanged();
+    void searchProgressChanged();
     void inspectorTabChanged();
     void compareChanged();
     void isEditingParagraphChanged();
@@ -277,6 +282,7 @@ private:
     std::vector<PDFSelection> searchResults_;
     std::optional<int> searchResultIndex_;
     std::shared_ptr<SessionClock::Task> searchTask_;
+    std::optional<SearchProgress> searchProgress_;
     InspectorTab inspectorTab_ = InspectorTab::info;
     std::shared_ptr<QObject> compare_;
     bool isEditingParagraph_ = false;

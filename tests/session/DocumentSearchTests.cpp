@@ -9,14 +9,21 @@ namespace tolva {
 namespace {
 
 using namespace std::chrono_literals;
-using test::SessionFixture;
+
+// A session whose search goes through the whole document in one step unless a test says otherwise:
+// how many pages a step takes otherwise depends on the machine's speed.
+struct SessionFixture : test::SessionFixture {
+    explicit SessionFixture(std::shared_ptr<PDFDocument> pdf) : test::SessionFixture(std::move(pdf))
+    {
+        session().controller<DocumentSearch>().setStepTime(std::chrono::hours(1));
+    }
+};
 
 // Three pages, the word in several spellings, inside words too.
 std::shared_ptr<PDFDocument> cafeDocument()
 {
-    return test::textDocument({{"A cafe on the corner", "no match here"},
-                               {"The CAFE opened late"},
-                               {"Caf\xe9 au lait", "the cafeteria"}});
+    return test::textDocument(
+        {{"A cafe on the corner", "no match here"}, {"The CAFE opened late"}, {"Caf\xe9 au lait", "the cafeteria"}});
 }
 
 // The page index and the text of every hit.
@@ -39,8 +46,7 @@ TEST(DocumentSearch, FindsEveryHitInDocumentOrderIgnoringCaseAndAccentsAndReveal
     auto& session = fixture.session();
     session.setSearchText("  cafe\n");
     fixture.clock->advance(180ms);
-    const std::vector<std::pair<int, QString>> expected = {
-        {0, "cafe"}, {1, "CAFE"}, {2, "Caf\u00e9"}, {2, "cafe"}};
+    const std::vector<std::pair<int, QString>> expected = {{0, "cafe"}, {1, "CAFE"}, {2, "Caf\u00e9"}, {2, "cafe"}};
     EXPECT_EQ(hitsOf(session), expected);
     EXPECT_EQ(session.searchResultIndex(), 0);
     for (const auto& hit : session.searchResults())
@@ -88,7 +94,7 @@ TEST(DocumentSearch, SearchesOnlyAfterAPauseInTyping)
 
 TEST(DocumentSearch, AQueryOfOneCharacterClearsTheHitsAtOnce)
 {
-    for (const QString text : {QString("c"), QString("  c"), QString("e\u0301"), QString(" \n ")}) {
+    for (const QString& text : {QString("c"), QString("  c"), QString("e\u0301"), QString(" \n ")}) {
         SCOPED_TRACE(text.toStdString());
         SessionFixture fixture(cafeDocument());
         auto& session = fixture.session();
@@ -204,6 +210,95 @@ TEST(DocumentSearch, TextTypedJustBeforeAnEditIsStillRevealed)
     fixture.clock->advance(180ms);
     ASSERT_EQ(session.searchResults().size(), 4u);
     EXPECT_EQ(fixture.canvas.shownSelection, session.searchResults()[0]);
+}
+
+// Six pages with the word on the second, fourth and fifth.
+std::shared_ptr<PDFDocument> longDocument()
+{
+    return test::textDocument(
+        {{"nothing"}, {"a cafe"}, {"nothing"}, {"the cafe"}, {"cafe again"}, {"nothing at the end"}});
+}
+
+TEST(DocumentSearch, ALongSearchShowsHowFarItGotAndItsHitsAsItFindsThem)
+{
+    SessionFixture fixture(longDocument());
+    auto& session = fixture.session();
+    searchOf(session).setStepTime(0ms);  // a page a step
+    std::vector<std::optional<SearchProgress>> progress;
+    std::vector<size_t> published;
+    std::optional<SearchProgress> progressAtFirstReveal;
+    QObject::connect(&session, &DocumentSession::searchProgressChanged,
+                     [&] { progress.push_back(session.searchProgress()); });
+    QObject::connect(&session, &DocumentSession::searchResultsChanged,
+                     [&] { published.push_back(session.searchResults().size()); });
+    QObject::connect(&session, &DocumentSession::searchResultIndexChanged, [&] {
+        if (session.searchResultIndex() == 0 && !progressAtFirstReveal)
+            progressAtFirstReveal = session.searchProgress();
+    });
+    session.setSearchText("cafe");
+    fixture.clock->advance(179ms);
+    EXPECT_TRUE(progress.empty());
+    fixture.clock->advance(1ms);
+    const std::vector<std::optional<SearchProgress>> steps = {SearchProgress{1, 6}, SearchProgress{2, 6},
+                                                              SearchProgress{3, 6}, SearchProgress{4, 6},
+                                                              SearchProgress{5, 6}, std::nullopt};
+    EXPECT_EQ(progress, steps);
+    EXPECT_EQ(published, (std::vector<size_t>{1, 2, 3}));
+    EXPECT_EQ(progressAtFirstReveal, (SearchProgress{1, 6}));  // revealed while the search went on
+    EXPECT_EQ(fixture.canvas.shownSelection, session.searchResults()[0]);
+    EXPECT_EQ(fixture.clock->pendingCount(), 0);
+
+    // New text stops the search at once; its own starts after the pause.
+    progress.clear();
+    QObject::connect(&session, &DocumentSession::searchProgressChanged, [&] {
+        if (session.searchProgress() == SearchProgress{3, 6})
+            session.setSearchText("the cafe");
+    });
+    session.setSearchText("nothing");
+    fixture.clock->advance(180ms);
+    EXPECT_EQ(progress, (std::vector<std::optional<SearchProgress>>{SearchProgress{1, 6}, SearchProgress{2, 6},
+                                                                    SearchProgress{3, 6}, std::nullopt}));
+    EXPECT_EQ(session.searchResults().size(), 2u);  // of "nothing" so far: the second search waits
+    fixture.clock->advance(180ms);
+    EXPECT_EQ(hitsOf(session), (std::vector<std::pair<int, QString>>{{3, "the cafe"}}));
+}
+
+TEST(DocumentSearch, FindNextBeforeTheFirstHitGoesToTheFirst)
+{
+    SessionFixture fixture(longDocument());
+    auto& session = fixture.session();
+    auto& search = searchOf(session);
+    search.setStepTime(0ms);
+    session.setSearchText("nothing");
+    fixture.clock->advance(180ms);
+    ASSERT_EQ(session.searchResults().size(), 3u);
+
+    // Return during the pause does not step through the hits of the text before.
+    session.setSearchText("cafe");
+    search.nextSearchResult();
+    EXPECT_EQ(session.searchResultIndex(), 0);
+    // Nor while the search has found nothing yet; past the last hit found so far, it waits for the next.
+    std::vector<int> revealed;
+    QObject::connect(&session, &DocumentSession::searchProgressChanged, [&] {
+        if (session.searchProgress() == SearchProgress{1, 6} || session.searchProgress() == SearchProgress{2, 6})
+            search.nextSearchResult();
+    });
+    QObject::connect(&session, &DocumentSession::searchResultIndexChanged, [&] {
+        if (session.searchResultIndex())
+            revealed.push_back(*session.searchResultIndex());
+    });
+    fixture.clock->advance(180ms);
+    EXPECT_EQ(revealed, (std::vector<int>{0, 1}));
+    EXPECT_EQ(fixture.canvas.shownSelection, session.searchResults()[1]);
+    EXPECT_EQ(hitsOf(session).at(1).first, 3);
+
+    // Past the last hit when the search ends: round to the first.
+    session.setSearchText("again");
+    search.setStepTime(std::chrono::hours(1));
+    fixture.clock->advance(180ms);
+    ASSERT_EQ(session.searchResults().size(), 1u);
+    search.nextSearchResult();
+    EXPECT_EQ(session.searchResultIndex(), 0);
 }
 
 TEST(DocumentSearch, APendingSearchOfAClosedWindowDoesNothing)
