@@ -21,6 +21,6 @@ add_library(pdfium SHARED IMPORTED GLOBAL)
 set_target_properties(pdfium PROPERTIES
   IMPORTED_LOCATION "${TOLVA_PDFIUM_DIR}/lib/libpdfium.so"
   INTERFACE_INCLUDE_DIRECTORIES "${TOLVA_PDFIUM_DIR}/include")
-# The library lives in the user's cache; executables find it through their run path.
+# In the build tree the library lives in the user's cache and executables find it through their
+# run path; an installed Tolva carries a private copy of its own (cmake/Install.cmake).
 set(CMAKE_BUILD_RPATH "${TOLVA_PDFIUM_DIR}/lib")
-set(CMAKE_INSTALL_RPATH "${TOLVA_PDFIUM_DIR}/lib")

@@ -226,6 +226,12 @@ if [ ! -f "$work/.tree" ]; then
   [ -d "$x/third_party/pdfium" ] || fail "the source has no third_party/pdfium."
   [ -f "$x/debian/patches/series" ] || fail "the source has no debian/patches/series."
 
+  if [ -z "$source_tarball" ]; then
+    # The downloaded source holds PDFium's own test files: keep them for the tests, so that they
+    # need not download the same source again (scripts/pdfium-test-files.sh).
+    "$here/pdfium-test-files.sh" --from-tree "$x/third_party/pdfium" "$source_version" >/dev/null ||
+      say "PDFium's test files could not be kept; the tests will fetch them."
+  fi
   mv "$x/third_party/pdfium" "$src"
   mv "$x/build" "$src/build"
   mkdir -p "$src/buildtools" "$src/third_party/fast_float" "$src/third_party/test_fonts" \

@@ -20,6 +20,44 @@ fail() { printf 'pdfium-test-files: error: %s\n' "$*" >&2; exit 1; }
 free_mb() { df -Pm "$cache" 2>/dev/null | awk 'NR == 2 {print $4}'; }
 
 mkdir -p "$cache"
+
+# Lays the test files out from PDFium's source tree ($work/<top>/testing) into $work/out and moves
+# them into place as $dest.
+lay_out() {
+  local testing=$1
+  mkdir -p "$work/out/generated"
+  mv "$testing/resources" "$work/out/resources"
+  # PDFium writes many of its test PDFs from templates with offsets filled in at test time.
+  find "$work/out/resources" -name '*.in' -print0 |
+    xargs -0 -r -n 200 python3 "$testing/tools/fixup_pdf_template.py" --output-dir="$work/out/generated" >/dev/null 2>&1 ||
+    say "some of PDFium's templates did not convert; the others are used"
+  touch "$work/out/.complete"
+  rm -rf "$dest"
+  mv "$work/out" "$dest"
+  say "PDFium's test files are in $dest ($(find "$dest" -name '*.pdf' | wc -l) PDFs)"
+}
+
+# scripts/build-pdfium.sh hands over the test files of a source it downloaded, so that the source
+# is downloaded once:  pdfium-test-files.sh --from-tree PDFIUM-SOURCE-DIR VERSION
+if [ "${1:-}" = "--from-tree" ]; then
+  tree=$2
+  version=$3
+  dest="$cache/test-files-$version"
+  [ -d "$tree/testing/resources" ] || fail "'$tree' has no testing/resources."
+  exec 9>"$dest.lock"
+  flock 9
+  if [ ! -f "$dest/.complete" ]; then
+    work="$dest.work"
+    rm -rf "$work"
+    mkdir -p "$work/testing"
+    trap 'rm -rf "$work"' EXIT
+    cp -r "$tree/testing/resources" "$tree/testing/tools" "$work/testing/"
+    lay_out "$work/testing"
+  fi
+  echo "$dest"
+  exit 0
+fi
+
 # Any complete copy will do when the source index can't be read (no network, no deb-src).
 newest_cached() {
   ls -d "$cache"/test-files-*/ 2>/dev/null | while read -r d; do
@@ -70,13 +108,5 @@ xz -T0 -dc "$orig" | tar -x -C "$work" --wildcards "$top/testing/resources" "$to
   fail "could not extract PDFium's test files from $orig."
 rm -f "$orig"
 
-mkdir -p "$work/out/generated"
-mv "$work/$top/testing/resources" "$work/out/resources"
-# PDFium writes many of its test PDFs from templates with offsets filled in at test time.
-find "$work/out/resources" -name '*.in' -print0 |
-  xargs -0 -r -n 200 python3 "$work/$top/testing/tools/fixup_pdf_template.py" --output-dir="$work/out/generated" >/dev/null 2>&1 ||
-  say "some of PDFium's templates did not convert; the others are used"
-touch "$work/out/.complete"
-mv "$work/out" "$dest"
-say "PDFium's test files are in $dest ($(find "$dest" -name '*.pdf' | wc -l) PDFs)"
+lay_out "$work/$top/testing"
 echo "$dest"

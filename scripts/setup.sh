@@ -29,6 +29,8 @@ packages=(
   qt6-base-dev qt6-svg-dev qt6-l10n-tools libgl-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev qpdf poppler-utils xvfb xauth dbus-daemon desktop-file-utils
+  # the install's checks: its metainfo, its manual pages, the run paths of its programs
+  appstream groff-base binutils
   # fonts the engine matches against and the tests pin
   fontconfig fonts-liberation2 fonts-crosextra-carlito fonts-crosextra-caladea fonts-dejavu-core
   fonts-urw-base35 fonts-droid-fallback
@@ -38,18 +40,20 @@ packages=(
 # shellcheck disable=SC2206
 packages+=(${TOLVA_EXTRA_PACKAGES:-})
 
-sudo_cmd=()
-if [ "$(id -u)" -ne 0 ]; then
-  command -v sudo >/dev/null 2>&1 || fail "installing packages needs root or sudo."
-  sudo_cmd=(sudo)
-fi
-
+# Root (or sudo) is needed only when something is missing: on a machine that has every package,
+# anybody can set up and build.
 missing=()
 for p in "${packages[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
   [ "$status" = "install ok installed" ] || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
+  sudo_cmd=()
+  if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null 2>&1 ||
+      fail "these Debian packages are missing and installing them needs root or sudo: ${missing[*]}"
+    sudo_cmd=(sudo)
+  fi
   say "installing ${#missing[@]} Debian packages: ${missing[*]}"
   "${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout=600 update -qq >&2 ||
     fail "apt-get update failed."

@@ -21,7 +21,12 @@ QString PDFOpenProbe::defaultProgram()
     const QString self = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
     const QString dir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
                                                      : QFileInfo(self).absolutePath();
-    return QDir(dir).filePath(QStringLiteral("tolva-probe"));
+    // Beside the program in the build folder; an installed Tolva keeps it in libexec/tolva.
+    const QString beside = QDir(dir).filePath(QStringLiteral("tolva-probe"));
+    const QString installed = QDir(dir).filePath(QStringLiteral("../libexec/tolva/tolva-probe"));
+    if (!QFileInfo(beside).isExecutable() && QFileInfo(installed).isExecutable())
+        return QDir::cleanPath(installed);
+    return beside;
 }
 
 PDFDocument::OpenResult PDFOpenProbe::open(const QByteArray& bytes, const std::optional<QByteArray>& password) const
