@@ -29,7 +29,9 @@ bool contains(const std::vector<Rect>& rects, const Rect& rect)
 
 }  // namespace
 
-RedactionModel::RedactionModel(DocumentSession& session) : session_(session)
+RedactionModel::RedactionModel(DocumentSession& session)
+    : session_(session),
+      lastApplied_(std::make_unique<AppliedRedactions>())
 {
     // Directly: the marks must be with the new page before the swap is recorded and views redraw.
     connect(&session, &DocumentSession::pageReplaced, this, &RedactionModel::pageReplaced, Qt::DirectConnection);
@@ -172,7 +174,9 @@ RedactionReport RedactionModel::apply(bool clearMetadata)
     setIsApplying(true);
     // The run walks a copy: every page it replaces moves that page's marks inside the live table.
     const MarkTable snapshot = marks_;
-    const RedactionReport report = RedactionRun(session_, redactor_).run(snapshot, clearMetadata);
+    RedactionRun run(session_, redactor_);
+    const RedactionReport report = run.run(snapshot, clearMetadata);
+    *lastApplied_ = run.applied();
     // Applied marks are spent, and so are those of pages that failed: no undo step brings them back.
     setMarks({});
     setLastReport(report);
@@ -214,10 +218,13 @@ void RedactionModel::registerUndo(const char* actionName, std::function<void(Red
     UndoManager* manager = session_.undoManager();
     if (!manager)
         return;
-    manager->registerUndo([model = QPointer<RedactionModel>(this), undo = std::move(undo)] {
-        if (model)
-            undo(*model);
-    });
+    // Marks are not the document: a window whose only changes are marks has nothing to save.
+    manager->registerUndo(
+        [model = QPointer<RedactionModel>(this), undo = std::move(undo)] {
+            if (model)
+                undo(*model);
+        },
+        UndoManager::Change::besideDocument);
     manager->setActionName(QCoreApplication::translate("UndoAction", actionName));
 }
 

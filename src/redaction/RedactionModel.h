@@ -18,6 +18,7 @@ namespace tolva {
 class DocumentSession;
 class PDFPage;
 class PDFSelection;
+struct AppliedRedactions;
 struct RedactedPage;
 
 // The areas of one window's document that the user has marked for redaction, page by page, and
@@ -51,6 +52,9 @@ public:
 
     explicit RedactionModel(DocumentSession& session);
     ~RedactionModel() override;
+
+    // The window's session, whose document the marks are on.
+    DocumentSession& session() const { return session_; }
 
     const MarkTable& marks() const { return marks_; }
     // The rectangles of the page; empty when it has none.
@@ -93,6 +97,9 @@ public:
 
     // The report of the last apply; none before the first.
     const std::optional<RedactionReport>& lastReport() const { return lastReport_; }
+    // What the last apply removed (its pages, marks and the texts under them), for a copy written
+    // afterwards to be checked against; empty before the first.
+    const AppliedRedactions& lastApplied() const { return *lastApplied_; }
     // True while an apply runs.
     bool isApplying() const { return isApplying_; }
 
@@ -118,6 +125,7 @@ private:
     MarkTable marks_;
     Tool tool_ = Tool::text;
     std::optional<RedactionReport> lastReport_;
+    std::unique_ptr<AppliedRedactions> lastApplied_;
     bool isApplying_ = false;
     PageRedactor redactor_;
 };

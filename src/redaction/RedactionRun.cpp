@@ -92,6 +92,15 @@ RedactionReport RedactionRun::run(const RedactionModel::MarkTable& snapshot, boo
     return report_;
 }
 
+AppliedRedactions RedactionRun::applied() const
+{
+    AppliedRedactions applied;
+    for (const Rewritten& r : rewritten_)
+        applied.pages.push_back({r.page, r.marks});
+    applied.markedText = markedText_;
+    return applied;
+}
+
 void RedactionRun::redactPages(const RedactionModel::MarkTable& snapshot)
 {
     PDFDocument& pdf = session_.pdf();

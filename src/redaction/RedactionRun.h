@@ -21,6 +21,18 @@ struct RedactedPage {
     std::vector<std::string> markedText;   // what each mark covered before, to look for elsewhere
 };
 
+// What one run removed, for whoever writes the document afterwards to look for again: each redacted
+// page (the page object that stays in the document) with its marks, and the texts that stood under
+// the marks before, each once.
+struct AppliedRedactions {
+    struct Page {
+        std::shared_ptr<PDFPage> page;
+        std::vector<Rect> marks;
+    };
+    std::vector<Page> pages;
+    std::vector<std::string> markedText;
+};
+
 // The engine's part of one page (the model's PageRedactor by default): opens the one-page PDF, reads
 // what the marks cover (along each line's baseline, PDFReadingText), removes it and paints each mark
 // black, saves in full, opens the saved bytes again and reads the words the marks still cover.
@@ -48,6 +60,8 @@ public:
     RedactionRun(DocumentSession& session, RedactionModel::PageRedactor redactor);
 
     RedactionReport run(const RedactionModel::MarkTable& snapshot, bool clearMetadata);
+    // What the last run removed.
+    AppliedRedactions applied() const;
 
     // The details cleared as one recorded change ("Remove Metadata") whose undo puts them back and
     // whose redo clears them again.

@@ -122,6 +122,12 @@ int moveIntoPlaceUnlessTaken(TemporaryFile& temporary, const QByteArray& target)
 
 int writeFileAtomically(const QString& path, const QByteArray& bytes, std::optional<mode_t> mode)
 {
+    return writeFileAtomically(path, bytes, WrittenFileCheck(), mode);
+}
+
+int writeFileAtomically(const QString& path, const QByteArray& bytes, const WrittenFileCheck& check,
+                        std::optional<mode_t> mode)
+{
     const QByteArray target = resolvedTarget(path);
     const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(target)).absolutePath());
     const QByteArray base = QFile::encodeName(QFileInfo(QFile::decodeName(target)).fileName());
@@ -133,6 +139,8 @@ int writeFileAtomically(const QString& path, const QByteArray& bytes, std::optio
     if (const int error = writeTemporary(temporary, folder, base, bytes, replaces ? 0600 : mode.value_or(0666),
                                          replaces ? &existing : nullptr))
         return error;
+    if (check && !check(QFile::decodeName(temporary.path)))
+        return ECANCELED;
     if (::rename(temporary.path.constData(), target.constData()) != 0)
         return errno;
     temporary.isRenamed = true;

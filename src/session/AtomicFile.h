@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include <sys/types.h>
@@ -20,6 +21,14 @@ namespace tolva {
 //
 // Returns 0, or the errno of the step that failed.
 int writeFileAtomically(const QString& path, const QByteArray& bytes, std::optional<mode_t> mode = std::nullopt);
+
+// Whether a complete file, written at the path it is given (a temporary one), may take its place.
+using WrittenFileCheck = std::function<bool(const QString& writtenPath)>;
+
+// The same, with `check` run on the complete temporary file before it replaces anything: when the
+// check refuses it, the old file stays as it was, the temporary file goes and ECANCELED comes back.
+int writeFileAtomically(const QString& path, const QByteArray& bytes, const WrittenFileCheck& check,
+                        std::optional<mode_t> mode = std::nullopt);
 
 // Writes `bytes` as a new file at `path` in the same way, but never over anything: when `path`
 // names a file, a folder or a link already (also one that appears while the bytes are written),

@@ -106,6 +106,21 @@ void PDFFileDocument::write(const QByteArray& snapshot, const QString& path)
         throw writeError(error, path);
 }
 
+bool PDFFileDocument::write(const QByteArray& snapshot, const QString& path,
+                            const std::function<bool(const QString& writtenPath)>& check)
+{
+    bool refused = false;
+    const int error = writeFileAtomically(path, snapshot, [&](const QString& written) {
+        refused = check && !check(written);
+        return !refused;
+    });
+    if (refused)
+        return false;
+    if (error)
+        throw writeError(error, path);
+    return true;
+}
+
 void PDFFileDocument::save(const QString& path) const
 {
     write(snapshot(), path);

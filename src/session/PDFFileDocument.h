@@ -53,6 +53,10 @@ public:
     // complete); the old file stays as it was when anything fails. Throws DocumentFileError:
     // writePermission, readOnlyVolume, noSpace, noSuchFolder, writeFailed.
     static void write(const QByteArray& snapshot, const QString& path);
+    // The same, with `check` run on the complete file before it replaces anything; false when the
+    // check refused it (nothing replaced, nothing left behind).
+    static bool write(const QByteArray& snapshot, const QString& path,
+                      const std::function<bool(const QString& writtenPath)>& check);
     // snapshot() then write().
     void save(const QString& path) const;
 

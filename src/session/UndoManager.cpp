@@ -8,12 +8,14 @@ UndoManager::UndoManager(QObject* parent) : QObject(parent) {}
 
 UndoManager::~UndoManager() = default;
 
-void UndoManager::registerUndo(Action action)
+void UndoManager::registerUndo(Action action, Change change)
 {
     if (!action)
         return;
+    const bool changesDocument = change == Change::document;
     if (mode_ != Mode::normal) {
         collecting_.actions.push_back(std::move(action));
+        collecting_.changesDocument = collecting_.changesDocument || changesDocument;
         return;
     }
     const bool wasEdited = isEdited();
@@ -21,6 +23,7 @@ void UndoManager::registerUndo(Action action)
         openGroup();
     redoSteps_.clear();
     open_.back().actions.push_back(std::move(action));
+    open_.back().changesDocument = open_.back().changesDocument || changesDocument;
     notifyIfEditedChanged(wasEdited);
     emit changed();
 }
@@ -73,9 +76,10 @@ void UndoManager::closeGroup()
     Step step = std::move(open_.back());
     open_.pop_back();
     if (!open_.empty()) {
-        auto& parent = open_.back().actions;
-        parent.insert(parent.end(), std::make_move_iterator(step.actions.begin()),
-                      std::make_move_iterator(step.actions.end()));
+        Step& parent = open_.back();
+        parent.actions.insert(parent.actions.end(), std::make_move_iterator(step.actions.begin()),
+                              std::make_move_iterator(step.actions.end()));
+        parent.changesDocument = parent.changesDocument || step.changesDocument;
         return;
     }
     if (step.actions.empty())
@@ -161,6 +165,8 @@ void UndoManager::run(std::vector<Step>& from, std::vector<Step>& to, Mode mode)
     if (!collecting_.actions.empty()) {
         collecting_.name = step.name;
         collecting_.identity = step.identity;
+        // The inverse of a change of the document changes it back, whatever its parts say.
+        collecting_.changesDocument = collecting_.changesDocument || step.changesDocument;
         to.push_back(std::move(collecting_));
     }
     collecting_ = Step{};
@@ -184,12 +190,13 @@ void UndoManager::removeAllActions()
 
 uint64_t UndoManager::currentIdentity() const
 {
-    if (!open_.empty()) {
-        for (const auto& group : open_)
-            if (!group.actions.empty())
-                return open_.front().identity;
-    }
-    return undoSteps_.empty() ? 0 : undoSteps_.back().identity;
+    for (const auto& group : open_)
+        if (group.changesDocument)
+            return open_.front().identity;
+    for (auto it = undoSteps_.rbegin(); it != undoSteps_.rend(); ++it)
+        if (it->changesDocument)
+            return it->identity;
+    return 0;
 }
 
 bool UndoManager::isEdited() const

@@ -24,7 +24,9 @@ namespace tolva {
 //
 // The manager also tells whether the document differs from its saved state (`isEdited`): an undo
 // or redo back to the saved step makes it clean again, and changes that cannot be undone (a form
-// field's new value) keep it edited until the next save.
+// field's new value) keep it edited until the next save. Steps that change only what the window
+// keeps beside the document (redaction marks) are undone like any other but leave it as it was:
+// a document whose only changes are such steps has nothing to save.
 //
 // Main thread only.
 class UndoManager : public QObject {
@@ -36,10 +38,13 @@ public:
     explicit UndoManager(QObject* parent = nullptr);
     ~UndoManager() override;
 
+    // What a change touched: the document, or only what the window keeps beside it.
+    enum class Change { document, besideDocument };
+
     // Registers the inverse of a change that has just been made. Outside undo and redo it belongs to
     // the undo step being collected (and the redo steps are gone); while undoing, to the redo step;
-    // while redoing, to the undo step.
-    void registerUndo(Action action);
+    // while redoing, to the undo step. A step changes the document when any of its changes does.
+    void registerUndo(Action action, Change change = Change::document);
     // Names the step being collected (or, with none open, the latest undo step). Ignored while
     // undoing or redoing: a step keeps its name.
     void setActionName(const QString& name);
@@ -90,11 +95,13 @@ private:
         // The same for a step and the steps that undo and redo turn it into, so that returning to a
         // saved step is recognised.
         uint64_t identity = 0;
+        bool changesDocument = false;
     };
 
     void openGroup();
     void closeGroup();
     void run(std::vector<Step>& from, std::vector<Step>& to, Mode mode);
+    // The identity of the newest step that changed the document (0: none).
     uint64_t currentIdentity() const;
     void notifyIfEditedChanged(bool wasEdited);
 

@@ -15,6 +15,8 @@
 #include <QStandardPaths>
 
 #include "preferences/Settings.h"
+#include "redaction/RedactionModel.h"
+#include "redaction/view/ApplyRedactionsSheet.h"
 #include "session/DocumentFileError.h"
 #include "window/RecentDocuments.h"
 #include "window/TolvaCommands.h"
@@ -73,6 +75,41 @@ DocumentController::SaveAnswer askToSaveWithDialog(QWidget* window, const QStrin
     if (box.clickedButton() == dontSave)
         return DocumentController::SaveAnswer::dontSave;
     return DocumentController::SaveAnswer::cancel;
+}
+
+DocumentController::MarksAnswer askAboutMarksWithDialog(QWidget* window, int count,
+                                                        DocumentController::MarksMoment moment, bool edited)
+{
+    using Answer = DocumentController::MarksAnswer;
+    const auto tr = [](const char* text) { return QCoreApplication::translate("DocumentController", text); };
+    QMessageBox box(window);
+    box.setIcon(QMessageBox::Warning);
+    box.setWindowTitle(tr("Apply Redactions"));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(count == 1 ? tr("1 mark isn’t applied yet.") : tr("%1 marks aren’t applied yet.").arg(count));
+    const bool closing = moment == DocumentController::MarksMoment::close;
+    box.setInformativeText(closing ? tr("Marks only cover what’s under them on the screen. Closing drops them, and "
+                                        "the file keeps everything under them.")
+                                   : tr("Marks only cover what’s under them on the screen. A file saved without "
+                                        "applying them still holds everything under them."));
+    QPushButton* apply = box.addButton(tr("Apply Redactions"), QMessageBox::AcceptRole);
+    QPushButton* save = nullptr;
+    QPushButton* discard = nullptr;
+    if (!closing || edited)
+        save = box.addButton(tr("Save Without Applying"), QMessageBox::DestructiveRole);
+    if (closing)
+        discard = box.addButton(edited ? tr("Don’t Save") : tr("Close Without Applying"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(tr("Cancel"), QMessageBox::RejectRole);
+    box.setDefaultButton(apply);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == apply)
+        return Answer::apply;
+    if (save && box.clickedButton() == save)
+        return Answer::saveWithoutApplying;
+    if (discard && box.clickedButton() == discard)
+        return Answer::discard;
+    return Answer::cancel;
 }
 
 bool askToOverwriteWithDialog(QWidget* window, const QString& name)
@@ -137,6 +174,8 @@ DocumentController::DocumentController(Services services, QObject* parent)
         services_.settings = &Settings::shared();
     if (!services_.askToSave)
         services_.askToSave = askToSaveWithDialog;
+    if (!services_.askAboutMarks)
+        services_.askAboutMarks = askAboutMarksWithDialog;
     if (!services_.askToOverwrite)
         services_.askToOverwrite = askToOverwriteWithDialog;
     if (!services_.askSavePath)
@@ -364,32 +403,81 @@ bool DocumentController::saveTo(Entry& entry, const QString& path)
     return true;
 }
 
+int DocumentController::waitingMarks(const Entry& entry)
+{
+    DocumentSession* session = entry.parts.session;
+    return session ? session->controller<RedactionModel>().markCount() : 0;
+}
+
+bool DocumentController::applyMarks(Entry& entry)
+{
+    if (entry.parts.applyRedactions)
+        return entry.parts.applyRedactions().isClean();
+    DocumentSession& session = *entry.parts.session;
+    return session.controller<RedactionModel>()
+        .apply(ApplyRedactionsSheet::clearsMetadata(session.settings()))
+        .isClean();
+}
+
+bool DocumentController::settleMarksBeforeSave(Entry& entry)
+{
+    const int marks = waitingMarks(entry);
+    if (marks == 0)
+        return true;
+    QMainWindow* window = entry.parts.window;
+    switch (services_.askAboutMarks(window, marks, MarksMoment::save, isEdited(window))) {
+    case MarksAnswer::apply:
+        // The report shows over the window; what it says does not stop the save of a document
+        // that holds less than before.
+        applyMarks(entry);
+        return true;
+    case MarksAnswer::saveWithoutApplying:
+        return true;
+    case MarksAnswer::discard:
+    case MarksAnswer::cancel:
+        return false;
+    }
+    return false;
+}
+
 bool DocumentController::save(QMainWindow* window)
 {
     Entry* e = entry(window);
-    if (!e)
+    if (!e || !settleMarksBeforeSave(*e))
         return false;
-    if (e->path.isEmpty())
-        return saveAs(window);
+    return saveEntry(*e);
+}
+
+bool DocumentController::saveEntry(Entry& entry)
+{
+    QMainWindow* window = entry.parts.window;
+    if (entry.path.isEmpty())
+        return saveEntryAs(entry);
     // Saving over what another program wrote since would lose its work without a word.
-    if (e->fileChangedOnDisk() && !services_.askToOverwrite(window, QFileInfo(e->path).fileName()))
+    if (entry.fileChangedOnDisk() && !services_.askToOverwrite(window, QFileInfo(entry.path).fileName()))
         return false;
-    if (!saveTo(*e, e->path))
+    if (!saveTo(entry, entry.path))
         return false;
-    recent_->add(e->path);
-    updateTitle(*e);
+    recent_->add(entry.path);
+    updateTitle(entry);
     return true;
 }
 
 bool DocumentController::saveAs(QMainWindow* window)
 {
     Entry* e = entry(window);
-    if (!e)
+    if (!e || !settleMarksBeforeSave(*e))
         return false;
-    const QString folder = e->path.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                                             : QFileInfo(e->path).absolutePath();
-    const QString name = e->path.isEmpty() ? displayName(window) + QLatin1String(".pdf")
-                                           : QFileInfo(e->path).fileName();
+    return saveEntryAs(*e);
+}
+
+bool DocumentController::saveEntryAs(Entry& entry)
+{
+    QMainWindow* window = entry.parts.window;
+    const QString folder = entry.path.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                                                : QFileInfo(entry.path).absolutePath();
+    const QString name = entry.path.isEmpty() ? displayName(window) + QLatin1String(".pdf")
+                                              : QFileInfo(entry.path).fileName();
     const QString chosen = services_.askSavePath(window, QDir(folder).filePath(name));
     if (chosen.isEmpty())
         return false;
@@ -400,22 +488,44 @@ bool DocumentController::saveAs(QMainWindow* window)
                             tr("Close that window first, or save under another name."));
         return false;
     }
-    if (!saveTo(*e, canonical))
+    if (!saveTo(entry, canonical))
         return false;
-    e->untitledNumber = 0;
-    recent_->add(e->path);
-    updateTitle(*e);
+    entry.untitledNumber = 0;
+    recent_->add(entry.path);
+    updateTitle(entry);
     return true;
 }
 
 bool DocumentController::mayClose(Entry& entry)
 {
-    if (closingDecided_ || !isEdited(entry.parts.window))
+    if (closingDecided_)
         return true;
-    bringToFront(entry.parts.window);
-    switch (services_.askToSave(entry.parts.window, displayName(entry.parts.window))) {
+    QMainWindow* window = entry.parts.window;
+    // Marks are not the document: they are asked about on their own, also when nothing else
+    // changed, and never offered to be "saved".
+    if (const int marks = waitingMarks(entry)) {
+        bringToFront(window);
+        switch (services_.askAboutMarks(window, marks, MarksMoment::close, isEdited(window))) {
+        case MarksAnswer::apply: {
+            const bool clean = applyMarks(entry);
+            // A report that found something left stays in view, with its window.
+            return saveEntry(entry) && clean;
+        }
+        case MarksAnswer::saveWithoutApplying:
+            return saveEntry(entry);
+        case MarksAnswer::discard:
+            return true;
+        case MarksAnswer::cancel:
+            return false;
+        }
+        return false;
+    }
+    if (!isEdited(window))
+        return true;
+    bringToFront(window);
+    switch (services_.askToSave(window, displayName(window))) {
     case SaveAnswer::save:
-        return save(entry.parts.window);
+        return saveEntry(entry);
     case SaveAnswer::dontSave:
         return true;
     case SaveAnswer::cancel:

@@ -37,6 +37,12 @@ class DocumentController : public QObject {
 public:
     // The answer to "save the changes?".
     enum class SaveAnswer { save, dontSave, cancel };
+    // When marks for redaction wait unapplied: before the document is written, or before its
+    // window closes.
+    enum class MarksMoment { save, close };
+    // The answer to "N marks aren't applied yet": apply them first (and then save), save without
+    // applying them, close without saving anything (closing only), or stay.
+    enum class MarksAnswer { apply, saveWithoutApplying, discard, cancel };
 
     // What the controller asks of the desktop; every member left empty takes the standard dialog
     // (tests answer them themselves).
@@ -47,6 +53,11 @@ public:
         PDFFileDocument::Opener openFile;
         // Asks whether to save the changes of the named document before its window closes.
         std::function<SaveAnswer(QWidget* window, const QString& documentName)> askToSave;
+        // Asks what to do with `markCount` marks that wait unapplied in the window when its
+        // document is about to be written or the window to close. Marks are not the document: a
+        // file written without applying them still holds everything under them. `edited` says
+        // whether the document has other unsaved changes.
+        std::function<MarksAnswer(QWidget* window, int markCount, MarksMoment moment, bool edited)> askAboutMarks;
         // Asks whether to save over a file that another program changed since it was read or
         // saved here; false keeps the file as it is.
         std::function<bool(QWidget* window, const QString& fileName)> askToOverwrite;
@@ -80,12 +91,15 @@ public:
     void showOpenPanel(QWidget* parent = nullptr);
 
     // Saves the window's document to its file, or asks where for a new one; a file that another
-    // program changed since is replaced only when the user says so. False when it was not saved
-    // (cancelled or failed; the user has been told why).
+    // program changed since is replaced only when the user says so. Marks for redaction waiting in
+    // the window are asked about first. False when it was not saved (cancelled or failed; the user
+    // has been told why).
     bool save(QMainWindow* window);
-    // Asks where, then saves there; the window shows that file from then on.
+    // Asks about waiting marks, then where, then saves there; the window shows that file from then
+    // on.
     bool saveAs(QMainWindow* window);
-    // Closes the window, asking first when its document has unsaved changes. False when it stays.
+    // Closes the window, asking first when its document has unsaved changes or marks wait in it.
+    // False when it stays.
     bool close(QMainWindow* window);
     // Asks for every window with unsaved changes, in turn; closes them all unless one answer is
     // Cancel (or its save fails), which stops the quitting. True when every window closed.
@@ -131,6 +145,15 @@ private:
     void updateTitle(Entry& entry);
     // Asks about unsaved changes; true when the window may close.
     bool mayClose(Entry& entry);
+    // The number of redaction marks waiting in the window.
+    static int waitingMarks(const Entry& entry);
+    // Asks about the waiting marks before a save and applies them when asked to; false: cancelled.
+    bool settleMarksBeforeSave(Entry& entry);
+    // Applies the waiting marks; whether nothing was found left under them.
+    static bool applyMarks(Entry& entry);
+    // The saves themselves, with no question about marks.
+    bool saveEntry(Entry& entry);
+    bool saveEntryAs(Entry& entry);
     bool saveTo(Entry& entry, const QString& path);
     int nextUntitledNumber() const;
 

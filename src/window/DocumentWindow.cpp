@@ -13,6 +13,8 @@
 #include "canvas/PDFCanvas.h"
 #include "canvas/TolvaPDFView.h"
 #include "pdf/PDFDocument.h"
+#include "redaction/view/ApplyRedactionsSheet.h"
+#include "redaction/view/RedactBar.h"
 #include "session/DocumentSearch.h"
 #include "signatures/SignatureStore.h"
 // The sign bar asks its capture sheet inline.
@@ -308,9 +310,11 @@ void DocumentWindow::showModeOverlay()
     case WorkMode::sign:
         overlay = new SignBar(*session_, SignatureStore::shared(), over);
         break;
+    case WorkMode::redact:
+        overlay = new RedactBar(*session_, {}, over);
+        break;
     case WorkMode::read:
     case WorkMode::pages:
-    case WorkMode::redact:
         break;
     }
     modeOverlay_ = overlay;
@@ -318,6 +322,15 @@ void DocumentWindow::showModeOverlay()
         return;
     new FloatingPlacement(overlay, over, FloatingPlacement::Edge::top, padding);
     overlay->show();
+}
+
+RedactionReport DocumentWindow::applyRedactions()
+{
+    // The report shows over the redaction bar, where it belongs.
+    session_->setMode(WorkMode::redact);
+    if (auto* bar = qobject_cast<RedactBar*>(modeOverlay_.data()))
+        return bar->applyNow();
+    return session_->controller<RedactionModel>().apply(ApplyRedactionsSheet::clearsMetadata(session_->settings()));
 }
 
 void DocumentWindow::showIndicator(bool shows)

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include "engine/RedactionReport.h"
 #include "session/DocumentSession.h"
 #include "session/UndoManager.h"
 
@@ -95,6 +96,10 @@ public:
     PageIndicator* pageIndicator() const;
     // The comparison laid over the whole canvas column while the session holds one; none else.
     QWidget* comparisonView() const { return comparisonView_; }
+
+    // Applies the marks waiting in redact mode without asking (a save asked to apply them first),
+    // with the stored choice about the document details, and shows the report over the window.
+    RedactionReport applyRedactions();
 
 signals:
     void columnVisibilityChanged();

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include "engine/RedactionReport.h"
 #include "session/DocumentSession.h"
 #include "session/UndoManager.h"
 
@@ -30,6 +31,9 @@ struct DocumentWindowParts {
     bool hasAskPanel = false;
     // Starts a comparison with another file; none: no comparison view.
     std::function<void(DocumentSession&)> startComparison;
+    // Applies the redaction marks waiting in the window and shows the report; none: they are
+    // applied without a report.
+    std::function<RedactionReport()> applyRedactions;
     // Fills the Pages menu with the page commands for the page at the index; none: the menu stays
     // empty.
     std::function<void(QMenu& menu, DocumentSession& session, int pageIndex)> pageCommands;

@@ -58,6 +58,7 @@ DocumentWindowParts TolvaApp::makeDocumentWindow(std::shared_ptr<PDFFileDocument
     parts.undoManager = &window->undoManager();
     parts.focusSearch = [window] { window->focusSearchField(); };
     parts.startComparison = [window](DocumentSession& session) { startComparison(session, window); };
+    parts.applyRedactions = [window] { return window->applyRedactions(); };
     return parts;
 }
 

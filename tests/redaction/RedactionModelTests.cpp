@@ -208,6 +208,8 @@ TEST(RedactionModel, ClearingIsOneStepThatUndoRestoresWithTheSamePages)
     fixture.undo.undo();
     EXPECT_EQ(model.marks(), before);
     EXPECT_EQ(fixture.session().revision(), 0);
+    // Marks are not the document: marking, clearing and their undo leave nothing to save.
+    EXPECT_FALSE(fixture.undo.isEdited());
 }
 
 TEST(RedactionModel, MarksFollowThePageObjectThroughPageEdits)

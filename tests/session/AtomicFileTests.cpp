@@ -55,5 +55,29 @@ TEST(WriteNewFileAtomically, AFolderThatIsNotThereFailsWithoutTrace)
     EXPECT_TRUE(entries(dir.path()).empty());
 }
 
+TEST(WriteFileAtomically, TheCheckSeesTheCompleteFileBeforeItReplacesAnything)
+{
+    test::TempDir dir;
+    test::writeFile(dir / "copy.pdf", test::bytesOf("old"));
+    for (const bool accepted : {false, true}) {
+        SCOPED_TRACE(accepted ? "accepted" : "refused");
+        QByteArray seen;
+        std::vector<std::string> beside;
+        const int result = writeFileAtomically(qpath(dir / "copy.pdf"), "new bytes", [&](const QString& written) {
+            QFile file(written);
+            EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+            seen = file.readAll();
+            beside = entries(dir.path());
+            return accepted;
+        });
+        EXPECT_EQ(seen, "new bytes");
+        EXPECT_EQ(beside.size(), 2u) << "the new file is written beside the old one";
+        EXPECT_EQ(result, accepted ? 0 : ECANCELED);
+        const std::string expected = accepted ? "new bytes" : "old";
+        EXPECT_EQ(test::readFile(dir / "copy.pdf"), std::vector<uint8_t>(expected.begin(), expected.end()));
+        EXPECT_EQ(entries(dir.path()), (std::vector<std::string>{"copy.pdf"}));
+    }
+}
+
 }  // namespace
 }  // namespace tolva

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QCoreApplication>
 
 #include "session/UndoManager.h"
@@ -158,6 +160,52 @@ TEST(UndoManager, EditedUntilBackAtTheSavedStep)
     undo.undo();
     EXPECT_TRUE(undo.isEdited());
     EXPECT_EQ(heard, (std::vector<bool>{true, false, true, false, true, false, true, false, true}));
+}
+
+TEST(UndoManager, StepsBesideTheDocumentLeaveItAsSaved)
+{
+    test::guiApplication();
+    UndoManager undo;
+    Counter counter{undo};
+    // Marks, say: undone and redone like any change, but not part of the document.
+    int marks = 0;
+    std::function<void(int)> mark = [&](int amount) {
+        marks += amount;
+        undo.registerUndo([&, amount] { mark(-amount); }, UndoManager::Change::besideDocument);
+        undo.setActionName("Mark");
+    };
+    std::vector<bool> heard;
+    QObject::connect(&undo, &UndoManager::editedChanged, [&](bool edited) { heard.push_back(edited); });
+
+    mark(1);
+    endOfEvent();
+    EXPECT_FALSE(undo.isEdited());
+    EXPECT_EQ(undo.undoActionName(), "Mark");
+    undo.undo();
+    undo.redo();
+    EXPECT_EQ(marks, 1);
+    EXPECT_FALSE(undo.isEdited());
+
+    // A document change in the same event as a mark makes the whole step one of the document.
+    counter.add(1, "Move");
+    mark(1);
+    endOfEvent();
+    EXPECT_TRUE(undo.isEdited());
+    undo.markSaved();
+    mark(1);
+    endOfEvent();
+    EXPECT_FALSE(undo.isEdited());
+    undo.undo();  // the last mark
+    EXPECT_FALSE(undo.isEdited());
+    undo.undo();  // the move and its mark: away from what was saved
+    EXPECT_TRUE(undo.isEdited());
+    EXPECT_EQ(counter.value, 0);
+    undo.redo();
+    EXPECT_FALSE(undo.isEdited());
+    undo.redo();
+    EXPECT_FALSE(undo.isEdited());
+    EXPECT_EQ(marks, 3);
+    EXPECT_EQ(heard, (std::vector<bool>{true, false, true, false}));
 }
 
 }  // namespace

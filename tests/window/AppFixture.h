@@ -26,6 +26,16 @@ namespace tolva::test {
 
 struct AppFixture {
     using SaveAnswer = DocumentController::SaveAnswer;
+    using MarksAnswer = DocumentController::MarksAnswer;
+    using MarksMoment = DocumentController::MarksMoment;
+
+    // A question about marks waiting unapplied, as it was asked.
+    struct MarksQuestion {
+        int markCount;
+        MarksMoment moment;
+        bool edited;
+        friend bool operator==(const MarksQuestion&, const MarksQuestion&) = default;
+    };
 
     AppFixture()
     {
@@ -46,6 +56,14 @@ struct AppFixture {
                 return SaveAnswer::cancel;
             const SaveAnswer answer = answers.front();
             answers.pop_front();
+            return answer;
+        };
+        services.askAboutMarks = [this](QWidget*, int count, MarksMoment moment, bool edited) {
+            marksQuestions.push_back({count, moment, edited});
+            if (marksAnswers.empty())
+                return MarksAnswer::cancel;
+            const MarksAnswer answer = marksAnswers.front();
+            marksAnswers.pop_front();
             return answer;
         };
         services.askToOverwrite = [this](QWidget*, const QString& name) {
@@ -118,6 +136,8 @@ struct AppFixture {
 
     std::deque<SaveAnswer> answers;  // none left: Cancel
     QStringList questions;           // the documents asked about, in order
+    std::deque<MarksAnswer> marksAnswers;  // none left: Cancel
+    std::vector<MarksQuestion> marksQuestions;
     QString savePath;                // the save panel's answer; empty: cancelled
     bool overwrite = false;          // the answer to saving over another program's change
     QStringList overwriteQuestions;

@@ -11,8 +11,9 @@
 
 #include "canvas/MarkupBar.h"
 #include "canvas/ToolHint.h"
-#include "signatures/view/SignBar.h"
+#include "redaction/view/RedactBar.h"
 #include "session/DocumentSearch.h"
+#include "signatures/view/SignBar.h"
 #include "tools/CompareModel.h"
 #include "tools/view/CompareView.h"
 #include "window/EditHint.h"
@@ -124,11 +125,16 @@ TEST(DocumentWindow, EachModeFloatsItsOwnViewOverTheCanvas)
     EXPECT_EQ(signBar->y(), DocumentWindow::modeBarTopPadding);
     EXPECT_EQ(signBar->toolHint()->text(), QStringLiteral("Click a field to fill it, or pick something to place"));
 
-    // Views of features not in this window yet leave their places empty.
-    for (WorkMode mode : {WorkMode::redact, WorkMode::read}) {
-        session.setMode(mode);
-        EXPECT_EQ(window.modeOverlay(), nullptr);
-    }
+    session.setMode(WorkMode::redact);
+    auto* redactBar = qobject_cast<RedactBar*>(window.modeOverlay());
+    ASSERT_NE(redactBar, nullptr);
+    EXPECT_EQ(redactBar->parentWidget(), window.canvas()->viewport());
+    EXPECT_EQ(redactBar->y(), DocumentWindow::modeBarTopPadding);
+    EXPECT_EQ(redactBar->toolHint()->text(), RedactBar::hint(RedactionModel::Tool::text));
+
+    // The read mode floats nothing while the document is no scan.
+    session.setMode(WorkMode::read);
+    EXPECT_EQ(window.modeOverlay(), nullptr);
     // Each time a mode begins its bar starts afresh.
     session.setMode(WorkMode::markup);
     QPointer<QWidget> first = window.modeOverlay();
