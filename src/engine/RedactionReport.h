@@ -28,6 +28,16 @@ struct RedactionReport {
 
     bool isClean() const { return leftovers.empty(); }
 
+    // What tells one report from another where it is shown: the characters removed, images
+    // cleared, shapes removed, annotations removed and the number of leftovers, in decimal, joined
+    // by "-" ("120-2-0-1-0"). The other counts and the wording of the lists play no part.
+    std::string identityString() const
+    {
+        return std::to_string(charactersRemoved) + '-' + std::to_string(imagesCleared) + '-' +
+               std::to_string(pathsRemoved) + '-' + std::to_string(annotationsRemoved) + '-' +
+               std::to_string(leftovers.size());
+    }
+
     // The counts summed; this report's leftovers (and places cleaned) followed by the other's.
     RedactionReport adding(const RedactionReport& other) const
     {

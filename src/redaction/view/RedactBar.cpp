@@ -466,6 +466,9 @@ void RedactBar::setShowsConfirm(bool shows)
 
 void RedactBar::setReport(std::optional<RedactionReport> report)
 {
+    // The sheet shown is for a report of the same identity: it stays as it is.
+    if (reportSheet_ && report && report_ && report->identityString() == report_->identityString())
+        return;
     if (reportSheet_) {
         // A sheet shows one report; another one takes its place.
         disconnect(reportSheet_, nullptr, this, nullptr);

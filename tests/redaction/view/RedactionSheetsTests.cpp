@@ -199,6 +199,33 @@ TEST(RedactionReportSheet, ShowsTheCountsThatHappenedAndTheFirstThreeLeftovers)
     }
 }
 
+TEST(RedactionReportSheet, AReportOfTheSameFiveFiguresIsTheSameReportToTheBar)
+{
+    RedactionReport first{120, 0, 0, 2, 0, 0, 1, {}, {}};
+    EXPECT_EQ(first.identityString(), "120-2-0-1-0");
+    RedactionReport wordedOtherwise = first;
+    wordedOtherwise.textObjectsRebuilt = 9;
+    wordedOtherwise.textObjectsRasterized = 3;
+    wordedOtherwise.keptTextDropped = 4;
+    wordedOtherwise.cleaned = {"Removed from an annotation"};
+    EXPECT_EQ(wordedOtherwise.identityString(), first.identityString());
+    RedactionReport oneLeftover = first;
+    oneLeftover.leftovers = {"“Jane” on page 1"};
+    EXPECT_EQ(oneLeftover.identityString(), "120-2-0-1-1");
+    EXPECT_EQ((RedactionReport{-1, 0, 0, 0, 0, 0, 0, {}, {}}).identityString(), "-1-0-0-0-0");
+
+    RedactFixture f(secretLetter());
+    f.bar->setReport(first);
+    RedactionReportSheet* shown = f.bar->reportSheet();
+    f.bar->setReport(wordedOtherwise);
+    EXPECT_EQ(f.bar->reportSheet(), shown);
+    f.bar->setReport(oneLeftover);
+    EXPECT_NE(f.bar->reportSheet(), shown);
+    EXPECT_EQ(f.bar->reportSheet()->titleText(), "Some text may remain");
+    f.bar->setReport(std::nullopt);
+    EXPECT_FALSE(f.bar->reportSheet());
+}
+
 TEST(RedactionReportSheet, NamesTheFirstPlacesCleanedAndHowManyMore)
 {
     RedactionReport report;
