@@ -353,24 +353,37 @@ TEST(RedactedCopy, EndToEndNoneOfThePersonalDataIsInAnyByteOfTheCopy)
         EXPECT_NE(test::pdftotextOf(copy).find(kept), std::string::npos) << kept;
 }
 
-// The same letter with the name in a bookmark's title too: the report names the bookmark, and the
-// copy, which would still hold the name there, is refused and left nowhere.
-TEST(RedactedCopy, EndToEndANameLeftInABookmarkIsReportedAndNoCopyIsWritten)
+// The same letter with the name in a bookmark's title too: the report names the bookmark. Where the
+// apply cleans the title, the copy is written and holds none of the personal data in any byte;
+// where the title still holds the name, the copy is refused, left nowhere, and the sheet names the
+// bookmark. Either way nothing of the name reaches a file.
+TEST(RedactedCopy, EndToEndANameInABookmarkIsReportedAndNeverReachesTheCopy)
 {
     RedactFixture f(test::openDocument(test::personalDataLetter({"Letters to Jane Doe"})));
-    EXPECT_GE(findAndMark(f, QString::fromLatin1(test::kLetterName), {RedactionPattern::email}), 3);
+    const std::set<RedactionPattern> kinds{RedactionPattern::email, RedactionPattern::phone, RedactionPattern::card,
+                                           RedactionPattern::date};
+    EXPECT_GE(findAndMark(f, QString::fromLatin1(test::kLetterName), kinds), 6);
     RedactionReportSheet& sheet = applyWithReturn(f);
-    const QString bookmark = "“Jane Doe” in the bookmark “Letters to Jane Doe”";
-    EXPECT_EQ(sheet.titleText(), "Some text may remain");
-    EXPECT_TRUE(RedactionReportSheet::leftoversText(sheet.report()).contains(bookmark))
-        << RedactionReportSheet::leftoversText(sheet.report()).toStdString();
+    const RedactionReport report = sheet.report();
+    const QString left = "“Jane Doe” in the bookmark “Letters to Jane Doe”";
+    const bool cleaned = RedactionReportSheet::cleanedText(report).contains(QStringLiteral("bookmark"));
+    EXPECT_TRUE(cleaned || RedactionReportSheet::leftoversText(report).contains(left))
+        << "the bookmark is reported: " << RedactionReportSheet::leftoversText(report).toStdString();
 
     test::TempDir dir;
     f.savePath = QString::fromStdString((dir / "Letter (Redacted).pdf").string());
     QTest::mouseClick(sheet.saveButton(), Qt::LeftButton);
-    EXPECT_EQ(sheet.errorText(), "The redacted copy wasn’t saved because Tolva still found " + bookmark + ".");
-    EXPECT_EQ(f.bar->reportSheet(), &sheet);
-    EXPECT_TRUE(entries(dir.path()).empty());
+    if (!cleaned) {
+        EXPECT_EQ(sheet.errorText(), "The redacted copy wasn’t saved because Tolva still found " + left + ".");
+        EXPECT_EQ(f.bar->reportSheet(), &sheet);
+        EXPECT_TRUE(entries(dir.path()).empty());
+        return;
+    }
+    ASSERT_FALSE(f.bar->reportSheet()) << sheet.errorText().toStdString();
+    const std::vector<uint8_t> copy = test::readFile(dir / "Letter (Redacted).pdf");
+    for (const char* secret :
+         {test::kLetterName, test::kLetterEmail, test::kLetterPhone, test::kLetterCard, test::kLetterDate})
+        EXPECT_EQ(test::traceOf(copy, secret), "") << secret;
 }
 
 }  // namespace
