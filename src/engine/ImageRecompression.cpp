@@ -174,9 +174,13 @@ std::optional<PixelImage> pixelsOf(FPDF_BITMAP bitmap)
     return gray;
 }
 
-// The image's pixels as a JPEG for the target size; none when they cannot be read or encoded.
-std::optional<std::vector<uint8_t>> jpegFor(FPDF_PAGEOBJECT image, std::pair<int, int> target, double quality)
+// The image's pixels as a JPEG for the target size; none when they cannot be read or encoded. The
+// pixels are read under the lock; with `mayLetGo` the lock is let go while they are scaled and
+// encoded, which is most of the time an image takes and touches nothing of PDFium.
+std::optional<std::vector<uint8_t>> jpegFor(FPDF_PAGEOBJECT image, std::pair<int, int> target, double quality,
+                                            bool mayLetGo)
 {
+    EngineLock::assertHeld();
     FPDF_BITMAP bitmap = FPDFImageObj_GetBitmap(image);
     if (!bitmap)
         return std::nullopt;
@@ -184,6 +188,9 @@ std::optional<std::vector<uint8_t>> jpegFor(FPDF_PAGEOBJECT image, std::pair<int
     FPDFBitmap_Destroy(bitmap);
     if (!pixels)
         return std::nullopt;
+    std::optional<EngineUnlock> letGo;
+    if (mayLetGo)
+        letGo.emplace();
     if (target.first < pixels->width || target.second < pixels->height) {
         PixelImage scaled = downscaleByArea(*pixels, std::min(target.first, pixels->width),
                                             std::min(target.second, pixels->height));
@@ -195,7 +202,7 @@ std::optional<std::vector<uint8_t>> jpegFor(FPDF_PAGEOBJECT image, std::pair<int
 }
 
 Outcome recompressImage(EngineDocument& document, FPDF_PAGE page, FPDF_PAGEOBJECT image,
-                        const CompressionSettings& settings, StoredJpegs& stored)
+                        const CompressionSettings& settings, StoredJpegs& stored, bool mayLetGo)
 {
     unsigned int width = 0, height = 0;
     if (!FPDFImageObj_GetImagePixelSize(image, &width, &height) || width == 0 || height == 0 ||
@@ -223,7 +230,7 @@ Outcome recompressImage(EngineDocument& document, FPDF_PAGE page, FPDF_PAGEOBJEC
     if (ImageRecompression::hasTransparency(document, image))
         return Outcome::skippedTransparent;
 
-    const std::optional<std::vector<uint8_t>> jpeg = jpegFor(image, *target, settings.quality);
+    const std::optional<std::vector<uint8_t>> jpeg = jpegFor(image, *target, settings.quality, mayLetGo);
     if (!jpeg || jpeg->empty())
         return Outcome::unchanged;
     const unsigned long storedLength = FPDFImageObj_GetImageDataRaw(image, nullptr, 0);
@@ -289,19 +296,34 @@ bool ImageRecompression::hasTransparency(EngineDocument& document, FPDF_PAGEOBJE
     return transparent;
 }
 
-CompressionReport compressImages(EngineDocument& document, const CompressionSettings& settings,
-                                 const CompressionProgress& progress)
+const char* CompressionCancelled::what() const noexcept
 {
-    EngineLock lock;
+    return "The recompression was cancelled.";
+}
+
+CompressionReport compressImages(EngineDocument& document, const CompressionSettings& settings,
+                                 const CompressionProgress& progress, const CompressionCancelCheck& isCancelled)
+{
+    // A caller that holds the lock keeps it for the whole run. Otherwise it is held page by page,
+    // and let go while each image is scaled and encoded, so that a long run of a document of the
+    // caller's own does not keep the page views (or anything else) from PDFium.
+    const bool mayLetGo = !EngineLock::isHeld();
+    const auto stopWhenCancelled = [&isCancelled] {
+        if (isCancelled && isCancelled())
+            throw CompressionCancelled();
+    };
     CompressionReport report;
     const int count = document.pageCount();
     // Rewriting a page makes PDFium look at every page of the document, and a page it cannot load
     // would stop it hard: such a page fails the run here, before anything changed.
-    for (int p = 0; p < count; ++p)
+    for (int p = 0; p < count; ++p) {
+        stopWhenCancelled();
         document.page(p);
+    }
 
     StoredJpegs stored;
     for (int p = 0; p < count; ++p) {
+        stopWhenCancelled();
         if (progress)
             progress(p, count);
         PageTransaction edit(document, p);
@@ -312,8 +334,10 @@ CompressionReport compressImages(EngineDocument& document, const CompressionSett
             FPDF_PAGEOBJECT object = FPDFPage_GetObject(page.handle(), i);
             if (!object || FPDFPageObj_GetType(object) != FPDF_PAGEOBJ_IMAGE)
                 continue;
+            // The changes of this page so far roll back with the transaction.
+            stopWhenCancelled();
             ++report.imagesSeen;
-            switch (recompressImage(document, page.handle(), object, settings, stored)) {
+            switch (recompressImage(document, page.handle(), object, settings, stored, mayLetGo)) {
             case Outcome::recompressed:
                 ++report.imagesRecompressed;
                 isChanged = true;

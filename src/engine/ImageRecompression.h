@@ -5,6 +5,7 @@
 // them smaller. Images with transparency are left alone, and every image keeps its place on the page.
 
 #include <cstddef>
+#include <exception>
 #include <functional>
 #include <optional>
 
@@ -36,16 +37,29 @@ struct CompressionReport {
     friend bool operator==(const CompressionReport&, const CompressionReport&) = default;
 };
 
-// Called with (pages done, page count) before each page and once at the end, with the engine lock
-// held: it must not wait for other engine work.
+// Called with (pages done, page count) before each page and once at the end, on the thread that
+// runs the recompression (with the engine lock held when its caller holds it).
 using CompressionProgress = std::function<void(int done, int total)>;
+// Asked before each page and each image; true ends the run with CompressionCancelled.
+using CompressionCancelCheck = std::function<bool()>;
+
+// What a run that was asked to stop throws; the document is then half done and to be discarded.
+struct CompressionCancelled : std::exception {
+    const char* what() const noexcept override;
+};
 
 // Recompresses the oversized images of every page and rewrites each changed page, keeping its text
 // where it was. Every page is loaded first: a page that does not load fails the run before anything
-// changed. Holds the engine lock for the whole run. Throws pageOutOfRange or editFailed; pages done
-// before a failure keep their changes in the document, which the caller then discards.
+// changed. Throws pageOutOfRange or editFailed, or CompressionCancelled once `isCancelled` says so;
+// pages done before a failure keep their changes in the document, which the caller then discards.
+//
+// Called without the engine lock, the run takes it page by page and lets it go while an image's
+// pixels are scaled and encoded (the document must be the caller's own, reached by no other
+// thread): a cancelled run stops within one image, and page views keep drawing meanwhile. Called
+// with the lock held, it holds it for the whole run.
 CompressionReport compressImages(EngineDocument& document, const CompressionSettings& settings,
-                                 const CompressionProgress& progress = {});
+                                 const CompressionProgress& progress = {},
+                                 const CompressionCancelCheck& isCancelled = {});
 
 namespace ImageRecompression {
 

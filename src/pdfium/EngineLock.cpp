@@ -73,6 +73,19 @@ EngineLock::EngineLock()
 
 EngineLock::~EngineLock() = default;
 
+EngineUnlock::EngineUnlock()
+    : depth_(holdDepth)
+{
+    for (int i = 0; i < depth_; ++i)
+        engineLock().unlock();
+}
+
+EngineUnlock::~EngineUnlock()
+{
+    for (int i = 0; i < depth_; ++i)
+        engineLock().lock();
+}
+
 int EngineLock::startCount()
 {
     std::lock_guard hold(engineLock());  // asking must not start PDFium

@@ -74,6 +74,23 @@ private:
     std::unique_lock<EngineMutex> hold_;
 };
 
+// Lets go of every hold the calling thread has on the lock, for the life of the object, and takes
+// them back, as deep as before, when it ends: for long work on pixels or bytes alone in the middle of
+// an operation on an engine document that no other thread can reach (the caller's own copy), so that
+// the page views and other documents are not kept waiting meanwhile. Nothing of PDFium may be used
+// while it lives; handles of that private document stay valid, since nobody else touches it.
+class EngineUnlock {
+public:
+    EngineUnlock();
+    ~EngineUnlock();
+
+    EngineUnlock(const EngineUnlock&) = delete;
+    EngineUnlock& operator=(const EngineUnlock&) = delete;
+
+private:
+    int depth_ = 0;
+};
+
 // The lock itself, for code that must hold it across a wait (std::condition_variable_any and the like).
 EngineMutex& engineLock();
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <atomic>
+#include <chrono>
+#include <thread>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -336,6 +339,48 @@ TEST(ImageRecompression, ProgressCountsPagesAndEndsWithTheTotal)
     EXPECT_EQ(compressImages(*empty, CompressionSettings::balanced, [&](int d, int t) { calls.emplace_back(d, t); }),
               CompressionReport{});
     EXPECT_EQ(calls, (std::vector<std::pair<int, int>>{{0, 0}}));
+}
+
+TEST(ImageRecompression, ACancelledRunStopsAtTheNextImage)
+{
+    const auto pdf = test::photoDocument(4, 1200, 1500);
+    const auto doc = EngineDocument::open(pdf);
+    std::vector<int> pages;
+    // Asked for the first time after page 2 began: at its picture.
+    EXPECT_THROW(compressImages(
+                     *doc, CompressionSettings::balanced, [&](int done, int) { pages.push_back(done); },
+                     [&] { return pages.size() == 2; }),
+                 CompressionCancelled);
+    EXPECT_EQ(pages, (std::vector<int>{0, 1}));
+    // The first page's picture was done; the second page's is as it was (its edit rolled back).
+    const auto saved = doc->data();
+    EXPECT_TRUE(imageState(saved, 0).isJpeg);
+    EXPECT_FALSE(imageState(saved, 1).isJpeg);
+    EXPECT_EQ(imageState(saved, 1).width, 1200u);
+}
+
+// Other documents are not kept from PDFium for the whole run: the lock is free between pages and
+// while pixels are scaled and encoded.
+TEST(ImageRecompression, TheRunLetsOtherThreadsIntoTheEngine)
+{
+    const auto pdf = test::photoDocument(4, 1200, 1500);
+    const auto doc = EngineDocument::open(pdf);
+    std::atomic<int> page = 0;
+    std::thread run([&] {
+        compressImages(*doc, CompressionSettings::balanced, [&](int done, int) { page = done + 1; });
+    });
+    int entered = 0;
+    while (page <= 4) {
+        // Counted only in the middle of the run: after it started page 2, before its end.
+        if (page >= 2 && engineLock().try_lock()) {
+            if (page <= 4)
+                ++entered;
+            engineLock().unlock();
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    run.join();
+    EXPECT_GT(entered, 0);
 }
 
 TEST(ImageRecompression, APageThatDoesNotLoadFailsTheRunBeforeAnythingChanges)

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include <zlib.h>
+
 #include "engine/EngineDocument.h"
 #include "engine/JpegEncoding.h"
 #include "engine/RecognizedTextLayer.h"
@@ -38,6 +40,29 @@ std::vector<uint8_t> scannedDocument(const std::vector<ScannedPage>& pages)
         }
         pageList.push_back({"q 612 0 0 792 0 0 cm /Scan Do Q", 612, 792,
                          "<< /XObject << /Scan " + ref(number) + " >> >>", page.extraEntries});
+    }
+    return makePdf(builder, pageList);
+}
+
+std::vector<uint8_t> photoDocument(int count, int width, int height)
+{
+    PdfBuilder builder;
+    const PixelImage photo = photoPixels(width, height, 3);
+    // Deflated once, quickly, for all pages.
+    uLongf size = compressBound(uLong(photo.pixels.size()));
+    std::string deflated(size, '\0');
+    if (compress2(reinterpret_cast<Bytef*>(deflated.data()), &size, photo.pixels.data(), uLong(photo.pixels.size()),
+                  1) != Z_OK)
+        throw std::runtime_error("deflate failed");
+    deflated.resize(size);
+    const std::string dict = "/Type /XObject /Subtype /Image /Width " + std::to_string(width) + " /Height " +
+                             std::to_string(height) + " /ColorSpace /DeviceRGB /BitsPerComponent 8 /Filter /FlateDecode";
+    std::vector<PageSpec> pageList;
+    for (int i = 0; i < count; ++i) {
+        // A picture object of its own per page: a shared one would be recompressed once.
+        const int number = builder.addStream(dict, deflated);
+        pageList.push_back({"q 612 0 0 792 0 0 cm /Photo Do Q", 612, 792,
+                            "<< /XObject << /Photo " + ref(number) + " >> >>", {}});
     }
     return makePdf(builder, pageList);
 }

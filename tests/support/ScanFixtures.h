@@ -27,6 +27,10 @@ std::vector<uint8_t> scannedDocument(const std::vector<ScannedPage>& pages);
 // badly and JPEG well. `tint` weights red, green and blue.
 PixelImage photoPixels(int width, int height, int channels, const std::array<double, 3>& tint = {1, 1, 1});
 
+// A document of `count` pages (612 x 792 points) each filled by one photo-like colour picture of
+// width x height pixels, stored with Flate: what file-size reduction has the most work with.
+std::vector<uint8_t> photoDocument(int count, int width, int height);
+
 // Longer made-up prose for benchmarks: `count` lines of ordinary English words.
 std::vector<std::string> proseLines(int count, unsigned seed = 1);
 
