@@ -10,6 +10,7 @@
 #include "pdf/PDFDocument.h"
 #include "pdf/PDFPage.h"
 #include "pdf/PDFPageEditCycle.h"
+#include "session/ByteCountText.h"
 #include "session/DocumentFileError.h"
 #include "session/DocumentSearch.h"
 #include "session/DocumentSession.h"
@@ -302,10 +303,7 @@ bool PageEdits::applyCompressed(const QByteArray& compressed, int64_t byteCountB
     // images) is stored once and not once per page, which would make the file larger than before.
     if (!rewritePages(pages, bytesOf(*before), bytesOf(compressed), QT_TRANSLATE_NOOP("UndoAction", "Compress")))
         return false;
-    const QLocale locale;
-    session_.showToast(tr("Compressed: %1 → %2")
-                           .arg(locale.formattedDataSize(byteCountBefore, 1, QLocale::DataSizeSIFormat),
-                                locale.formattedDataSize(compressed.size(), 1, QLocale::DataSizeSIFormat)));
+    session_.showToast(tr("Compressed: %1 → %2").arg(byteCountText(byteCountBefore), byteCountText(compressed.size())));
     return true;
 }
 

@@ -21,6 +21,9 @@
 #include "signatures/view/SignatureCaptureSheet.h"
 #include "signatures/view/SignBar.h"
 #include "tools/view/CompareView.h"
+#include "tools/view/CompressSheet.h"
+#include "tools/view/OCRSheet.h"
+#include "tools/view/ScanBanner.h"
 #include "window/DocumentToolbar.h"
 #include "window/EditHint.h"
 #include "window/PageIndicator.h"
@@ -100,6 +103,8 @@ DocumentWindow::DocumentWindow(std::unique_ptr<DocumentSession> session, const Q
         if (session_->mode() == WorkMode::read)
             showModeOverlay();
     });
+    connect(&s, &DocumentSession::showsOCRChanged, this, &DocumentWindow::showOCRSheet);
+    connect(&s, &DocumentSession::showsCompressChanged, this, &DocumentWindow::showCompressSheet);
 
     message_ = new TransientMessage(bridge_->view()->viewport());
     message_->installEventFilter(this);
@@ -314,6 +319,9 @@ void DocumentWindow::showModeOverlay()
         overlay = new RedactBar(*session_, {}, over);
         break;
     case WorkMode::read:
+        if (session_->isScan())
+            overlay = new ScanBanner(*session_, over);
+        break;
     case WorkMode::pages:
         break;
     }
@@ -322,6 +330,40 @@ void DocumentWindow::showModeOverlay()
         return;
     new FloatingPlacement(overlay, over, FloatingPlacement::Edge::top, padding);
     overlay->show();
+}
+
+void DocumentWindow::showOCRSheet()
+{
+    if (!session_->showsOCR()) {
+        // Taken away from outside: closed as it stands, nothing more done.
+        if (ocrSheet_)
+            ocrSheet_->done(QDialog::Rejected);
+        return;
+    }
+    if (ocrSheet_)
+        return;
+    // Each presentation with a job of its own.
+    auto* sheet = new OCRSheet(*session_, {}, this);
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    connect(sheet, &QDialog::finished, this, [this] { session_->setShowsOCR(false); });
+    ocrSheet_ = sheet;
+    sheet->open();
+}
+
+void DocumentWindow::showCompressSheet()
+{
+    if (!session_->showsCompress()) {
+        if (compressSheet_)
+            compressSheet_->done(QDialog::Rejected);
+        return;
+    }
+    if (compressSheet_)
+        return;
+    auto* sheet = new CompressSheet(*session_, {}, {}, this);
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    connect(sheet, &QDialog::finished, this, [this] { session_->setShowsCompress(false); });
+    compressSheet_ = sheet;
+    sheet->open();
 }
 
 RedactionReport DocumentWindow::applyRedactions()

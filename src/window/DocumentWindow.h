@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include <QDialog>
 #include <QMainWindow>
 #include <QPointer>
 
@@ -88,14 +89,18 @@ public:
     bool isSidebarShown() const;
     bool isInspectorShown() const;
 
-    // What the window floats over the canvas now: the bar or hint of the mode (none in the read
-    // mode without a scan banner, and in the pages mode), the message and the page indicator (none
-    // in the pages mode).
+    // What the window floats over the canvas now: the bar or hint of the mode, or in the read mode the
+    // scan banner while the session says the document is a scan (none else there, and none in the
+    // pages mode); the message and the page indicator (none in the pages mode).
     QWidget* modeOverlay() const { return modeOverlay_; }
     TransientMessage* message() const;
     PageIndicator* pageIndicator() const;
     // The comparison laid over the whole canvas column while the session holds one; none else.
     QWidget* comparisonView() const { return comparisonView_; }
+    // The Recognize Text and Reduce File Size sheets, presented while the session's `showsOCR` and
+    // `showsCompress` say so (and closing one clears its flag); none while not presented.
+    QDialog* ocrSheet() const { return ocrSheet_; }
+    QDialog* compressSheet() const { return compressSheet_; }
 
     // Applies the marks waiting in redact mode without asking (a save asked to apply them first),
     // with the stored choice about the document details, and shows the report over the window.
@@ -115,6 +120,8 @@ private:
     void modeChanged();
     void compareChanged();
     void showComparison();
+    void showOCRSheet();
+    void showCompressSheet();
     void applyColumns();
     void showModeOverlay();
     void toastChanged();
@@ -140,6 +147,8 @@ private:
     QLineEdit* searchField_ = nullptr;
     QPointer<QWidget> modeOverlay_;
     QPointer<QWidget> comparisonView_;
+    QPointer<QDialog> ocrSheet_;
+    QPointer<QDialog> compressSheet_;
     QPointer<TransientMessage> message_;
     QPointer<PageIndicator> indicator_;
 };

@@ -8,6 +8,7 @@
 #include "preferences/AppAppearance.h"
 #include "preferences/Settings.h"
 #include "session/DocumentSession.h"
+#include "tools/OCRService.h"
 #include "tools/view/StartComparison.h"
 
 namespace tolva {
@@ -49,6 +50,9 @@ DocumentWindowParts TolvaApp::makeDocumentWindow(std::shared_ptr<PDFFileDocument
 {
     SessionServices services;
     services.settings = settings;
+    services.scannedPages = [](const PDFDocument& document, int limit) {
+        return OCRService::scannedPages(document, limit);
+    };
     // The window owns its session and its undo manager, for exactly its own life.
     auto* window = new DocumentWindow(std::make_unique<DocumentSession>(std::move(file), services), path);
 
@@ -57,6 +61,8 @@ DocumentWindowParts TolvaApp::makeDocumentWindow(std::shared_ptr<PDFFileDocument
     parts.session = &window->session();
     parts.undoManager = &window->undoManager();
     parts.focusSearch = [window] { window->focusSearchField(); };
+    parts.hasOCRSheet = true;
+    parts.hasCompressSheet = true;
     parts.startComparison = [window](DocumentSession& session) { startComparison(session, window); };
     parts.applyRedactions = [window] { return window->applyRedactions(); };
     return parts;

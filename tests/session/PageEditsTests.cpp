@@ -8,6 +8,7 @@
 #include "pdf/PDFOutline.h"
 #include "pdf/PDFPage.h"
 #include "pdf/PDFPageEditCycle.h"
+#include "session/ByteCountText.h"
 #include "session/Navigation.h"
 #include "session/PageEdits.h"
 #include "session/SessionFixture.h"
@@ -493,9 +494,7 @@ TEST(PageEdits, AppliesACompressedDocumentAsOneStepAndReportsTheSaving)
         EXPECT_EQ(pdf.page(i)->string().trimmed(), QString("Note ") + QChar(u'a' + i));
     EXPECT_EQ(session.revision(), 1);
     EXPECT_EQ(fixture.undo.undoActionName(), "Compress");
-    const QLocale locale;
-    EXPECT_EQ(session.toast(), "Compressed: " + locale.formattedDataSize(2'400'000, 1, QLocale::DataSizeSIFormat) +
-                                   " → " + locale.formattedDataSize(ten.size(), 1, QLocale::DataSizeSIFormat));
+    EXPECT_EQ(session.toast(), "Compressed: " + byteCountText(2'400'000) + " → " + byteCountText(ten.size()));
 
     // The hits on the old content are gone at once; the search runs once, a pause later, and finds
     // them in the new.

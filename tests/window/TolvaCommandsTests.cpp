@@ -137,6 +137,7 @@ TEST(TolvaCommands, EnablingFollowsSelectionSettingAndWhatTheWindowOffers)
     };
     // A plain window offers none of them, not even the search field or the comparison.
     const auto nothing = [](DocumentWindowParts& parts) {
+        parts.hasOCRSheet = parts.hasCompressSheet = false;
         parts.focusSearch = nullptr;
         parts.startComparison = nullptr;
     };

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "canvas/CanvasColors.h"
+#include "canvas/SheetStyle.h"
 #include "preferences/Settings.h"
 #include "redaction/RedactionModel.h"
 #include "redaction/view/RedactionViewStyle.h"
@@ -45,12 +46,12 @@ ApplyRedactionsSheet::ApplyRedactionsSheet(RedactionModel& model, Settings& sett
     auto* words = new QVBoxLayout();
     words->setSpacing(3);
     title_ = new QLabel(titleText(), this);
-    title_->setFont(redactionStyle::headline(font()));
+    title_->setFont(sheetStyle::headline(font()));
     words->addWidget(title_);
     auto* explanation = new QLabel(
         tr("Text, image pixels and shapes under the marks are removed from the file, not just covered."), this);
-    explanation->setFont(redactionStyle::callout(font()));
-    redactionStyle::setTextColor(explanation, canvasColors::secondary(palette()));
+    explanation->setFont(sheetStyle::callout(font()));
+    sheetStyle::setTextColor(explanation, canvasColors::secondary(palette()));
     explanation->setWordWrap(true);
     explanation->setFixedWidth(sheetWidth - 2 * padding - symbolSide - 12);
     words->addWidget(explanation);

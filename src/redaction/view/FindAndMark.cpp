@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "canvas/CanvasColors.h"
+#include "canvas/SheetStyle.h"
 #include "pdf/PDFSelection.h"
 #include "redaction/RedactionModel.h"
 #include "redaction/view/RedactionViewStyle.h"
@@ -29,7 +30,7 @@ FindAndMark::FindAndMark(RedactionModel& model, QWidget* parent) : QWidget(paren
     column->setSpacing(spacing);
 
     auto* heading = new QLabel(tr("Find & Mark"), this);
-    heading->setFont(redactionStyle::headline(font()));
+    heading->setFont(sheetStyle::headline(font()));
     column->addWidget(heading);
 
     field_ = new QLineEdit(this);
@@ -41,8 +42,8 @@ FindAndMark::FindAndMark(RedactionModel& model, QWidget* parent) : QWidget(paren
     column->addWidget(field_);
 
     auto* also = new QLabel(tr("Also find"), this);
-    also->setFont(redactionStyle::caption(font()));
-    redactionStyle::setTextColor(also, canvasColors::secondary(palette()));
+    also->setFont(sheetStyle::caption(font()));
+    sheetStyle::setTextColor(also, canvasColors::secondary(palette()));
     column->addWidget(also);
 
     auto* toggles = new QVBoxLayout();
@@ -57,8 +58,8 @@ FindAndMark::FindAndMark(RedactionModel& model, QWidget* parent) : QWidget(paren
 
     auto* row = new QHBoxLayout();
     resultLabel_ = new QLabel(this);
-    resultLabel_->setFont(redactionStyle::callout(font()));
-    redactionStyle::setTextColor(resultLabel_, canvasColors::secondary(palette()));
+    resultLabel_->setFont(sheetStyle::callout(font()));
+    sheetStyle::setTextColor(resultLabel_, canvasColors::secondary(palette()));
     resultLabel_->hide();
     row->addWidget(resultLabel_);
     row->addStretch(1);

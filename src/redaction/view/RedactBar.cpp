@@ -14,6 +14,7 @@
 
 #include "canvas/BarParts.h"
 #include "canvas/CanvasColors.h"
+#include "canvas/SheetStyle.h"
 #include "canvas/GlassCapsule.h"
 #include "canvas/ToolHint.h"
 #include "preferences/TextEnum.h"
@@ -303,8 +304,8 @@ RedactBar::RedactBar(DocumentSession& session, RedactionReportSheet::SavePanel s
     row->addWidget(new BarDivider(dividerHeight, dividerPadding, capsule_), 0, Qt::AlignVCenter);
 
     count_ = new QLabel(capsule_);
-    count_->setFont(redactionStyle::callout(font()));
-    redactionStyle::setTextColor(count_, canvasColors::secondary(palette()));
+    count_->setFont(sheetStyle::callout(font()));
+    sheetStyle::setTextColor(count_, canvasColors::secondary(palette()));
     row->addWidget(count_, 0, Qt::AlignVCenter);
 
     clear_ = new LabelButton(tr("Clear"), std::nullopt, capsule_);

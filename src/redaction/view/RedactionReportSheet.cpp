@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "canvas/CanvasColors.h"
+#include "canvas/SheetStyle.h"
 #include "redaction/RedactedCopy.h"
 #include "redaction/RedactionModel.h"
 #include "redaction/view/RedactionViewStyle.h"
@@ -87,11 +88,11 @@ RedactionReportSheet::RedactionReportSheet(RedactionReport report, DocumentSessi
 
     symbol_ = new SymbolView(
         clean ? RedactionSymbol::checkmarkSealFill : RedactionSymbol::exclamationTriangleFill, symbolSide,
-        clean ? redactionStyle::systemGreen(palette()) : redactionStyle::systemOrange(palette()), this);
+        clean ? sheetStyle::systemGreen(palette()) : sheetStyle::systemOrange(palette()), this);
     column->addWidget(symbol_, 0, Qt::AlignHCenter);
 
     title_ = new QLabel(titleText(), this);
-    title_->setFont(redactionStyle::title3(font()));
+    title_->setFont(sheetStyle::title3(font()));
     title_->setAlignment(Qt::AlignCenter);
     column->addWidget(title_, 0, Qt::AlignHCenter);
 
@@ -99,7 +100,7 @@ RedactionReportSheet::RedactionReportSheet(RedactionReport report, DocumentSessi
     explanation_->setAlignment(Qt::AlignCenter);
     explanation_->setWordWrap(true);
     explanation_->setFixedWidth(textWidth);
-    redactionStyle::setTextColor(explanation_, secondary);
+    sheetStyle::setTextColor(explanation_, secondary);
     column->addWidget(explanation_, 0, Qt::AlignHCenter);
 
     auto* box = new CountsBox(this);
@@ -110,7 +111,7 @@ RedactionReportSheet::RedactionReportSheet(RedactionReport report, DocumentSessi
     int line = 0;
     for (const auto& [label, count] : rows(report_)) {
         auto* name = new QLabel(label, box);
-        redactionStyle::setTextColor(name, secondary);
+        sheetStyle::setTextColor(name, secondary);
         grid->addWidget(name, line, 0, Qt::AlignLeft);
         auto* figure = new QLabel(QLocale().toString(count), box);
         figure->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -122,41 +123,41 @@ RedactionReportSheet::RedactionReportSheet(RedactionReport report, DocumentSessi
     if (const QString cleaned = cleanedText(report_); !cleaned.isEmpty()) {
         auto* places = new QLabel(cleaned, this);
         places->setTextFormat(Qt::PlainText);
-        places->setFont(redactionStyle::callout(font()));
+        places->setFont(sheetStyle::callout(font()));
         places->setWordWrap(true);
         places->setFixedWidth(textWidth);
         places->setAlignment(Qt::AlignCenter);
-        redactionStyle::setTextColor(places, secondary);
+        sheetStyle::setTextColor(places, secondary);
         column->addWidget(places, 0, Qt::AlignHCenter);
     }
 
     if (const QString leftovers = leftoversText(report_); !leftovers.isEmpty()) {
         auto* still = new QLabel(leftovers, this);
         still->setTextFormat(Qt::PlainText);
-        still->setFont(redactionStyle::callout(font()));
+        still->setFont(sheetStyle::callout(font()));
         still->setWordWrap(true);
         still->setFixedWidth(textWidth);
         still->setAlignment(Qt::AlignCenter);
-        redactionStyle::setTextColor(still, redactionStyle::systemOrange(palette()));
+        sheetStyle::setTextColor(still, sheetStyle::systemOrange(palette()));
         column->addWidget(still, 0, Qt::AlignHCenter);
     }
 
     auto* footer = new QLabel(tr("Earlier versions of this file can still hold the original. Share a fresh copy."),
                               this);
-    footer->setFont(redactionStyle::caption(font()));
+    footer->setFont(sheetStyle::caption(font()));
     footer->setWordWrap(true);
     footer->setFixedWidth(textWidth);
     footer->setAlignment(Qt::AlignCenter);
-    redactionStyle::setTextColor(footer, secondary);
+    sheetStyle::setTextColor(footer, secondary);
     column->addWidget(footer, 0, Qt::AlignHCenter);
 
     error_ = new QLabel(this);
     error_->setTextFormat(Qt::PlainText);
-    error_->setFont(redactionStyle::callout(font()));
+    error_->setFont(sheetStyle::callout(font()));
     error_->setWordWrap(true);
     error_->setFixedWidth(textWidth);
     error_->setAlignment(Qt::AlignCenter);
-    redactionStyle::setTextColor(error_, canvasColors::systemRed(palette()));
+    sheetStyle::setTextColor(error_, canvasColors::systemRed(palette()));
     error_->hide();
     column->addWidget(error_, 0, Qt::AlignHCenter);
 
