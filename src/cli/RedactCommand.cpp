@@ -80,10 +80,11 @@ public:
     QString description() const override
     {
         return QStringLiteral("every occurrence of the phrase and of the chosen personal data is removed from the "
-                              "pages (text, image pixels and shapes under it) and painted over in black, and the "
-                              "title, author and other document details are removed too. The result is read again "
-                              "and checked; when anything remains, nothing is written. It is named \u201CReport "
-                              "(Redacted).pdf\u201D.");
+                              "pages (text, image pixels and shapes under it) and painted over in black, taken out "
+                              "of bookmarks, comments, form fields, alternate texts, destination names and link "
+                              "targets (an attached file that holds it goes), and the title, author and other "
+                              "document details are removed too. The result is read again and checked; when "
+                              "anything remains, nothing is written. It is named \u201CReport (Redacted).pdf\u201D.");
     }
     QList<QCommandLineOption> options() const override
     {
@@ -118,6 +119,9 @@ public:
                 remark = tr("Nothing matched; no text was removed.");
             else
                 remark = tr("Matches removed: %1.").arg(redacted.matches);
+            // The places beside the pages that held them, one sentence each.
+            for (const std::string& place : redacted.report.cleaned)
+                remark += u' ' + QString::fromStdString(place) + u'.';
         }
         return {std::move(redacted.bytes), resultFileName(file.name, QStringLiteral("(Redacted)")), paths.first(),
                 remark};

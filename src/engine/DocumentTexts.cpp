@@ -10,6 +10,7 @@
 #include <fpdf_formfill.h>
 #include <fpdf_structtree.h>
 #include <fpdf_tolva_doc.h>
+#include <fpdf_tolva_texts.h>
 
 #include "engine/Utf.h"
 #include "pdfium/EngineLock.h"
@@ -25,6 +26,9 @@ constexpr int kMaxOutlineEntries = 100'000;
 // Enough structure elements for any real page; a hostile tree is cut off here.
 constexpr int kMaxStructureElements = 100'000;
 
+// Attached files larger than this are not read as text.
+constexpr unsigned long kMaxAttachmentBytes = 64ul << 20;
+
 // The annotation entries that hold text a reader sees or a tool extracts.
 constexpr const char* kAnnotationKeys[] = {"Contents", "T", "Subj", "RC"};
 
@@ -32,10 +36,15 @@ class Collector {
 public:
     explicit Collector(std::vector<DocumentText>& texts) : texts_(texts) {}
 
-    void add(DocumentText::Place place, const std::optional<std::u16string>& text)
+    void add(DocumentText::Place place, const std::optional<std::u16string>& text, const std::string& owner = {})
     {
         if (text && !text->empty())
-            texts_.push_back({place, utf8FromUtf16(*text)});
+            texts_.push_back({place, utf8FromUtf16(*text), owner});
+    }
+    void add(DocumentText::Place place, std::string text, const std::string& owner = {})
+    {
+        if (!text.empty())
+            texts_.push_back({place, std::move(text), owner});
     }
 
 private:
@@ -137,13 +146,55 @@ void collectAttachments(FPDF_DOCUMENT doc, Collector& out)
         FPDF_ATTACHMENT attachment = FPDFDoc_GetAttachment(doc, i);
         if (!attachment)
             continue;
-        out.add(DocumentText::Place::attachment, PDFiumString::utf16([&](char16_t* buffer, unsigned long length) {
-                    return FPDFAttachment_GetName(attachment, reinterpret_cast<FPDF_WCHAR*>(buffer), length);
-                }));
+        const std::optional<std::u16string> name = PDFiumString::utf16([&](char16_t* buffer, unsigned long length) {
+            return FPDFAttachment_GetName(attachment, reinterpret_cast<FPDF_WCHAR*>(buffer), length);
+        });
+        const std::string owner = name ? utf8FromUtf16(*name) : std::string();
+        out.add(DocumentText::Place::attachment, name, owner);
         out.add(DocumentText::Place::attachment, PDFiumString::utf16([&](char16_t* buffer, unsigned long length) {
                     return FPDFAttachment_GetStringValue(attachment, "Desc", reinterpret_cast<FPDF_WCHAR*>(buffer),
                                                          length);
+                }),
+                owner);
+        // The key it is listed under, which readers show as its name too.
+        out.add(DocumentText::Place::attachment, PDFiumString::utf16([&](char16_t* buffer, unsigned long length) {
+                    return FPDFTolva_GetAttachmentKey(doc, i, buffer, length);
+                }),
+                owner);
+        unsigned long size = 0;
+        if (!FPDFAttachment_GetFile(attachment, nullptr, 0, &size) || size == 0 || size > kMaxAttachmentBytes)
+            continue;
+        std::string bytes(size, '\0');
+        if (FPDFAttachment_GetFile(attachment, bytes.data(), size, &size) && size == bytes.size()) {
+            if (std::optional<std::string> text = attachmentText(bytes))
+                out.add(DocumentText::Place::attachment, std::move(*text), owner);
+        }
+    }
+}
+
+// The names of named destinations, also of those that lead nowhere.
+void collectDestinations(FPDF_DOCUMENT doc, Collector& out)
+{
+    const unsigned long count = FPDF_CountNamedDests(doc);
+    for (unsigned long i = 0; i < count; ++i) {
+        out.add(DocumentText::Place::destination, PDFiumString::utf16([&](char16_t* buffer, unsigned long length) {
+                    return FPDFTolva_GetNamedDestName(doc, int(i), buffer, length);
                 }));
+    }
+}
+
+// The addresses of links and the other texts of actions that reach outside the document.
+void collectActions(FPDF_DOCUMENT doc, Collector& out)
+{
+    const unsigned long length = FPDFTolva_GetActionTexts(doc, nullptr, 0);
+    std::u16string units(length / 2, u'\0');
+    if (units.empty() || FPDFTolva_GetActionTexts(doc, units.data(), length) != length)
+        return;
+    // Each text ends with a NUL.
+    size_t start = 0;
+    for (size_t end = units.find(u'\0'); end != std::u16string::npos; end = units.find(u'\0', start)) {
+        out.add(DocumentText::Place::action, std::u16string(units.substr(start, end - start)));
+        start = end + 1;
     }
 }
 
@@ -153,7 +204,7 @@ void collectStructure(FPDF_DOCUMENT doc, Collector& out)
 {
     using StructText = unsigned long (*)(FPDF_STRUCTELEMENT, void*, unsigned long);
     constexpr StructText kTexts[] = {&FPDF_StructElement_GetAltText, &FPDF_StructElement_GetActualText,
-                                     &FPDF_StructElement_GetTitle};
+                                     &FPDF_StructElement_GetExpansion, &FPDF_StructElement_GetTitle};
     int visited = 0;
     const int pageCount = FPDF_GetPageCount(doc);
     for (int i = 0; i < pageCount && visited < kMaxStructureElements; ++i) {
@@ -186,7 +237,48 @@ void collectStructure(FPDF_DOCUMENT doc, Collector& out)
     }
 }
 
+// The same texts of every element of the structure tree, also of those that own no content on a
+// page.
+void collectStructureTree(FPDF_DOCUMENT doc, Collector& out)
+{
+    std::vector<unsigned int> elements(FPDFTolva_GetStructElementObjectNumbers(doc, nullptr, 0));
+    if (elements.empty() ||
+        FPDFTolva_GetStructElementObjectNumbers(doc, elements.data(), elements.size()) != elements.size())
+        return;
+    for (const unsigned int element : elements) {
+        for (const char* key : {"Alt", "ActualText", "E", "T"}) {
+            out.add(DocumentText::Place::structure, PDFiumString::utf16([&](char16_t* buffer, unsigned long length) {
+                        return FPDFTolva_GetObjectText(doc, element, key, buffer, length);
+                    }));
+        }
+    }
+}
+
 }  // namespace
+
+std::optional<std::string> attachmentText(std::string_view bytes)
+{
+    const auto byte = [&](size_t i) { return uint8_t(bytes[i]); };
+    if (bytes.size() >= 2 && ((byte(0) == 0xFF && byte(1) == 0xFE) || (byte(0) == 0xFE && byte(1) == 0xFF))) {
+        const bool little = byte(0) == 0xFF;
+        std::u16string units;
+        for (size_t i = 2; i + 1 < bytes.size(); i += 2)
+            units.push_back(char16_t(little ? byte(i) | byte(i + 1) << 8 : byte(i) << 8 | byte(i + 1)));
+        return utf8FromUtf16(units);
+    }
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        const uint8_t c = byte(i);
+        if ((c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f') || c == 0x7F)
+            return std::nullopt;
+    }
+    const std::string_view text = bytes.substr(bytes.size() >= 3 && bytes.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0);
+    if (validUtf8(text) == text)
+        return std::string(text);
+    std::string latin1;
+    for (const char c : text)
+        appendUtf8(latin1, char32_t(uint8_t(c)));
+    return latin1;
+}
 
 std::vector<DocumentText> textsBesidePages(EngineDocument& document)
 {
@@ -200,6 +292,9 @@ std::vector<DocumentText> textsBesidePages(EngineDocument& document)
     collectMetadata(doc, texts);
     collectAttachments(doc, out);
     collectStructure(doc, out);
+    collectStructureTree(doc, out);
+    collectDestinations(doc, out);
+    collectActions(doc, out);
     return texts;
 }
 

@@ -561,6 +561,28 @@ void PDFAnnotation::setContents(const QString& contents)
     change([&](FPDF_DOCUMENT doc) { writeStringOrRemove(doc, objectNumber_, "Contents", contents); });
 }
 
+QString PDFAnnotation::richContents() const
+{
+    EngineLock lock;
+    return readString(handleOf(currentStore()), objectNumber_, "RC");
+}
+
+void PDFAnnotation::setRichContents(const QString& contents)
+{
+    change([&](FPDF_DOCUMENT doc) { writeStringOrRemove(doc, objectNumber_, "RC", contents); });
+}
+
+QString PDFAnnotation::subject() const
+{
+    EngineLock lock;
+    return readString(handleOf(currentStore()), objectNumber_, "Subj");
+}
+
+void PDFAnnotation::setSubject(const QString& subject)
+{
+    change([&](FPDF_DOCUMENT doc) { writeStringOrRemove(doc, objectNumber_, "Subj", subject); });
+}
+
 std::optional<QFont> PDFAnnotation::font() const
 {
     EngineLock lock;

@@ -89,6 +89,12 @@ public:
     QString contents() const;
     void setContents(const QString& contents);
 
+    // The contents as rich text (/RC, XHTML) and the subject (/Subj); null strings when none.
+    QString richContents() const;
+    void setRichContents(const QString& contents);
+    QString subject() const;
+    void setSubject(const QString& subject);
+
     // The font and font colour of a text box (/DA, with the family also in /DS); none when the
     // annotation has no default appearance.
     std::optional<QFont> font() const;

@@ -1,5 +1,6 @@
 #include "pdf/PDFForm.h"
 
+#include <algorithm>
 #include <exception>
 #include <map>
 #include <optional>
@@ -11,6 +12,7 @@
 #include <fpdf_formfill.h>
 #include <fpdf_fwlevent.h>
 #include <fpdf_tolva_form.h>
+#include <fpdf_tolva_texts.h>
 
 #include "pdf/PDFDocument.h"
 #include "pdf/PDFPage.h"
@@ -478,6 +480,50 @@ std::optional<PDFForm::FieldType> PDFForm::fieldTypeAt(const PDFPage& page, cons
     default:
         return FieldType::unknown;
     }
+}
+
+std::vector<PDFForm::TextField> PDFForm::textFields() const
+{
+    EngineLock lock;
+    Environment& env = *environment_;
+    env.refresh();
+    std::vector<TextField> fields;
+    if (!env.handle)
+        return fields;
+    const int count = FPDFTolva_FormGetTextFieldCount(env.handle);
+    for (int i = 0; i < count; ++i) {
+        TextField field;
+        field.name = qstring(PDFiumString::utf16([&](char16_t* buffer, unsigned long length) {
+            return FPDFTolva_FormGetTextFieldName(env.handle, i, buffer, length);
+        }));
+        field.value = qstring(PDFiumString::utf16([&](char16_t* buffer, unsigned long length) {
+            return FPDFTolva_FormGetTextFieldValue(env.handle, i, buffer, length);
+        }));
+        fields.push_back(std::move(field));
+    }
+    return fields;
+}
+
+bool PDFForm::setTextFieldValue(const QString& name, const QString& value)
+{
+    EngineLock lock;
+    Environment& env = *environment_;
+    env.refresh();
+    if (!env.handle)
+        return false;
+    // An edit under way ends first (and is told), or it would write its old text back later.
+    FORM_ForceToKillFocus(env.handle);
+    settled();
+    const std::vector<TextField> fields = textFields();
+    const auto found = std::find_if(fields.begin(), fields.end(), [&](const TextField& f) { return f.name == name; });
+    if (found == fields.end())
+        return false;
+    const bool set = FPDFTolva_FormSetTextFieldValue(env.handle, int(found - fields.begin()),
+                                                     reinterpret_cast<FPDF_WIDESTRING>(value.utf16()));
+    env.changes = 0;
+    // The widgets shown take their new appearance when the fields are next read.
+    env.isStale = true;
+    return set;
 }
 
 void PDFForm::commit()

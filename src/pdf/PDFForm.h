@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include <QImage>
 #include <QObject>
@@ -52,6 +53,17 @@ public:
     // Ends the edit under way and stores the field's value in the document (`valueChanged` follows
     // when the value changed). Nothing happens without a focused field.
     void commit();
+    // The text and combo box fields, by full name with their values, in the form's order.
+    struct TextField {
+        QString name;
+        QString value;
+    };
+    std::vector<TextField> textFields() const;
+    // Gives the field of that full name the value and draws its widgets anew, whether or not their
+    // pages are shown (a redaction takes a word out of it); a default value equal to the old value
+    // follows. False when there is no such field or it refuses the value. Nobody is told: the caller
+    // records the change.
+    bool setTextFieldValue(const QString& name, const QString& value);
     // Reads the fields anew after pages came into the document (the document calls it); the edit
     // under way ends first.
     void reload();

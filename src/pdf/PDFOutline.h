@@ -48,6 +48,9 @@ struct PDFAction {
 class PDFOutline : public std::enable_shared_from_this<PDFOutline> {
 public:
     const QString& label() const { return label_; }
+    // Writes a new title into the entry's dictionary (a redaction takes a word out of it). False for
+    // the root, or once the document is gone.
+    bool setLabel(const QString& label);
     const std::optional<PDFDestination>& destination() const { return destination_; }
     const std::optional<PDFAction>& action() const { return action_; }
     // Whether the file asks for the entry to be shown expanded.
@@ -68,6 +71,9 @@ private:
     friend class PDFOutlineReader;
 
     QString label_;
+    // The document and its outline entry (an FPDF_BOOKMARK), for writing the title.
+    std::weak_ptr<const PDFDocument> document_;
+    const void* bookmark_ = nullptr;
     std::optional<PDFDestination> destination_;
     std::optional<PDFAction> action_;
     bool isOpen_ = false;

@@ -65,6 +65,17 @@ QStringList remains(std::span<const uint8_t> bytes, const PDFDocument& document,
     return found;
 }
 
+QString summary(const QStringList& found)
+{
+    QString shown = found.mid(0, kNamedFindings).join(QStringLiteral(", "));
+    // How many more there are, so that three never pass for all of them.
+    if (found.size() > kNamedFindings)
+        shown = QCoreApplication::translate("RedactedCopy", "%1 and %n more", nullptr,
+                                            int(found.size() - kNamedFindings))
+                    .arg(shown);
+    return shown;
+}
+
 void write(DocumentSession& session, const AppliedRedactions& applied, const QString& path)
 {
     const QString name = QFileInfo(path).fileName();
@@ -104,8 +115,7 @@ void write(DocumentSession& session, const AppliedRedactions& applied, const QSt
         return;
     if (unreadable)
         throw Failure(DocumentFileError(DocumentFileError::Kind::writeFailed, name).message());
-    throw Failure(tr("The redacted copy wasn’t saved because Tolva still found %1.")
-                      .arg(found.mid(0, kNamedFindings).join(QStringLiteral(", "))));
+    throw Failure(tr("The redacted copy wasn’t saved because Tolva still found %1.").arg(summary(found)));
 }
 
 }  // namespace tolva::RedactedCopy

@@ -48,5 +48,10 @@ void write(DocumentSession& session, const AppliedRedactions& applied, const QSt
 // user; empty when nothing of what `applied` removed is left.
 QStringList remains(std::span<const uint8_t> bytes, const PDFDocument& document, const AppliedRedactions& applied);
 
+// Findings in a few words: the first three joined by ", ", and how many more there are ("“Jane Doe”
+// on page 2, “Jane Doe” in an annotation, “jd.csv” in the attached file “jd.csv” and 4 more");
+// empty for none.
+QString summary(const QStringList& found);
+
 }  // namespace RedactedCopy
 }  // namespace tolva

@@ -7,6 +7,7 @@
 
 #include "pdf/PDFPage.h"
 #include "pdf/PDFSelection.h"
+#include "redaction/RedactedCopy.h"
 #include "redaction/RedactionPattern.h"
 #include "redaction/RedactionRun.h"
 #include "session/DocumentSession.h"
@@ -169,13 +170,55 @@ void RedactionModel::pageReplaced(const std::shared_ptr<PDFPage>& old, const std
     setMarks(std::move(marks));
 }
 
+void RedactionModel::recordInEffect(std::vector<std::shared_ptr<const AppliedRedactions>> back,
+                                    std::vector<std::shared_ptr<const AppliedRedactions>> forth)
+{
+    // No change of the document of its own: it goes with the apply's.
+    registerUndo(QT_TRANSLATE_NOOP("UndoAction", "Apply Redactions"), [back, forth](RedactionModel& model) {
+        model.setInEffect(back);
+        model.recordInEffect(forth, back);
+    });
+}
+
+void RedactionModel::setInEffect(std::vector<std::shared_ptr<const AppliedRedactions>> applies)
+{
+    inEffect_ = std::move(applies);
+    if (inEffect_.empty())
+        session_.setSaveCheck({});
+    else
+        session_.setSaveCheck([this](const QByteArray& bytes) { return stillFound(bytes); });
+}
+
+QString RedactionModel::stillFound(const QByteArray& bytes) const
+{
+    AppliedRedactions all;
+    for (const auto& applied : inEffect_) {
+        all.pages.insert(all.pages.end(), applied->pages.begin(), applied->pages.end());
+        for (const std::string& text : applied->markedText)
+            if (std::find(all.markedText.begin(), all.markedText.end(), text) == all.markedText.end())
+                all.markedText.push_back(text);
+    }
+    const std::span<const uint8_t> data(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()));
+    return RedactedCopy::summary(RedactedCopy::remains(data, session_.pdf(), all));
+}
+
 RedactionReport RedactionModel::apply(bool clearMetadata)
 {
     setIsApplying(true);
     // The run walks a copy: every page it replaces moves that page's marks inside the live table.
     const MarkTable snapshot = marks_;
     RedactionRun run(session_, redactor_);
-    const RedactionReport report = run.run(snapshot, clearMetadata);
+    const RedactionReport report = run.run(snapshot, clearMetadata, [&] {
+        auto applied = std::make_shared<const AppliedRedactions>(run.applied());
+        if (applied->pages.empty() && applied->markedText.empty())
+            return;
+        // From now on until this step is undone, a save must not bring back what it removed.
+        auto with = inEffect_;
+        with.push_back(applied);
+        const auto without = inEffect_;
+        setInEffect(with);
+        recordInEffect(without, with);
+    });
     *lastApplied_ = run.applied();
     // Applied marks are spent, and so are those of pages that failed: no undo step brings them back.
     setMarks({});

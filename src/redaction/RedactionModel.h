@@ -7,7 +7,9 @@
 #include <span>
 #include <vector>
 
+#include <QByteArray>
 #include <QObject>
+#include <QString>
 
 #include "engine/Geometry.h"
 #include "engine/RedactionReport.h"
@@ -103,6 +105,12 @@ public:
     // True while an apply runs.
     bool isApplying() const { return isApplying_; }
 
+    // What a save of the document written as `bytes` still holds of the applies in effect (those
+    // not undone), in a few words for the user ("“Jane Doe” on page 2, … and 2 more"); empty when
+    // nothing. While an apply is in effect, the session saves only through this check, and only
+    // clean (DocumentSession::setSaveCheck).
+    QString stillFound(const QByteArray& bytes) const;
+
 signals:
     // Every write of the marks, also one that leaves them as they were.
     void marksChanged();
@@ -126,6 +134,12 @@ private:
     Tool tool_ = Tool::text;
     std::optional<RedactionReport> lastReport_;
     std::unique_ptr<AppliedRedactions> lastApplied_;
+    // The applies whose removals are in the document now: undo takes one out, redo puts it back.
+    std::vector<std::shared_ptr<const AppliedRedactions>> inEffect_;
+    void setInEffect(std::vector<std::shared_ptr<const AppliedRedactions>> applies);
+    // An undo step that makes `back` the applies in effect, whose redo makes `forth` them again.
+    void recordInEffect(std::vector<std::shared_ptr<const AppliedRedactions>> back,
+                        std::vector<std::shared_ptr<const AppliedRedactions>> forth);
     bool isApplying_ = false;
     PageRedactor redactor_;
 };

@@ -196,6 +196,22 @@ std::vector<RedactionPattern::Match> RedactionPattern::findMatches(const QString
     return found;
 }
 
+QStringList RedactionPattern::findInText(const QString& phrase, const std::set<RedactionPattern>& patterns,
+                                         const QString& text)
+{
+    QStringList found;
+    const FoldedText query = FoldedText::fold(phrase.trimmed(), true, false);
+    if (!query.text.isEmpty()) {
+        for (const auto& [location, length] : FoldedText::fold(text, true, false).find(query))
+            found << text.mid(location, length);
+    }
+    for (const CompiledPattern& c : compile(patterns)) {
+        for (const auto& [start, length] : matchesOf(c, text))
+            found << text.mid(start, length);
+    }
+    return found;
+}
+
 std::vector<PDFSelection> RedactionPattern::find(const QString& phrase, const std::set<RedactionPattern>& patterns,
                                                  const PDFDocument& document)
 {

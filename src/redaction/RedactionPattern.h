@@ -13,6 +13,7 @@
 #include <vector>
 
 #include <QString>
+#include <QStringList>
 
 #include "engine/Geometry.h"
 #include "pdf/PDFSelection.h"
@@ -57,6 +58,10 @@ public:
     // on a page of `document`; an empty list means nothing was found.
     static std::vector<Match> findMatches(const QString& phrase, const std::set<RedactionPattern>& patterns,
                                           const PDFDocument& document);
+    // The same search in a text that stands on no page (a bookmark title, an attached file): what
+    // the phrase matches, then what each pattern matches, each as it stands in the text.
+    static QStringList findInText(const QString& phrase, const std::set<RedactionPattern>& patterns,
+                                  const QString& text);
     // The selections of findMatches.
     static std::vector<PDFSelection> find(const QString& phrase, const std::set<RedactionPattern>& patterns,
                                           const PDFDocument& document);

@@ -13,6 +13,7 @@
 #include "pdf/PDFPage.h"
 #include "pdf/PDFPageEditCycle.h"
 #include "pdf/PDFReadingText.h"
+#include "redaction/BesidePages.h"
 #include "redaction/RedactionTraces.h"
 #include "session/DocumentSession.h"
 #include "session/PageEdits.h"
@@ -77,7 +78,8 @@ RedactionRun::RedactionRun(DocumentSession& session, RedactionModel::PageRedacto
 {
 }
 
-RedactionReport RedactionRun::run(const RedactionModel::MarkTable& snapshot, bool clearMetadata)
+RedactionReport RedactionRun::run(const RedactionModel::MarkTable& snapshot, bool clearMetadata,
+                                  const std::function<void()>& alsoRecord)
 {
     report_ = {};
     rewritten_.clear();
@@ -87,7 +89,10 @@ RedactionReport RedactionRun::run(const RedactionModel::MarkTable& snapshot, boo
         // Before the check, so that details about to go are not reported as found in them.
         if (clearMetadata)
             clearDetails(session_);
+        cleanBesidePages();
         verifyDocument();
+        if (alsoRecord)
+            alsoRecord();
     });
     return report_;
 }
@@ -157,6 +162,32 @@ void RedactionRun::redactPages(const RedactionModel::MarkTable& snapshot)
             if (std::find(markedText_.begin(), markedText_.end(), text) == markedText_.end())
                 markedText_.push_back(text);
     }
+}
+
+namespace {
+
+// A change whose undo takes `back` and whose redo takes `forth` again, and so on.
+void recordSwap(DocumentSession& session, std::function<void()> back, std::function<void()> forth)
+{
+    session.recordChange(kApplyAction, [back, forth](DocumentSession& s) {
+        back();
+        recordSwap(s, forth, back);
+    });
+}
+
+}  // namespace
+
+void RedactionRun::cleanBesidePages()
+{
+    QStringList words;
+    for (const std::string& text : markedText_)
+        words << QString::fromStdString(text);
+    BesidePages::Cleaning cleaning = BesidePages::clean(session_.pdf(), words);
+    if (cleaning.isEmpty())
+        return;
+    for (const QString& sentence : cleaning.cleaned)
+        report_.cleaned.push_back(sentence.toStdString());
+    recordSwap(session_, std::move(cleaning.undo), std::move(cleaning.redo));
 }
 
 void RedactionRun::verifyDocument()

@@ -48,9 +48,13 @@ RedactedPage redactPage(std::span<const uint8_t> onePagePdf, const std::vector<R
 //     redacted page back ("Apply Redactions");
 //  2. on request the document details go (information entries and XMP metadata, "Remove Metadata",
 //     undone and redone with the rest);
-//  3. the whole document is read again: every redacted page is checked once more under its marks,
-//     and the places beside the pages (bookmarks, annotations, form fields, details) are searched
-//     for what the marks covered.
+//  3. what the marks covered is taken out of the texts beside the pages (BesidePages: bookmarks,
+//     annotations, form fields, details, structure texts, named destinations, attached files,
+//     link targets), each place cleaned told in the report's `cleaned`, undone and redone with the
+//     rest;
+//  4. the whole document is read again: every redacted page is checked once more under its marks,
+//     and the places beside the pages are searched for what the marks covered; only what is still
+//     there is a leftover.
 // The run is one undo step, "Apply Redactions". Whatever failed or was still found is a leftover of
 // the report; nothing stops the run. The caller empties the marks.
 //
@@ -59,7 +63,9 @@ class RedactionRun {
 public:
     RedactionRun(DocumentSession& session, RedactionModel::PageRedactor redactor);
 
-    RedactionReport run(const RedactionModel::MarkTable& snapshot, bool clearMetadata);
+    // `alsoRecord` runs last, inside the run's undo step, for changes that belong to it.
+    RedactionReport run(const RedactionModel::MarkTable& snapshot, bool clearMetadata,
+                        const std::function<void()>& alsoRecord = {});
     // What the last run removed.
     AppliedRedactions applied() const;
 
@@ -74,6 +80,7 @@ private:
     };
 
     void redactPages(const RedactionModel::MarkTable& snapshot);
+    void cleanBesidePages();
     void verifyDocument();
     void addLeftover(const std::string& text);
     void addLeftover(const QString& text);

@@ -33,9 +33,15 @@ QString placeName(const DocumentText& text)
     case DocumentText::Place::metadata:
         return tr("the XMP metadata");
     case DocumentText::Place::attachment:
-        return tr("an attached file");
+        if (text.owner.empty())
+            return tr("an attached file");
+        return tr("the attached file \u201C%1\u201D").arg(QString::fromStdString(text.owner).simplified());
     case DocumentText::Place::structure:
         return tr("the alternate text of the structure tree");
+    case DocumentText::Place::destination:
+        return tr("the name of a destination");
+    case DocumentText::Place::action:
+        return tr("the target of a link or action");
     }
     return {};
 }

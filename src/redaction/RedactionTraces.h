@@ -14,9 +14,9 @@ class EngineDocument;
 
 // Where removed words can still stand after their pages were redacted: the texts a document keeps
 // beside its pages (bookmark titles, annotations, form field values, the details, the XMP metadata,
-// attachment names, the alternate texts of its structure). Nothing here removes anything: each hit
-// is told to the user, naming the place, so that a redaction never looks complete while a word it
-// covered is still in the file.
+// attached files, the alternate texts of its structure, named destinations, the targets of links).
+// Nothing here removes anything (BesidePages does): each hit is told to the user, naming the place,
+// so that a redaction never looks complete while a word it covered is still in the file.
 namespace RedactionTraces {
 
 // Words shorter than this (in characters, white space collapsed) are not looked for: they stand in
@@ -24,8 +24,9 @@ namespace RedactionTraces {
 inline constexpr int kMinWordLength = 3;
 
 // One line per word and place, in the order of the places and then of the words: "“Jane Doe” in
-// the bookmark “Letters to Jane Doe”" (a bookmark is named by its title), "“Jane Doe” in an
-// annotation". Case is ignored and runs of white space match any run, as the phrase search does.
+// the bookmark “Letters to Jane Doe”" (a bookmark is named by its title, an attached file by its
+// name), "“Jane Doe” in an annotation". Case is ignored and runs of white space match any run, as the phrase search
+// does.
 QStringList find(const std::vector<DocumentText>& texts, const QStringList& words);
 // The same over the texts of a document read from its saved bytes. Holds the engine lock meanwhile.
 QStringList find(EngineDocument& document, const QStringList& words);

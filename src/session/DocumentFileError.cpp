@@ -38,6 +38,12 @@ QString messageFor(DocumentFileError::Kind kind, const QString& file, const QStr
         return tr("The file “%1” couldn’t be saved because there isn’t enough space.").arg(file);
     case Kind::noSuchFolder:
         return tr("The file “%1” couldn’t be saved because the folder “%2” doesn’t exist.").arg(file, folder);
+    case Kind::notClean:
+        return tr("The document “%1” wasn’t saved: it couldn’t be written without earlier versions of what was "
+                  "redacted.")
+            .arg(file);
+    case Kind::stillHolds:
+        return tr("The document “%1” wasn’t saved because Tolva still found %2.").arg(file, detail);
     case Kind::writeFailed:
         return detail.isEmpty() ? tr("The file “%1” couldn’t be saved.").arg(file)
                                 : tr("The file “%1” couldn’t be saved (%2).").arg(file, detail);

@@ -24,6 +24,9 @@ public:
         noSpace,
         noSuchFolder,
         writeFailed,
+        // A save of a document that content was taken out of for good (redaction)
+        notClean,    // it could not be written without earlier versions of its objects
+        stillHolds,  // the bytes still hold some of what was taken out; `detail` says what
     };
 
     // `fileName` is the file's name as shown (no folder); `folderName` that of its folder.

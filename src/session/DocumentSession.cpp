@@ -355,7 +355,10 @@ void DocumentSession::deleteSignature(const Signature& signature, SavedSignature
 
 void DocumentSession::saveTo(const QString& path)
 {
-    file_->save(path);
+    if (saveCheck_)
+        file_->saveClean(path, saveCheck_);
+    else
+        file_->save(path);
     if (undoManager_)
         undoManager_->markSaved();
     setFileURL(QFileInfo(path).absoluteFilePath());

@@ -195,8 +195,13 @@ public:
     void deleteSignature(const Signature& signature, SavedSignatures& store);
 
     // Writes the document to `path` (see PDFFileDocument::save); on success the undo manager counts
-    // the current state as saved and the window's file is `path`. Throws DocumentFileError.
+    // the current state as saved and the window's file is `path`. While a save check is set, the
+    // save is PDFFileDocument::saveClean with it. Throws DocumentFileError.
     void saveTo(const QString& path);
+    // Set by whoever took content out of the document for good (redaction), for as long as that
+    // holds (an undo can put the content back); none for ordinary saves.
+    void setSaveCheck(PDFFileDocument::SaveCheck check) { saveCheck_ = std::move(check); }
+    bool hasSaveCheck() const { return bool(saveCheck_); }
 
     // The controller of type T for this session, made with `T(DocumentSession&)` on first use and
     // kept, the same object, until the session ends (controllers end first, newest first).
@@ -257,6 +262,7 @@ private:
     void watchForm();
 
     std::shared_ptr<PDFFileDocument> file_;
+    PDFFileDocument::SaveCheck saveCheck_;
     SessionServices services_;
     std::vector<Controller> controllers_;
 

@@ -126,4 +126,35 @@ void PDFFileDocument::save(const QString& path) const
     write(snapshot(), path);
 }
 
+void PDFFileDocument::saveClean(const QString& path, const SaveCheck& check) const
+{
+    const QString name = QFileInfo(path).fileName();
+    const auto saved = pdf_->savedData();
+    if (!saved || saved->bytes.isEmpty())
+        throw DocumentFileError(Kind::unserializable, name);
+    // A save that keeps objects the document no longer uses may keep what was redacted.
+    if (!saved->isClean)
+        throw DocumentFileError(Kind::notClean, name);
+    const auto reopened = PDFDocument::fromData(saved->bytes);
+    if (!reopened || reopened->pageCount() != pdf_->pageCount())
+        throw DocumentFileError(Kind::unserializable, name);
+    QString found;
+    bool unreadable = false;
+    const bool written = write(saved->bytes, path, [&](const QString& writtenPath) {
+        // What is on the disk, not what was meant to be.
+        QFile file(writtenPath);
+        if (!file.open(QIODevice::ReadOnly) || file.readAll() != saved->bytes) {
+            unreadable = true;
+            return false;
+        }
+        found = check ? check(saved->bytes) : QString();
+        return found.isEmpty();
+    });
+    if (written)
+        return;
+    if (unreadable)
+        throw DocumentFileError(Kind::writeFailed, name);
+    throw DocumentFileError(Kind::stillHolds, name, {}, found);
+}
+
 }  // namespace tolva

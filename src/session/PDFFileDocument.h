@@ -60,6 +60,15 @@ public:
     // snapshot() then write().
     void save(const QString& path) const;
 
+    // What a save must pass once content was taken out of the document for good (redaction): the
+    // file as written, read back, is handed to the check, which answers what it still found there
+    // in a few words for the user ("“Jane Doe” on page 2"), or nothing.
+    using SaveCheck = std::function<QString(const QByteArray& written)>;
+    // save() for such a document: the whole document written afresh, never with earlier versions
+    // of its objects (else nothing is written: notClean), and replacing the file only once `check`
+    // passed what is on the disk (else stillHolds, nothing left behind). Throws DocumentFileError.
+    void saveClean(const QString& path, const SaveCheck& check) const;
+
 private:
     PDFFileDocument(std::shared_ptr<PDFDocument> pdf, QString filePath);
 

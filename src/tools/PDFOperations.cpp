@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 
+#include "engine/DocumentTexts.h"
 #include "engine/EngineDocument.h"
 #include "engine/EngineError.h"
 #include "engine/Redaction.h"
@@ -14,6 +15,7 @@
 #include "pdf/PDFPage.h"
 #include "pdf/PDFPageEditCycle.h"
 #include "pdf/PDFReadingText.h"
+#include "redaction/BesidePages.h"
 #include "redaction/RedactionTraces.h"
 #include "tools/OCRService.h"
 #include "tools/TextRecognizer.h"
@@ -295,31 +297,60 @@ Redacted redact(const File& file, const QString& phrase, const std::set<Redactio
     for (const RedactionPattern::Match& match : matches)
         selections.push_back(match.selection);
     const std::map<int, std::vector<Rect>> marks = RedactionPattern::rectsByPage(selections, *document);
-    if (marks.empty())
-        return {clearMetadata ? withoutMetadata(file.bytes) : file.bytes, {}, 0};
 
-    // What was found, to look for beside the pages afterwards.
+    // What was found on the pages, and what the phrase and the patterns find beside them (a name
+    // in a bookmark, an address in an attached file): taken out of the texts beside the pages, and
+    // looked for there again afterwards.
     QStringList words;
-    for (const RedactionPattern::Match& match : matches) {
-        const QString word = match.text.simplified();
+    const auto addWord = [&](const QString& text) {
+        const QString word = text.simplified();
         if (!word.isEmpty() && !words.contains(word, Qt::CaseInsensitive))
             words << word;
-    }
-
-    Redacted result;
-    result.matches = int(matches.size());
+    };
+    for (const RedactionPattern::Match& match : matches)
+        addWord(match.text);
+    const int foundOnPages = int(words.size());
     {
         const std::shared_ptr<EngineDocument> engine = openInEngine(file);
-        result.report = applyRedactions(*engine, marks, RGBA::black());
-        result.bytes = qbytes(engine->data(EngineDocument::SaveMode::full));
+        for (const QString& match : BesidePages::matchesIn(textsBesidePages(*engine), phrase, patterns))
+            addWord(match);
     }
+    if (marks.empty() && words.isEmpty())
+        return {clearMetadata ? withoutMetadata(file.bytes) : file.bytes, {}, 0};
+
+    Redacted result;
+    result.matches = int(matches.size()) + int(words.size()) - foundOnPages;
+    QByteArray redacted;
+    {
+        const std::shared_ptr<EngineDocument> engine = openInEngine(file);
+        if (!marks.empty())
+            result.report = applyRedactions(*engine, marks, RGBA::black());
+        redacted = qbytes(engine->data(EngineDocument::SaveMode::full));
+    }
+    // The details first (what goes whole is not cleaned), then beside the pages; written afresh,
+    // with nothing the document no longer uses (an attached file taken out, a page's content from
+    // before).
+    const std::shared_ptr<PDFDocument> written = PDFDocument::fromData(redacted);
+    if (!written)
+        throw EngineError::saveFailed();
     if (clearMetadata)
-        result.bytes = withoutMetadata(result.bytes);
+        written->setAttributes({});
+    for (const QString& sentence : BesidePages::clean(*written, words).cleaned)
+        result.report.cleaned.push_back(sentence.toStdString());
+    const std::optional<PDFDocument::SavedData> saved = written->savedData();
+    if (!saved || saved->bytes.isEmpty())
+        throw EngineError::saveFailed();
+    result.bytes = saved->bytes;
+    if (!saved->isClean)
+        result.report.leftovers.push_back(
+            QCoreApplication::translate("PDFOperations", "a file that couldn't be written without earlier versions "
+                                                         "of what was removed")
+                .toStdString());
 
     // The saved file read again, as anyone else will read it, and searched afresh: whatever the
-    // phrase or a pattern finds there now stayed, whether or not it was marked, and so does a word
-    // of which the marks still cover a letter.
-    const std::shared_ptr<EngineDocument> saved = EngineDocument::open(span(result.bytes));
+    // phrase or a pattern finds there now stayed, on a page or beside the pages, whether or not it
+    // was marked, and so does a word of which the marks still cover a letter.
+    const std::shared_ptr<EngineDocument> reopened = EngineDocument::open(span(result.bytes));
     const std::shared_ptr<PDFDocument> reread = PDFDocument::fromData(result.bytes);
     if (!reread)
         throw EngineError::saveFailed();
@@ -339,7 +370,12 @@ Redacted redact(const File& file, const QString& phrase, const std::set<Redactio
         const std::vector<std::shared_ptr<PDFPage>> pages = match.selection.pages();
         addLeftover(RedactionTraces::onPage(match.text, pages.empty() ? 0 : reread->indexOf(pages.front())));
     }
-    for (const QString& trace : RedactionTraces::find(*saved, words))
+    const std::vector<DocumentText> beside = textsBesidePages(*reopened);
+    QStringList sought = words;
+    for (const QString& match : BesidePages::matchesIn(beside, phrase, patterns))
+        if (!sought.contains(match, Qt::CaseInsensitive))
+            sought << match;
+    for (const QString& trace : RedactionTraces::find(beside, sought))
         addLeftover(trace);
     if (!result.report.isClean()) {
         QStringList remained;

@@ -101,19 +101,23 @@ QByteArray makeSearchable(const File& file, TextRecognizer& recognizer, const Se
 
 struct Redacted {
     QByteArray bytes;
+    // Its `cleaned` lists the places beside the pages that were cleaned.
     RedactionReport report;
-    // The selections the phrase and the patterns found (0: nothing matched, nothing was removed).
+    // The selections the phrase and the patterns found on the pages, and the other texts they
+    // found only beside the pages (0: nothing matched, nothing was removed).
     int matches = 0;
 };
 
 // The file with every occurrence of the phrase (trimmed; case-insensitive, accents kept) and every
-// match of the patterns removed from its pages and painted black, and with `clearMetadata` its
-// information entries and XMP metadata gone too. The saved result is read again and checked: text
-// still under a mark, what the engine itself could not remove, and the removed words found in an
-// outline title, an annotation, a form field, the information entries, the XMP metadata, an
-// attachment or the structure tree's alternate texts, fail the run with notVerified. Nothing found
-// gives the input back (its metadata cleared when asked). Throws unreadable, locked, notVerified,
-// or the engine's errors (saveFailed when the metadata cannot be cleared).
+// match of the patterns removed from its pages and painted black, and taken out of the texts beside
+// the pages too (BesidePages: bookmark titles, annotations, form fields, the details, structure
+// texts, named destinations, attached files, link targets), and with `clearMetadata` its
+// information entries and XMP metadata gone. The result is written afresh and read again: text
+// still under a mark, what the engine itself could not remove, a match of the phrase or a pattern
+// anywhere on the pages or beside them, and a removed word still beside them, fail the run with
+// notVerified. Nothing found gives the input back (its metadata cleared when asked). Throws
+// unreadable, locked, notVerified, or the engine's errors (saveFailed when the result cannot be
+// written).
 Redacted redact(const File& file, const QString& phrase, const std::set<RedactionPattern>& patterns,
                 bool clearMetadata);
 

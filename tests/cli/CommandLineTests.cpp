@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "support/BesidePagesFixture.h"
 #include "support/PdfBuilder.h"
 #include "support/PersonalDataFixture.h"
 #include "support/RedactionChecks.h"
@@ -362,13 +363,46 @@ TEST_F(CommandLine, RedactSaysWhenNothingMatchedAndFailsWhenTheWordsRemainElsewh
     EXPECT_TRUE(r.err.empty()) << r.err;
     EXPECT_EQ(test::traceOf(test::readFile(dir / "Plain.pdf"), test::kLetterTitle), "");
 
+    // A name that also stands in a bookmark's title is taken out of the title.
     r = run({"redact", "--phrase", "Jane Doe", "Marked.pdf"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.err.find("Removed from the bookmark \u201CAbout\u201D."), std::string::npos) << r.err;
+    EXPECT_EQ(test::traceOf(test::readFile(dir / "Marked (Redacted).pdf"), "Jane Doe"), "");
+
+    // A place that is not cleaned fails the run, naming it, and nothing is written.
+    put("Named.pdf", test::secretBesidePage({test::SecretPlace::fieldName}));
+    r = run({"redact", "--phrase", test::kBesideSecret, "Named.pdf"});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_TRUE(r.out.empty());
-    EXPECT_NE(r.err.find("Redaction couldn't be verified; text remained: \u201CJane Doe\u201D in the bookmark \u201CAbout Jane Doe\u201D"),
+    EXPECT_NE(r.err.find("Redaction couldn't be verified; text remained: \u201CNightingale\u201D in an annotation"),
               std::string::npos)
         << r.err;
-    EXPECT_FALSE(fs::exists(dir / "Marked (Redacted).pdf"));
+    EXPECT_FALSE(fs::exists(dir / "Named (Redacted).pdf"));
+}
+
+// End to end: a note whose secret also stands in a bookmark, a comment, a field, the structure
+// tree, a destination's name, attached files, the details and a link. The command cleans every
+// place, says which, and writes a file that holds the secret in no byte.
+TEST_F(CommandLine, RedactTakesTheWordOutOfEveryPlaceBesideThePages)
+{
+    using test::SecretPlace;
+    put("Note.pdf",
+        test::secretBesidePage({SecretPlace::bookmark, SecretPlace::comment, SecretPlace::fieldValue,
+                                SecretPlace::alternateText, SecretPlace::replacementText, SecretPlace::destinationName,
+                                SecretPlace::attachmentContent, SecretPlace::attachmentName, SecretPlace::details,
+                                SecretPlace::linkTarget}));
+    const CliRun r = run({"redact", "--phrase", "nightingale", "--keep-metadata", "Note.pdf"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "Note (Redacted).pdf\n");
+    for (const char* said :
+         {"Removed from the bookmark \u201CLetters to\u201D.", "Removed from an annotation.",
+          "Removed from a form field.", "Removed from the document details.",
+          "Removed the attached file \u201Ccontacts.csv\u201D.", "Removed from the target of a link or action."})
+        EXPECT_NE(r.err.find(said), std::string::npos) << said << " in " << r.err;
+    const std::vector<uint8_t> bytes = test::readFile(dir / "Note (Redacted).pdf");
+    for (const char* word : {"Nightingale", "nightingale"})
+        EXPECT_EQ(test::traceOf(bytes, word), "") << word;
+    EXPECT_NE(test::pdftotextOf(bytes).find("file is closed"), std::string::npos);
 }
 
 }  // namespace

@@ -7,16 +7,21 @@
 #include "engine/ParagraphEdits.h"
 #include "engine/TextStyle.h"
 #include "pdf/PDFAnnotation.h"
+#include "pdf/PDFBesideTexts.h"
+#include "pdf/PDFForm.h"
 #include "pdf/PDFOutline.h"
 #include "pdf/PDFPage.h"
 #include "redaction/RedactionModel.h"
 #include "redaction/RedactionRun.h"
 #include "session/AnnotationEdits.h"
+#include "session/DocumentFileError.h"
 #include "session/PageEdits.h"
 #include "session/SessionFixture.h"
+#include "support/BesidePagesFixture.h"
 #include "support/EditChecks.h"
 #include "support/PageFixtures.h"
 #include "support/QpdfFormFields.h"
+#include "support/RedactionChecks.h"
 
 namespace tolva {
 namespace {
@@ -172,20 +177,29 @@ TEST(RedactionApply, TheMarkedWordIsInNoByteOfTheSavedFile)
     }
 }
 
-TEST(RedactionApply, AWordThatStaysBesideThePagesIsALeftoverNamingWhere)
+TEST(RedactionApply, AWordBesideThePagesIsTakenOutThereAndListed)
 {
     const struct {
         const char* what;
         std::string bookmark;
         std::string title;
         bool clearMetadata;
-        Leftovers leftovers;
+        std::vector<std::string> cleaned;
+        QString bookmarkAfter;
     } cases[] = {
-        {"a bookmark title", "Nightingale budget", "Plans", true,
-         {"\u201CNightingale\u201D in the bookmark \u201CNightingale budget\u201D"}},
-        {"the details, kept", "Budget", "The Nightingale plans", false,
-         {"\u201CNightingale\u201D in the document details"}},
-        {"the details, cleared", "Budget", "The Nightingale plans", true, {}},
+        {"a bookmark title",
+         "Nightingale budget",
+         "Plans",
+         true,
+         {"Removed from the bookmark \u201Cbudget\u201D"},
+         "budget"},
+        {"the details, kept",
+         "Budget",
+         "The Nightingale plans",
+         false,
+         {"Removed from the document details"},
+         "Budget"},
+        {"the details, cleared", "Budget", "The Nightingale plans", true, {}, "Budget"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -194,11 +208,117 @@ TEST(RedactionApply, AWordThatStaysBesideThePagesIsALeftoverNamingWhere)
         RedactionModel& model = session.controller<RedactionModel>();
         markWord(model, session.pdf(), kSecret);
         const RedactionReport report = model.apply(c.clearMetadata);
-        EXPECT_EQ(report.leftovers, c.leftovers);
+        EXPECT_EQ(report.leftovers, Leftovers{});
+        EXPECT_EQ(report.cleaned, c.cleaned);
         EXPECT_FALSE(session.pdf().page(1)->string().contains(QLatin1String(kSecret)));
-        // Nothing beyond what applying removes goes without a word.
-        EXPECT_EQ(session.pdf().outlineRoot()->childAt(0)->label(), QString::fromStdString(c.bookmark));
+        EXPECT_EQ(session.pdf().outlineRoot()->childAt(0)->label(), c.bookmarkAfter);
+        if (!c.clearMetadata)
+            EXPECT_EQ(session.pdf().attributes().value("Title").toString(), "The plans");
     }
+}
+
+// Every place beside the page at once: Apply Redactions cleans them all and lists them, in the same
+// undo step as the page; undo puts every text back, redo cleans them again, and a save holds none.
+TEST(RedactionApply, ThePlacesBesideThePageAreCleanedAndRestoredWithTheApply)
+{
+    using test::SecretPlace;
+    SessionFixture fixture(test::openDocument(test::secretBesidePage(
+        {SecretPlace::bookmark, SecretPlace::comment, SecretPlace::commentAlone, SecretPlace::fieldValue,
+         SecretPlace::alternateText, SecretPlace::replacementText, SecretPlace::destinationName,
+         SecretPlace::attachmentContent, SecretPlace::attachmentName, SecretPlace::details, SecretPlace::linkTarget})));
+    DocumentSession& session = fixture.session();
+    PDFDocument& pdf = session.pdf();
+    RedactionModel& model = session.controller<RedactionModel>();
+    markWord(model, pdf, test::kBesideSecret);
+    ASSERT_EQ(model.markCount(), 1);
+    fixture.undo.closeEventGroup();
+
+    // What the places say, gathered the same way before, after and after undo.
+    const auto places = [&] {
+        const auto page = pdf.page(0);
+        QStringList said;
+        said << pdf.outlineRoot()->childAt(0)->label();
+        for (const auto& annotation : page->annotations())
+            said << annotation->type() + u':' + annotation->contents();
+        for (const auto& field : pdf.form()->textFields())
+            said << field.name + u'=' + field.value;
+        for (const auto& text : PDFBesideTexts(pdf).structureTexts())
+            said << QString::fromLatin1(text.key) + u'=' + text.text;
+        said << PDFBesideTexts(pdf).destinationNames();
+        for (const auto& attachment : PDFBesideTexts(pdf).attachments())
+            said << attachment.name;
+        said << pdf.attributes().value("Author").toString();
+        said << PDFBesideTexts(pdf).actionTexts();
+        return said;
+    };
+    const QStringList before = places();
+    ASSERT_EQ(before.filter(QLatin1String(test::kBesideSecret), Qt::CaseInsensitive).size(), 10)
+        << before.join(u'|').toStdString();
+
+    const RedactionReport report = model.apply(false);
+    EXPECT_EQ(report.leftovers, Leftovers{}) << report.leftovers.front();
+    EXPECT_EQ(report.cleaned,
+              (std::vector<std::string>{
+                  "Removed from the bookmark \u201CLetters to\u201D", "Removed from an annotation",
+                  "Removed an annotation", "Removed from a form field", "Removed from the document details",
+                  "Removed from the XMP metadata", "Removed from the alternate text of the structure tree",
+                  "Removed from the name of a destination, now \u201CDestination 1\u201D",
+                  "Removed the attached file \u201C.txt\u201D", "Removed the attached file \u201Ccontacts.csv\u201D",
+                  "Removed from the target of a link or action"}));
+    const QStringList after = places();
+    EXPECT_TRUE(after.filter(QLatin1String(test::kBesideSecret), Qt::CaseInsensitive).isEmpty())
+        << after.join(u'|').toStdString();
+    EXPECT_EQ(fixture.undo.undoActionName(), "Apply Redactions");
+
+    fixture.undo.undo();
+    EXPECT_EQ(places(), before);
+    EXPECT_TRUE(pdf.page(0)->string().contains(QLatin1String(test::kBesideSecret)));
+    fixture.undo.redo();
+    EXPECT_EQ(places(), after);
+
+    const auto path = fixture.dir / "Note.pdf";
+    session.saveTo(QString::fromStdString(path.string()));
+    for (const char* word : {"Nightingale", "nightingale"})
+        EXPECT_EQ(test::traceOf(test::readFile(path), word), "") << word;
+}
+
+// After Apply Redactions, a save writes the document afresh and refuses, with the place, to bring
+// back what the apply removed; once the apply is undone the document saves as it is again.
+TEST(RedactionApply, ASaveAfterTheApplyNeverHoldsWhatItRemoved)
+{
+    SessionFixture fixture(secretDocument());
+    DocumentSession& session = fixture.session();
+    RedactionModel& model = session.controller<RedactionModel>();
+    markWord(model, session.pdf(), kSecret);
+    fixture.undo.closeEventGroup();
+    ASSERT_TRUE(model.apply(true).isClean());
+    fixture.undo.closeEventGroup();
+
+    const auto path = fixture.dir / "Plans.pdf";
+    const QString file = QString::fromStdString(path.string());
+    session.saveTo(file);
+    const std::vector<uint8_t> clean = test::readFile(path);
+    EXPECT_EQ(test::traceOf(clean, kSecret), "");
+
+    auto note = PDFAnnotation::create(Rect{400, 100, 20, 20}, QStringLiteral("Text"));
+    note->setContents(QStringLiteral("Ask Nightingale"));
+    AnnotationEdits(session).addAnnotation(note, session.pdf().page(2));
+    fixture.undo.closeEventGroup();
+    try {
+        session.saveTo(file);
+        ADD_FAILURE() << "the save passed";
+    } catch (const DocumentFileError& error) {
+        EXPECT_EQ(error.kind(), DocumentFileError::Kind::stillHolds);
+        EXPECT_EQ(error.message().toStdString(),
+                  "The document \u201CPlans.pdf\u201D wasn\u2019t saved because Tolva still found "
+                  "\u201CNightingale\u201D in an annotation.");
+    }
+    EXPECT_EQ(test::readFile(path), clean) << "the file on the disk stays as it was";
+
+    fixture.undo.undo();  // the note
+    fixture.undo.undo();  // the apply
+    session.saveTo(file);
+    EXPECT_NE(test::traceOf(test::readFile(path), kSecret), "") << "the page is back as it was, and saved so";
 }
 
 TEST(RedactionApply, UndoRestoresThePagesAndTheDetailsAndRedoClearsThemAgain)

@@ -4,8 +4,16 @@
 #include <string>
 #include <vector>
 
+#include <functional>
+
+#include "pdf/PDFAnnotation.h"
+#include "pdf/PDFBesideTexts.h"
+#include "pdf/PDFForm.h"
+#include "pdf/PDFLink.h"
+#include "pdf/PDFOutline.h"
 #include "pdf/PDFPage.h"
 #include "pdf/PDFReadingText.h"
+#include "support/BesidePagesFixture.h"
 #include "support/GuiApplication.h"
 #include "support/PdfBuilder.h"
 #include "support/PdfTestHelpers.h"
@@ -54,6 +62,150 @@ TEST(PDFOperationsRedactReading, AnAddressSetAtAnyAngleIsFoundAndRemoved)
         EXPECT_TRUE(kept.contains(QStringLiteral("Write to")) && kept.contains(QStringLiteral("today")))
             << c.name << ": " << kept.toStdString();
     }
+}
+
+using test::SecretPlace;
+
+// The annotation of a subtype on the first page; none when there is none.
+std::shared_ptr<PDFAnnotation> annotationOf(const PDFDocument& document, const char* type)
+{
+    for (const auto& annotation : document.page(0)->annotations())
+        if (annotation->type() == QLatin1String(type))
+            return annotation;
+    return nullptr;
+}
+
+// One secret on the page and in one place beside it, each placed one way: after the redaction of
+// the word, the place is cleaned and listed, what else it said stays, and the word is in no byte of
+// the file (as written, inflated by qpdf, in any page's text or by pdftotext).
+TEST(PDFOperationsRedactBeside, EachPlaceBesideThePageIsCleanedAndListed)
+{
+    test::guiApplication();
+    using Check = std::function<void(PDFDocument&)>;
+    const struct {
+        SecretPlace place;
+        const char* cleaned;
+        Check stays;
+    } cases[] = {
+        {SecretPlace::bookmark, "Removed from the bookmark \u201CLetters to\u201D",
+         [](PDFDocument& d) {
+             const auto entry = d.outlineRoot()->childAt(0);
+             EXPECT_EQ(entry->label(), "Letters to");
+             EXPECT_EQ(entry->destination()->page(), d.page(0));
+         }},
+        {SecretPlace::comment, "Removed from an annotation",
+         [](PDFDocument& d) { EXPECT_EQ(annotationOf(d, PDFAnnotation::textType)->contents(), "Call at noon"); }},
+        {SecretPlace::commentAlone, "Removed an annotation",
+         [](PDFDocument& d) { EXPECT_FALSE(annotationOf(d, PDFAnnotation::textType)); }},
+        {SecretPlace::fieldValue, "Removed from a form field",
+         [](PDFDocument& d) {
+             ASSERT_TRUE(d.form());
+             const auto fields = d.form()->textFields();
+             ASSERT_EQ(fields.size(), 1u);
+             EXPECT_EQ(fields[0].name, "contact");
+             EXPECT_EQ(fields[0].value, "");
+         }},
+        {SecretPlace::alternateText, "Removed from the alternate text of the structure tree",
+         [](PDFDocument& d) {
+             const auto texts = PDFBesideTexts(d).structureTexts();
+             ASSERT_EQ(texts.size(), 1u);
+             EXPECT_EQ(texts[0].key, "Alt");
+             EXPECT_EQ(texts[0].text, "Photo of");
+         }},
+        {SecretPlace::replacementText, "Removed from the alternate text of the structure tree",
+         [](PDFDocument& d) { EXPECT_TRUE(PDFBesideTexts(d).structureTexts().empty()); }},
+        {SecretPlace::destinationName, "Removed from the name of a destination, now \u201CDestination 1\u201D",
+         [](PDFDocument& d) {
+             EXPECT_EQ(PDFBesideTexts(d).destinationNames(), QStringList{"Destination 1"});
+             // The link that used the name still leads to the page.
+             const auto links = d.page(0)->links();
+             ASSERT_EQ(links.size(), 1u);
+             ASSERT_TRUE(links[0].action.destination);
+             EXPECT_EQ(links[0].action.destination->page(), d.page(0));
+         }},
+        {SecretPlace::attachmentContent, "Removed the attached file \u201Ccontacts.csv\u201D",
+         [](PDFDocument& d) { EXPECT_TRUE(PDFBesideTexts(d).attachments().empty()); }},
+        {SecretPlace::attachmentName, "Removed the attached file \u201C.txt\u201D",
+         [](PDFDocument& d) { EXPECT_TRUE(PDFBesideTexts(d).attachments().empty()); }},
+        {SecretPlace::details, "Removed from the document details",
+         [](PDFDocument& d) {
+             EXPECT_EQ(d.attributes().value("Title").toString(), "Notes");
+             EXPECT_TRUE(d.attributes().value("Author").toString().isEmpty());
+             EXPECT_TRUE(PDFBesideTexts(d).metadata().contains("<dc:title>Notes</dc:title>"));
+         }},
+        {SecretPlace::linkTarget, "Removed from the target of a link or action",
+         [](PDFDocument& d) {
+             const auto links = d.page(0)->links();
+             ASSERT_EQ(links.size(), 1u);
+             EXPECT_EQ(links[0].action.uri, "https://example.com/");
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.place));
+        const std::vector<uint8_t> pdf = test::secretBesidePage({c.place});
+        const PDFOperations::File file{"Note.pdf", test::qbytes(pdf)};
+        PDFOperations::Redacted redacted;
+        try {
+            redacted = PDFOperations::redact(file, test::kBesideSecret, {}, false);
+        } catch (const PDFOperations::Failure& failure) {
+            ADD_FAILURE() << failure.errorDescription().toStdString();
+            continue;
+        }
+        EXPECT_NE(std::find(redacted.report.cleaned.begin(), redacted.report.cleaned.end(), c.cleaned),
+                  redacted.report.cleaned.end())
+            << (redacted.report.cleaned.empty() ? std::string("nothing listed") : redacted.report.cleaned.front());
+        const std::vector<uint8_t> bytes = bytesVector(redacted.bytes);
+        EXPECT_EQ(test::traceOf(bytes, test::kBesideSecret), "");
+        EXPECT_EQ(test::traceOf(bytes, "nightingale"), "");
+        const auto document = test::openDocument(bytes);
+        ASSERT_TRUE(document);
+        c.stays(*document);
+    }
+}
+
+// A place that is not cleaned (a field named after the word: renaming it would break the form)
+// fails the run, naming the place, and no bytes come out.
+TEST(PDFOperationsRedactBeside, APlaceThatIsNotCleanedFailsTheRunNamingIt)
+{
+    test::guiApplication();
+    const PDFOperations::File file{"Note.pdf", test::qbytes(test::secretBesidePage({SecretPlace::fieldName}))};
+    try {
+        PDFOperations::redact(file, test::kBesideSecret, {}, true);
+        ADD_FAILURE() << "the run passed";
+    } catch (const PDFOperations::Failure& failure) {
+        EXPECT_EQ(failure.kind(), PDFOperations::Failure::Kind::notVerified);
+        EXPECT_EQ(failure.errorDescription(),
+                  "Redaction couldn't be verified; text remained: \u201CNightingale\u201D in an annotation");
+    }
+}
+
+// A word the phrase or a pattern finds only beside the pages (an address in an attached file and
+// in a destination's name) is cleaned there too: the file passes its check and holds none of it.
+TEST(PDFOperationsRedactBeside, WhatIsFoundOnlyBesideThePagesIsCleanedToo)
+{
+    test::guiApplication();
+    test::PdfBuilder b;
+    const int tree = b.reserve(), page = b.reserve();
+    const int file = b.addFlateStream("/Type /EmbeddedFile", "name,email\nJo,jo.roe@example.org\n");
+    const int spec = b.add("<< /Type /Filespec /F (list.csv) /UF (list.csv) /EF << /F " + test::ref(file) + " >> >>");
+    b.set(page, "<< /Type /Page /Parent " + test::ref(tree) + " /MediaBox [0 0 612 792] /Resources " +
+                    test::standardFontResources() + " /Contents " +
+                    test::ref(b.addStream("", "BT /F1 12 Tf 72 700 Td (Nothing personal here.) Tj ET")) + " >>");
+    b.set(tree, "<< /Type /Pages /Kids [" + test::ref(page) + "] /Count 1 >>");
+    const int root = b.add("<< /Type /Catalog /Pages " + test::ref(tree) +
+                           " /Names << /Dests << /Names "
+                           "[(mail jo.roe@example.org) [" +
+                           test::ref(page) +
+                           " /Fit]] >> /EmbeddedFiles << /Names "
+                           "[(list.csv) " +
+                           test::ref(spec) + "] >> >> >>");
+    const PDFOperations::File input{"List.pdf", test::qbytes(b.build(root))};
+    const PDFOperations::Redacted redacted = PDFOperations::redact(input, {}, {RedactionPattern::email}, false);
+    EXPECT_EQ(redacted.matches, 1);
+    EXPECT_EQ(redacted.report.cleaned,
+              (std::vector<std::string>{"Removed from the name of a destination, now \u201CDestination 1\u201D",
+                                        "Removed the attached file \u201Clist.csv\u201D"}));
+    EXPECT_EQ(test::traceOf(bytesVector(redacted.bytes), "jo.roe@example.org"), "");
 }
 
 }  // namespace

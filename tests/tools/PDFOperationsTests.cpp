@@ -10,6 +10,7 @@
 #include <fpdfview.h>
 
 #include "pdf/PDFDocument.h"
+#include "pdf/PDFOutline.h"
 #include "pdf/PDFPage.h"
 #include "support/PdfBuilder.h"
 #include "support/PdfTestHelpers.h"
@@ -262,24 +263,25 @@ TEST(PDFOperationsRedact, ThePhraseAndThePersonalDataLeaveNoTrace)
     EXPECT_FALSE(document->hasMetadataStream());
 }
 
-TEST(PDFOperationsRedact, WordsLeftBesideThePagesFailTheRun)
+TEST(PDFOperationsRedact, WordsBesideThePagesAreTakenOutOfThemAndListed)
 {
     // The name also stands in a bookmark, and, with the details kept, in the author.
     const PDFOperations::File bookmarked{
         "Letter.pdf", test::qbytes(test::personalDataLetter({.bookmarkTitle = "Letters of Jane Doe"}))};
-    Failure failure = failureOf([&] { PDFOperations::redact(bookmarked, "Jane Doe", {}, true); });
-    EXPECT_EQ(failure.kind(), Failure::Kind::notVerified);
-    EXPECT_EQ(failure.remained(), QStringList{QString::fromUtf8("“Jane Doe” in the bookmark “Letters of Jane Doe”")});
-    EXPECT_EQ(failure.errorDescription(),
-              QString::fromUtf8(
-                  "Redaction couldn't be verified; text remained: “Jane Doe” in the bookmark “Letters of Jane Doe”"));
+    const PDFOperations::Redacted titled = PDFOperations::redact(bookmarked, "Jane Doe", {}, true);
+    EXPECT_EQ(titled.report.cleaned, std::vector<std::string>{"Removed from the bookmark \u201CLetters of\u201D"});
+    EXPECT_EQ(PDFDocument::fromData(titled.bytes)->outlineRoot()->childAt(0)->label(), "Letters of");
+    EXPECT_EQ(test::traceOf(bytesVector(titled.bytes), "Jane Doe"), "");
 
     const PDFOperations::File letter{"Letter.pdf", test::qbytes(test::personalDataLetter())};
-    failure = failureOf([&] { PDFOperations::redact(letter, "jane doe", {}, false); });
-    EXPECT_EQ(failure.remained(), (QStringList{QString::fromUtf8("“Jane Doe” in the document details"),
-                                               QString::fromUtf8("“Jane Doe” in the XMP metadata")}));
+    const PDFOperations::Redacted detailed = PDFOperations::redact(letter, "jane doe", {}, false);
+    EXPECT_EQ(detailed.report.cleaned,
+              (std::vector<std::string>{"Removed from the document details", "Removed from the XMP metadata"}));
+    EXPECT_EQ(PDFDocument::fromData(detailed.bytes)->attributes().value("Title").toString(), test::kLetterTitle);
+    EXPECT_EQ(test::traceOf(bytesVector(detailed.bytes), "Jane Doe"), "");
     // Patterns that do not touch the details pass with them kept.
     const PDFOperations::Redacted kept = PDFOperations::redact(letter, {}, {RedactionPattern::ssn}, false);
+    EXPECT_TRUE(kept.report.cleaned.empty());
     EXPECT_EQ(PDFDocument::fromData(kept.bytes)->attributes().value("Title").toString(), test::kLetterTitle);
     EXPECT_EQ(test::traceOf(bytesVector(kept.bytes), test::kLetterSsn), "");
 }

@@ -10,7 +10,9 @@
 namespace tolva {
 
 PDFOutlineReader::PDFOutlineReader(std::weak_ptr<const PDFDocument> document, FPDF_DOCUMENT handle)
-    : actions_(std::move(document), handle), handle_(handle)
+    : actions_(document, handle),
+      document_(std::move(document)),
+      handle_(handle)
 {
 }
 
@@ -19,6 +21,8 @@ std::shared_ptr<PDFOutline> PDFOutlineReader::node(FPDF_BOOKMARK bookmark) const
     auto node = std::make_shared<PDFOutline>();
     node->label_ = qstring(PDFiumString::utf16(
         [&](auto buffer, unsigned long length) { return FPDFBookmark_GetTitle(bookmark, buffer, length); }));
+    node->document_ = document_;
+    node->bookmark_ = bookmark;
     node->isOpen_ = FPDFBookmark_GetCount(bookmark) > 0;
     node->destination_ = actions_.destination(FPDFBookmark_GetDest(handle_, bookmark));
     if (FPDF_ACTION action = FPDFBookmark_GetAction(bookmark))

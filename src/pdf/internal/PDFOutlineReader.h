@@ -28,6 +28,7 @@ private:
     std::shared_ptr<PDFOutline> node(FPDF_BOOKMARK bookmark) const;
 
     PDFActionReader actions_;
+    std::weak_ptr<const PDFDocument> document_;
     FPDF_DOCUMENT handle_;
 };
 

@@ -353,11 +353,10 @@ TEST(RedactedCopy, EndToEndNoneOfThePersonalDataIsInAnyByteOfTheCopy)
         EXPECT_NE(test::pdftotextOf(copy).find(kept), std::string::npos) << kept;
 }
 
-// The same letter with the name in a bookmark's title too: the report names the bookmark. Where the
-// apply cleans the title, the copy is written and holds none of the personal data in any byte;
-// where the title still holds the name, the copy is refused, left nowhere, and the sheet names the
-// bookmark. Either way nothing of the name reaches a file.
-TEST(RedactedCopy, EndToEndANameInABookmarkIsReportedAndNeverReachesTheCopy)
+// The same letter with the name in a bookmark's title too: the apply takes the name out of the
+// title and the report lists the bookmark; the copy is written and holds none of the personal data
+// in any byte.
+TEST(RedactedCopy, EndToEndANameInABookmarkIsTakenOutOfItAndNeverReachesTheCopy)
 {
     RedactFixture f(test::openDocument(test::personalDataLetter({"Letters to Jane Doe"})));
     const std::set<RedactionPattern> kinds{RedactionPattern::email, RedactionPattern::phone, RedactionPattern::card,
@@ -365,20 +364,13 @@ TEST(RedactedCopy, EndToEndANameInABookmarkIsReportedAndNeverReachesTheCopy)
     EXPECT_GE(findAndMark(f, QString::fromLatin1(test::kLetterName), kinds), 6);
     RedactionReportSheet& sheet = applyWithReturn(f);
     const RedactionReport report = sheet.report();
-    const QString left = "“Jane Doe” in the bookmark “Letters to Jane Doe”";
-    const bool cleaned = RedactionReportSheet::cleanedText(report).contains(QStringLiteral("bookmark"));
-    EXPECT_TRUE(cleaned || RedactionReportSheet::leftoversText(report).contains(left))
-        << "the bookmark is reported: " << RedactionReportSheet::leftoversText(report).toStdString();
+    EXPECT_EQ(sheet.titleText(), "Redactions applied and verified")
+        << RedactionReportSheet::leftoversText(report).toStdString();
+    EXPECT_EQ(RedactionReportSheet::cleanedText(report), "Removed from the bookmark \u201CLetters to\u201D");
 
     test::TempDir dir;
     f.savePath = QString::fromStdString((dir / "Letter (Redacted).pdf").string());
     QTest::mouseClick(sheet.saveButton(), Qt::LeftButton);
-    if (!cleaned) {
-        EXPECT_EQ(sheet.errorText(), "The redacted copy wasn’t saved because Tolva still found " + left + ".");
-        EXPECT_EQ(f.bar->reportSheet(), &sheet);
-        EXPECT_TRUE(entries(dir.path()).empty());
-        return;
-    }
     ASSERT_FALSE(f.bar->reportSheet()) << sheet.errorText().toStdString();
     const std::vector<uint8_t> copy = test::readFile(dir / "Letter (Redacted).pdf");
     for (const char* secret :
