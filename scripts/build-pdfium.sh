@@ -13,8 +13,9 @@
 #
 #   TOLVA_PDFIUM_VARIANT  release (default), or asan: our entry points built with AddressSanitizer,
 #                         UndefinedBehaviorSanitizer and fuzzing coverage, for the sanitizer and
-#                         fuzzing builds of Tolva (-DTOLVA_SANITIZE=ON). Both share one build folder:
-#                         switching recompiles only our entry points.
+#                         fuzzing builds of Tolva (-DTOLVA_SANITIZE=ON). Each builds in a folder of its
+#                         own; through ccache the second compiles little more than our entry points.
+#   TOLVA_PDFIUM_CCACHE   0 to build without ccache even where it is installed
 #   TOLVA_JOBS            build jobs (default: all cores)
 #
 # When a version fails to build with our patches and entry points (Debian moved to a chromium whose
@@ -298,6 +299,14 @@ use_custom_libcxx=false clang_use_chrome_plugins=false use_sysroot=false treat_w
 use_siso=false use_remoteexec=false use_gio=false use_glib=false
 clang_base_path=\"/usr/lib/llvm-19\" clang_version=19
 custom_toolchain=\"//ext/toolchain:clang_x64\" host_toolchain=\"//ext/toolchain:clang_x64\""
+# With ccache (the setup installs it) the second variant compiles only our entry points: the rest of
+# PDFium is built with the same flags in both. PDFium builds without debug info and names its files
+# relative to the output folder, so the folder itself need not be part of the key (-gsimple-template-names
+# would otherwise make ccache think there is debug info and key on it).
+if [ "${TOLVA_PDFIUM_CCACHE:-1}" != 0 ] && command -v ccache >/dev/null 2>&1; then
+  args="$args cc_wrapper=\"ccache\""
+  export CCACHE_NOHASHDIR=1 CCACHE_BASEDIR="$src"
+fi
 args=$(echo $args)
 
 need_space 1024 "build PDFium"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs each libFuzzer program of a fuzz build for a fixed time, side by side. A fuzz build is a
-# sanitizer build with the libFuzzer programs (.ci/run makes one in build-fuzz):
-#   TOLVA_BUILD_DIR=build-fuzz TOLVA_CMAKE_ARGS="-DTOLVA_SANITIZE=ON -DTOLVA_FUZZ=ON" \
+# sanitizer build with the libFuzzer programs (.ci/run's sanitizer build, build-asan, is one):
+#   TOLVA_BUILD_DIR=build-asan TOLVA_CMAKE_ARGS="-DTOLVA_SANITIZE=ON -DTOLVA_FUZZ=ON" \
 #     TOLVA_BUILD_TARGETS="framework_fuzzer engine_fuzzer" scripts/setup.sh
 #
 #   scripts/fuzz.sh BUILD_DIR [SECONDS_PER_PROGRAM]

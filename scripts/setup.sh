@@ -22,7 +22,7 @@ fail() { printf 'setup: error: %s\n' "$*" >&2; exit 1; }
 packages=(
   # compilers and build tools (PDFium is built with clang 19; so is Tolva)
   clang-19 lld-19 llvm-19 libclang-rt-19-dev cmake ninja-build generate-ninja pkg-config python3
-  xz-utils patch dpkg-dev clang-format-19
+  xz-utils patch dpkg-dev clang-format-19 ccache
   # libraries
   libfreetype-dev libjpeg-dev zlib1g-dev libicu-dev liblcms2-dev libopenjp2-7-dev libharfbuzz-dev
   libpng-dev libfontconfig-dev libturbojpeg0-dev libtesseract-dev tesseract-ocr-eng tesseract-ocr-osd
