@@ -78,6 +78,28 @@ void collectOutline(FPDF_DOCUMENT doc, Collector& out)
     }
 }
 
+// The name, description and, when it reads as text, content of one attached file.
+void collectAttachment(FPDF_ATTACHMENT attachment, Collector& out)
+{
+    const std::optional<std::u16string> name = PDFiumString::utf16([&](char16_t* buffer, unsigned long length) {
+        return FPDFAttachment_GetName(attachment, reinterpret_cast<FPDF_WCHAR*>(buffer), length);
+    });
+    const std::string owner = name ? utf8FromUtf16(*name) : std::string();
+    out.add(DocumentText::Place::attachment, name, owner);
+    out.add(DocumentText::Place::attachment, PDFiumString::utf16([&](char16_t* buffer, unsigned long length) {
+                return FPDFAttachment_GetStringValue(attachment, "Desc", reinterpret_cast<FPDF_WCHAR*>(buffer), length);
+            }),
+            owner);
+    unsigned long size = 0;
+    if (!FPDFAttachment_GetFile(attachment, nullptr, 0, &size) || size == 0 || size > kMaxAttachmentBytes)
+        return;
+    std::string bytes(size, '\0');
+    if (FPDFAttachment_GetFile(attachment, bytes.data(), size, &size) && size == bytes.size()) {
+        if (std::optional<std::string> text = attachmentText(bytes))
+            out.add(DocumentText::Place::attachment, std::move(*text), owner);
+    }
+}
+
 void collectAnnotations(FPDF_DOCUMENT doc, Collector& out)
 {
     FPDF_FORMFILLINFO info{};
@@ -100,6 +122,11 @@ void collectAnnotations(FPDF_DOCUMENT doc, Collector& out)
                         PDFiumString::utf16([&](char16_t* buffer, unsigned long length) {
                             return FPDFAnnot_GetStringValue(annot, key, reinterpret_cast<FPDF_WCHAR*>(buffer), length);
                         }));
+            }
+            // A file attached to the page by an annotation.
+            if (FPDFAnnot_GetSubtype(annot) == FPDF_ANNOT_FILEATTACHMENT) {
+                if (FPDF_ATTACHMENT attachment = FPDFAnnot_GetFileAttachment(annot))
+                    collectAttachment(attachment, out);
             }
             if (form && FPDFAnnot_GetSubtype(annot) == FPDF_ANNOT_WIDGET) {
                 out.add(DocumentText::Place::formField,
@@ -146,29 +173,11 @@ void collectAttachments(FPDF_DOCUMENT doc, Collector& out)
         FPDF_ATTACHMENT attachment = FPDFDoc_GetAttachment(doc, i);
         if (!attachment)
             continue;
-        const std::optional<std::u16string> name = PDFiumString::utf16([&](char16_t* buffer, unsigned long length) {
-            return FPDFAttachment_GetName(attachment, reinterpret_cast<FPDF_WCHAR*>(buffer), length);
-        });
-        const std::string owner = name ? utf8FromUtf16(*name) : std::string();
-        out.add(DocumentText::Place::attachment, name, owner);
-        out.add(DocumentText::Place::attachment, PDFiumString::utf16([&](char16_t* buffer, unsigned long length) {
-                    return FPDFAttachment_GetStringValue(attachment, "Desc", reinterpret_cast<FPDF_WCHAR*>(buffer),
-                                                         length);
-                }),
-                owner);
+        collectAttachment(attachment, out);
         // The key it is listed under, which readers show as its name too.
         out.add(DocumentText::Place::attachment, PDFiumString::utf16([&](char16_t* buffer, unsigned long length) {
                     return FPDFTolva_GetAttachmentKey(doc, i, buffer, length);
-                }),
-                owner);
-        unsigned long size = 0;
-        if (!FPDFAttachment_GetFile(attachment, nullptr, 0, &size) || size == 0 || size > kMaxAttachmentBytes)
-            continue;
-        std::string bytes(size, '\0');
-        if (FPDFAttachment_GetFile(attachment, bytes.data(), size, &size) && size == bytes.size()) {
-            if (std::optional<std::string> text = attachmentText(bytes))
-                out.add(DocumentText::Place::attachment, std::move(*text), owner);
-        }
+                }));
     }
 }
 

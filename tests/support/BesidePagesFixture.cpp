@@ -102,6 +102,13 @@ std::vector<uint8_t> secretBesidePage(const std::set<SecretPlace>& places)
         annots += ref(b.add("<< /Type /Annot /Subtype /Link /Rect [72 250 200 270] /Border [0 0 0] /A << /S /URI "
                             "/URI (https://example.com/nightingale) >> >>")) +
                   " ";
+    if (has(SecretPlace::fileAnnotation)) {
+        const int file = b.addFlateStream("/Type /EmbeddedFile", "Ask Nightingale.\n");
+        annots += ref(b.add("<< /Type /Annot /Subtype /FileAttachment /Rect [500 740 520 760] /FS << /Type "
+                            "/Filespec /F (notes.txt) /UF (notes.txt) /EF << /F " +
+                            ref(file) + " >> >> >>")) +
+                  " ";
+    }
     if (has(SecretPlace::details)) {
         const std::string xmp = "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF "
                                 "xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\"><rdf:Description "

@@ -25,6 +25,7 @@ enum class SecretPlace {
     attachmentName,     // the attached file "Nightingale.txt"
     details,            // the author in the information entries and in the XMP metadata
     linkTarget,         // a link to "https://example.com/nightingale"
+    fileAnnotation,     // a file attachment annotation whose file "notes.txt" names it
 };
 
 std::vector<uint8_t> secretBesidePage(const std::set<SecretPlace>& places);

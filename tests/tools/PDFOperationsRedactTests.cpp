@@ -163,19 +163,29 @@ TEST(PDFOperationsRedactBeside, EachPlaceBesideThePageIsCleanedAndListed)
     }
 }
 
-// A place that is not cleaned (a field named after the word: renaming it would break the form)
-// fails the run, naming the place, and no bytes come out.
+// A place that is not cleaned fails the run, naming the place, and no bytes come out: a field
+// named after the word (renaming it would break the form), a file attached to the page by an
+// annotation.
 TEST(PDFOperationsRedactBeside, APlaceThatIsNotCleanedFailsTheRunNamingIt)
 {
     test::guiApplication();
-    const PDFOperations::File file{"Note.pdf", test::qbytes(test::secretBesidePage({SecretPlace::fieldName}))};
-    try {
-        PDFOperations::redact(file, test::kBesideSecret, {}, true);
-        ADD_FAILURE() << "the run passed";
-    } catch (const PDFOperations::Failure& failure) {
-        EXPECT_EQ(failure.kind(), PDFOperations::Failure::Kind::notVerified);
-        EXPECT_EQ(failure.errorDescription(),
-                  "Redaction couldn't be verified; text remained: \u201CNightingale\u201D in an annotation");
+    const struct {
+        SecretPlace place;
+        const char* remained;
+    } cases[] = {
+        {SecretPlace::fieldName, "\u201CNightingale\u201D in an annotation"},
+        {SecretPlace::fileAnnotation, "\u201CNightingale\u201D in the attached file \u201Cnotes.txt\u201D"},
+    };
+    for (const auto& c : cases) {
+        const PDFOperations::File file{"Note.pdf", test::qbytes(test::secretBesidePage({c.place}))};
+        try {
+            PDFOperations::redact(file, test::kBesideSecret, {}, true);
+            ADD_FAILURE() << "the run passed: " << c.remained;
+        } catch (const PDFOperations::Failure& failure) {
+            EXPECT_EQ(failure.kind(), PDFOperations::Failure::Kind::notVerified);
+            EXPECT_EQ(failure.errorDescription(),
+                      QString("Redaction couldn't be verified; text remained: ") + QString::fromUtf8(c.remained));
+        }
     }
 }
 
