@@ -197,7 +197,13 @@ QString RedactionReportSheet::leftoversText(const RedactionReport& report)
     QStringList first;
     for (size_t i = 0; i < report.leftovers.size() && i < size_t(shownLeftovers); ++i)
         first << QString::fromStdString(report.leftovers[i]);
-    return tr("Still found: %1").arg(first.join(QStringLiteral(", ")));
+    QString shown = first.join(QStringLiteral(", "));
+    // How many more there are, so that three never pass for all of them.
+    if (report.leftovers.size() > size_t(shownLeftovers)) {
+        const int more = int(report.leftovers.size()) - shownLeftovers;
+        shown = more == 1 ? tr("%1 and 1 more").arg(shown) : tr("%1 and %2 more").arg(shown, QString::number(more));
+    }
+    return tr("Still found: %1").arg(shown);
 }
 
 QString RedactionReportSheet::cleanedText(const RedactionReport& report)

@@ -46,7 +46,8 @@ public:
 
     // The rows of the counts box, in order, as shown: each label with its count.
     static std::vector<std::pair<QString, int>> rows(const RedactionReport& report);
-    // "Still found: …" with the first leftovers; empty when there are none.
+    // "Still found: …" with the first leftovers and how many more there are ("… and 2 more");
+    // empty when there are none.
     static QString leftoversText(const RedactionReport& report);
     // The places beside the pages that held a removed word and were cleaned, one a line, the first
     // few and how many more; empty when there are none.

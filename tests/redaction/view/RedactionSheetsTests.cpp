@@ -169,8 +169,8 @@ TEST(RedactionReportSheet, ShowsTheCountsThatHappenedAndTheFirstThreeLeftovers)
               {"Neighboring text kept as images", 1},
               {"Neighboring words that couldn't be kept", 3}},
          "", "Redactions applied and verified"},
-        {"five leftovers and no counts", leftoversOnly, Rows{{"Characters removed", 0}}, "Still found: one, two, three",
-         "Some text may remain"},
+        {"five leftovers and no counts", leftoversOnly, Rows{{"Characters removed", 0}},
+         "Still found: one, two, three and 2 more", "Some text may remain"},
     };
     RedactFixture f(secretLetter());
     for (const auto& c : cases) {
