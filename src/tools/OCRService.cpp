@@ -12,6 +12,8 @@
 #include "engine/EnginePage.h"
 #include "engine/RecognizedTextLayer.h"
 #include "pdf/PDFDocument.h"
+#include "pdf/PDFPage.h"
+#include "pdf/PDFPageEditCycle.h"
 
 namespace tolva::OCRService {
 namespace {
@@ -48,6 +50,20 @@ std::set<int> scannedPages(std::span<const uint8_t> pdf, int limit)
 
 std::set<int> scannedPages(const PDFDocument& document, int limit)
 {
+    const int count = std::min(document.pageCount(), std::max(limit, 0));
+    if (count < document.pageCount()) {
+        // The first pages of a longer document (the window's scan check looks at three) are tested
+        // each copied alone: writing the whole document out for them takes the longer the larger
+        // it is, seconds for hundreds of pages of pictures, and it would hold up opening it.
+        std::set<int> pages;
+        for (int i = 0; i < count; ++i) {
+            const std::shared_ptr<PDFPage> page = document.page(i);
+            const auto copy = page ? PDFPageEditCycle::uprightBytes(*page) : std::nullopt;
+            if (copy && scannedPages(*copy, 1).contains(0))
+                pages.insert(i);
+        }
+        return pages;
+    }
     const std::optional<QByteArray> bytes = document.data();
     if (!bytes)
         return {};

@@ -12,6 +12,7 @@
 #include "engine/EnginePage.h"
 #include "pdf/PDFDocument.h"
 #include "support/PdfBuilder.h"
+#include "support/PdfTestHelpers.h"
 #include "support/ScanFixtures.h"
 #include "support/TestFiles.h"
 #include "tools/OCRService.h"
@@ -127,6 +128,11 @@ TEST(OCRService, ScannedPages)
         PDFDocument::fromData(QByteArray(reinterpret_cast<const char*>(scans.data()), qsizetype(scans.size())));
     ASSERT_TRUE(document);
     EXPECT_EQ(OCRService::scannedPages(*document, 2), (std::set<int>{0, 1}));
+    EXPECT_EQ(OCRService::scannedPages(*document, 4), (std::set<int>{0, 1, 2, 3}));
+    // The first pages of a longer document are tested one by one: a page of text among them is none.
+    const auto text = test::openDocument(test::makeOnePagePdf("BT /F1 12 Tf 72 700 Td (A page of real text here) Tj ET"));
+    ASSERT_TRUE(document->insertPages(*text, {0}, 1));
+    EXPECT_EQ(OCRService::scannedPages(*document, 3), (std::set<int>{0, 2}));
 }
 
 TEST(OCRService, PagesInParallelStopAtCancellationAndAtTheFirstFailure)
