@@ -28,6 +28,19 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 using test::waitFor;
 
+// How soon a cancelled run must have ended: 200 ms, as a person waits for it; ten times that in a
+// build under a sanitizer, which runs the engine ten times slower or more.
+#if defined(__has_feature)
+#if __has_feature(thread_sanitizer) || __has_feature(address_sanitizer)
+#define TOLVA_SANITIZED_BUILD 1
+#endif
+#endif
+#ifdef TOLVA_SANITIZED_BUILD
+constexpr auto kPromptly = 2000ms;
+#else
+constexpr auto kPromptly = 200ms;
+#endif
+
 QByteArray qbytes(const std::vector<uint8_t>& bytes)
 {
     return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
@@ -181,7 +194,7 @@ TEST(CompressMeasurement, PagesAreDrawnWhileItRunsAndACancelledRunEndsPromptly)
     {
         std::lock_guard lock(endMutex);
         ASSERT_TRUE(end);
-        EXPECT_LT(*end - cancelled, 200ms) << "the run went on after it was cancelled";
+        EXPECT_LT(*end - cancelled, kPromptly) << "the run went on after it was cancelled";
     }
     EXPECT_TRUE(engineLock().try_lock());
     engineLock().unlock();
