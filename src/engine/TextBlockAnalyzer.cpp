@@ -514,6 +514,12 @@ TextAlignment alignment(const std::vector<TextLine>& lines)
     }
     if (spread(lines, n, maxX) <= tolerance)
         return TextAlignment::right;
+    // A first line indented (or hanging) against the lines after it, which start together, and
+    // every line but the last reaching one right edge: a justified paragraph with an indent.
+    const std::vector<TextLine> after(lines.begin() + 1, lines.end());
+    if (n >= 3 && spread(after, n - 1, minX) <= tolerance && spread(lines, n - 1, maxX) <= tolerance &&
+        std::abs(lines[0].frame.minX() - lines[1].frame.minX()) <= kSameStartSizes * lines[0].size)
+        return TextAlignment::justified;
     if (spread(lines, n, midX) <= tolerance)
         return TextAlignment::center;
     return TextAlignment::left;

@@ -608,6 +608,12 @@ TEST(TextBlockAnalyzerBlocks, Alignment)
          TextAlignment::left},
         {"tolerance 3 at size 20", {line(72, 300, 20), line(74.9, 302.9), line(72, 150)},
          TextAlignment::justified},
+        {"first line indented", {line(87, 300), line(72, 300.5), line(72, 150)}, TextAlignment::justified},
+        {"first line hanging, four lines", {line(60, 300), line(72, 301), line(72, 299.5), line(72, 120)},
+         TextAlignment::justified},
+        {"first line indented, ragged rights", {line(87, 300), line(72, 280), line(72, 150)}, TextAlignment::left},
+        {"first line indented, later lefts apart", {line(87, 300), line(72, 300), line(80, 150)},
+         TextAlignment::left},
     };
     for (const auto& c : cases)
         EXPECT_EQ(A::alignment(c.lines), c.alignment) << c.name;
