@@ -194,6 +194,23 @@ FontedText chooseFonts(EngineDocument& document, const TextBlock& block, const s
     return out;
 }
 
+// Whether other text on the page starts where the block's first line does: a wide title whose
+// centre happens to lie on the page's is then set flush with the text under it, not centred.
+bool startsAtAnotherLinesEdge(const EnginePage& page, const TextBlock& block)
+{
+    const TextLine& first = block.lines.front();
+    const std::set<int> own = block.objectIndexes();
+    std::vector<TextObject> others;
+    for (TextObject& o : page.textObjects()) {
+        if (!own.contains(o.objectIndex))
+            others.push_back(std::move(o));
+    }
+    const double tolerance = LayoutTolerances::alignmentTolerance(first.size);
+    return std::ranges::any_of(TextBlockAnalyzer::lines(others), [&](const TextLine& line) {
+        return std::abs(line.frame.minX() - first.frame.minX()) <= tolerance;
+    });
+}
+
 // Where the lines start and how far they may reach (x1 is where continuation lines start). After
 // kept lines the new text starts as a continuation line, on the first line it takes over.
 LineLayout::Placement placementFor(const EnginePage& page, const TextBlock& block,
@@ -231,7 +248,7 @@ LineLayout::Placement placementFor(const EnginePage& page, const TextBlock& bloc
                     return TextStyle(o).isBold();
                 });
             if (!kept.keepsLabel && std::abs(centre - box.midX()) <= LayoutTolerances::alignmentTolerance(line.size) &&
-                line.frame.width() < (isTitle ? 0.9 : 0.7) * box.width()) {
+                line.frame.width() < (isTitle ? 0.9 : 0.7) * box.width() && !startsAtAnotherLinesEdge(page, block)) {
                 // A line centred on the page (a title) stays centred there, and may grow on both
                 // sides up to an inch or so from the page's edges.
                 const double half = std::max(0.5 * line.frame.width(),
