@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
+
+#include <fpdf_edit.h>
 
 #include "engine/EnginePage.h"
 #include "engine/Utf.h"
@@ -20,7 +23,42 @@ struct Reading {
     bool followsOwnChar = false;
     bool wantsLineFeed = false;
     std::optional<double> advanceEnd;
+    // Where the object's previous character with ink began and how wide its advance was (page space).
+    std::optional<std::pair<FS_POINTF, double>> lastInk;
+    std::optional<bool> isMonospaced;  // found out when first needed
 };
+
+// Whether an object's font sets every character in one width: flagged fixed-pitch, or with narrow
+// and wide letters equally wide. Lock held by the caller.
+bool isMonospaced(FPDF_PAGEOBJECT object)
+{
+    FPDF_FONT font = FPDFTextObj_GetFont(object);
+    if (!font)
+        return false;
+    const int flags = FPDFFont_GetFlags(font);
+    if (flags != -1 && (flags & 1) != 0)
+        return true;
+    float narrow = 0, wide = 0, digit = 0;
+    return FPDFFont_GetGlyphWidth(font, 'i', 10, &narrow) && FPDFFont_GetGlyphWidth(font, 'W', 10, &wide) &&
+           FPDFFont_GetGlyphWidth(font, '0', 10, &digit) && narrow > 0 && std::abs(narrow - wide) < 0.01 &&
+           std::abs(narrow - digit) < 0.01;
+}
+
+// The text page keeps one space of a run of spaces (real or made from a gap). In monospaced text
+// (a code listing, a table set in Courier) the run's length is part of the layout: the spaces the
+// gap between two characters of an object holds, counted in the font's one advance; none when the
+// gap is no whole number of advances (word spacing, a kerned TJ).
+int spacesInGap(const std::pair<FS_POINTF, double>& before, double x, double y)
+{
+    const auto& [origin, pitch] = before;
+    if (!(pitch > 0) || std::abs(double(origin.y) - y) > 0.01 * pitch)
+        return 0;
+    const double advances = (x - double(origin.x)) / pitch;
+    const double whole = std::round(advances);
+    if (std::abs(advances - whole) > 0.25 || whole < 2)
+        return 0;
+    return int(std::min(whole, 256.0)) - 1;
+}
 
 }  // namespace
 
@@ -79,13 +117,27 @@ std::unordered_map<FPDF_PAGEOBJECT, ObjectText> objectTexts(FPDF_TEXTPAGE textPa
         }
         r.followsOwnChar = true;
         r.wantsLineFeed = false;
-        if (char32_t u = unicodeOf[size_t(c)])
+        const char32_t u = unicodeOf[size_t(c)];
+        if (u != U' ' && u != 0 && r.lastInk && !r.text.empty() && r.text.back() == U' ') {
+            const size_t have = r.text.size() - r.text.find_last_not_of(U' ') - 1;
+            const int spaces = spacesInGap(*r.lastInk, x, y);
+            if (size_t(std::max(spaces, 0)) > have) {
+                if (!r.isMonospaced)
+                    r.isMonospaced = isMonospaced(object);
+                if (*r.isMonospaced)
+                    r.text.append(size_t(spaces) - have, U' ');
+            }
+        }
+        if (u)
             r.text += PDFiumText::fileCharacter(u);
         r.lastChar = c;
         // A space has no box of its own: only characters with ink tell where the text ends.
         FS_RECTF box{};
-        if (FPDFText_GetLooseCharBox(textPage, c, &box) && box.right > box.left)
+        if (FPDFText_GetLooseCharBox(textPage, c, &box) && box.right > box.left) {
             r.advanceEnd = std::max(r.advanceEnd.value_or(box.right), double(box.right));
+            if (u != U' ')
+                r.lastInk = std::pair(FS_POINTF{float(x), float(y)}, double(box.right - box.left));
+        }
     }
     for (auto& [object, r] : readings) {
         passOthers(r, r.lastChar + 1, count);

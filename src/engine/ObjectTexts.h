@@ -2,7 +2,8 @@
 
 // The text of every text object of a page, read in one pass over the page's characters. PDFium's
 // own per-object reader (FPDFTextObj_GetText) walks every character of the page for each object,
-// which makes reading a dense page quadratic in its size; this gives the same texts in linear time.
+// which makes reading a dense page quadratic in its size; this gives the same texts in linear time,
+// except that a run of spaces in monospaced text keeps its length where PDFium's keeps one space.
 
 #include <optional>
 #include <string>

@@ -396,6 +396,53 @@ TEST(ParagraphReplacement, AWideCentredTitleStaysCentredOnOneLine)
     EXPECT_NEAR(r.objects[0].bounds.midX(), 306, 1.5);
 }
 
+TEST(ParagraphReplacement, AWideTitleFlushWithTheTextUnderItStaysLeftAligned)
+{
+    // A title as wide as the column under it, so that its centre lies on the page's: shortened, it
+    // keeps its start at the column's edge instead of moving to the right.
+    const std::string title = "A program and library for data compression";
+    auto measuring = EngineDocument::open(test::makeOnePagePdf("BT /F1 24 Tf 0 660 Td (" + title + ") Tj ET"));
+    const double width = blocksOf(*measuring)[0].frame.width();
+    const std::string x = std::to_string((612 - width) / 2);
+    const auto pdf = test::makeOnePagePdf("BT /F1 24 Tf " + x + " 660 Td (" + title + ") Tj ET BT /F2 11 Tf " + x +
+                                          " 620 Td (The text under the title starts where the title does.) Tj ET");
+    auto doc = EngineDocument::open(pdf);
+    const TextBlock block = blockStartingWith(blocksOf(*doc), "A program");
+    replaceParagraph(*doc, block, 0, {{"A library for data compression", 0}}, std::nullopt, doc->charactersByFont());
+    const auto objects = EngineDocument::open(doc->data())->page(0)->textObjects();
+    const auto shortened = std::ranges::find_if(objects, [](const TextObject& o) { return o.matrix.f == 660; });
+    ASSERT_NE(shortened, objects.end());
+    EXPECT_NEAR(shortened->bounds.minX(), block.frame.minX(), 1);
+}
+
+TEST(ParagraphReplacement, RunsOfSpacesInMonospacedTextKeepTheirLength)
+{
+    // A listing in Courier, its spaces written as characters and as gaps of a TJ: read and laid out
+    // again, each run keeps its spaces, so the columns stay aligned.
+    const struct {
+        const char* name;
+        std::string firstLine;
+    } cases[] = {
+        {"spaces", "(if  x   then) Tj"},
+        {"gaps", "[(if) -1200 (x) -1800 (then)] TJ"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto doc = EngineDocument::open(test::makeOnePagePdf("BT /F3 10 Tf 72 700 Td " + c.firstLine +
+                                                             " ET BT /F3 10 Tf 72 688 Td (go  on) Tj ET"));
+        const auto blocks = blocksOf(*doc);
+        ASSERT_EQ(blocks.size(), 1u);
+        EXPECT_EQ(blocks[0].text(), "if  x   then go  on");
+        std::vector<StyledText> runs = blocks[0].runs;
+        runs.back().text += "  no";
+        replaceParagraph(*doc, blocks[0], 0, runs, std::nullopt, doc->charactersByFont());
+        std::vector<std::string> lines;
+        for (const TextObject& o : EngineDocument::open(doc->data())->page(0)->textObjects())
+            lines.push_back(trimmed(o.text));
+        EXPECT_EQ(lines, (std::vector<std::string>{"if  x   then", "go  on  no"}));
+    }
+}
+
 TEST(ParagraphReplacement, AFootnoteMarkMovesWithTheWordItFollows)
 {
     // A small raised mark after the paragraph's last word, as office suites and TeX set it: an edit
