@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 
 #include <fpdf_tolva_annot.h>
+#include <fpdf_tolva_texts.h>
 
 #include "pdf/PDFAppearance.h"
 #include "pdf/PDFDate.h"
@@ -570,6 +571,23 @@ QString PDFAnnotation::richContents() const
 void PDFAnnotation::setRichContents(const QString& contents)
 {
     change([&](FPDF_DOCUMENT doc) { writeStringOrRemove(doc, objectNumber_, "RC", contents); });
+}
+
+std::optional<PDFAnnotation::AttachedFile> PDFAnnotation::attachedFile() const
+{
+    EngineLock lock;
+    FPDF_DOCUMENT doc = handleOf(currentStore());
+    if (!doc || type() != QLatin1String(fileAttachmentType))
+        return std::nullopt;
+    AttachedFile file;
+    file.name = qstring(PDFiumString::utf16([&](auto buffer, unsigned long length) {
+        return FPDFTolva_GetAnnotFileName(doc, objectNumber_, buffer, length);
+    }));
+    const unsigned long size = FPDFTolva_GetAnnotFileContent(doc, objectNumber_, nullptr, 0);
+    file.content.resize(qsizetype(size));
+    if (size && FPDFTolva_GetAnnotFileContent(doc, objectNumber_, file.content.data(), size) != size)
+        file.content.clear();
+    return file;
 }
 
 QString PDFAnnotation::subject() const

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include <QByteArray>
 #include <QColor>
 #include <QDateTime>
 #include <QFont>
@@ -52,6 +53,7 @@ public:
     static constexpr const char* linkType = "Link";
     static constexpr const char* widgetType = "Widget";
     static constexpr const char* popupType = "Popup";
+    static constexpr const char* fileAttachmentType = "FileAttachment";
 
     // The icon of a note ("Text" annotation).
     enum class IconType { comment, key, note, help, newParagraph, paragraph, insert };
@@ -94,6 +96,14 @@ public:
     void setRichContents(const QString& contents);
     QString subject() const;
     void setSubject(const QString& subject);
+
+    // The file a file attachment annotation attaches: its name and its bytes (filters undone);
+    // none for another annotation.
+    struct AttachedFile {
+        QString name;
+        QByteArray content;
+    };
+    std::optional<AttachedFile> attachedFile() const;
 
     // The font and font colour of a text box (/DA, with the family also in /DS); none when the
     // annotation has no default appearance.

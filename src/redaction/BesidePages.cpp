@@ -170,6 +170,16 @@ private:
                 continue;
             for (const std::shared_ptr<PDFAnnotation>& annotation : page->annotations()) {
                 const QString type = annotation->type();
+                // A file attached by an annotation that holds a word goes with the annotation.
+                if (const auto file = annotation->attachedFile();
+                    file && (holds(file->name) || holdsText(file->content))) {
+                    if (remove(page, annotation)) {
+                        const QString shown = without(file->name);
+                        tell(shown.isEmpty() ? tr("Removed an attached file")
+                                             : tr("Removed the attached file \u201C%1\u201D").arg(shown.simplified()));
+                    }
+                    continue;
+                }
                 bool changed = cleanEntry(annotation, &PDFAnnotation::contents, &PDFAnnotation::setContents, true);
                 changed = cleanEntry(annotation, &PDFAnnotation::richContents, &PDFAnnotation::setRichContents,
                                      false) ||
@@ -185,19 +195,33 @@ private:
                 const bool isText = type == QLatin1String(PDFAnnotation::textType) ||
                                     type == QLatin1String(PDFAnnotation::freeTextType);
                 if (isText && annotation->contents().trimmed().isEmpty() &&
-                    annotation->richContents().trimmed().isEmpty()) {
-                    const auto all = page->annotations();
-                    const int index = int(std::find(all.begin(), all.end(), annotation) - all.begin());
-                    if (page->removeAnnotation(annotation)) {
-                        done([page, annotation, index] { page->addAnnotation(annotation, index); },
-                             [page, annotation] { page->removeAnnotation(annotation); });
-                        tell(tr("Removed an annotation"));
-                        continue;
-                    }
+                    annotation->richContents().trimmed().isEmpty() && remove(page, annotation)) {
+                    tell(tr("Removed an annotation"));
+                    continue;
                 }
                 tell(tr("Removed from an annotation"));
             }
         }
+    }
+
+    // Takes the annotation (and its pop-up) off its page; undo puts it back where it was.
+    bool remove(const std::shared_ptr<PDFPage>& page, const std::shared_ptr<PDFAnnotation>& annotation)
+    {
+        const auto all = page->annotations();
+        const int index = int(std::find(all.begin(), all.end(), annotation) - all.begin());
+        if (!page->removeAnnotation(annotation))
+            return false;
+        done([page, annotation, index] { page->addAnnotation(annotation, index); },
+             [page, annotation] { page->removeAnnotation(annotation); });
+        return true;
+    }
+
+    // Whether the bytes of an attached file read as text that holds a word.
+    bool holdsText(const QByteArray& content) const
+    {
+        const std::optional<std::string> text = attachmentText(
+            std::string_view(content.constData(), size_t(content.size())));
+        return text && holds(QString::fromStdString(*text));
     }
 
     void formFields()
@@ -297,10 +321,7 @@ private:
     {
         PDFBesideTexts texts(document_);
         for (const PDFBesideTexts::Attachment& a : texts.attachments()) {
-            const std::optional<std::string> content = attachmentText(
-                std::string_view(a.content.constData(), size_t(a.content.size())));
-            if (!holds(a.key) && !holds(a.name) && !holds(a.description) &&
-                !(content && holds(QString::fromStdString(*content))))
+            if (!holds(a.key) && !holds(a.name) && !holds(a.description) && !holdsText(a.content))
                 continue;
             const uint32_t spec = texts.takeAttachment(a.key);
             if (!spec)

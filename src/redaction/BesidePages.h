@@ -24,7 +24,8 @@ class PDFDocument;
 //  - the information entries and the XMP metadata lose them;
 //  - a named destination whose name holds one is renamed "Destination 1" (the next free number),
 //    and the links, bookmarks and actions that lead to it by name follow it;
-//  - an attached file whose name, description or content (read as text) holds one goes;
+//  - an attached file whose name, description or content (read as text) holds one goes, also one
+//    attached to a page by an annotation (with the annotation);
 //  - the address, script or file of a link or another action loses them.
 // Each place cleaned is told in a sentence for the report ("Removed from the bookmark “Letters
 // to”", "Removed the attached file “contacts.csv”"); what could not be cleaned is left for the

@@ -133,6 +133,8 @@ TEST(PDFOperationsRedactBeside, EachPlaceBesideThePageIsCleanedAndListed)
              EXPECT_TRUE(d.attributes().value("Author").toString().isEmpty());
              EXPECT_TRUE(PDFBesideTexts(d).metadata().contains("<dc:title>Notes</dc:title>"));
          }},
+        {SecretPlace::fileAnnotation, "Removed the attached file \u201Cnotes.txt\u201D",
+         [](PDFDocument& d) { EXPECT_FALSE(annotationOf(d, PDFAnnotation::fileAttachmentType)); }},
         {SecretPlace::linkTarget, "Removed from the target of a link or action",
          [](PDFDocument& d) {
              const auto links = d.page(0)->links();
@@ -164,8 +166,7 @@ TEST(PDFOperationsRedactBeside, EachPlaceBesideThePageIsCleanedAndListed)
 }
 
 // A place that is not cleaned fails the run, naming the place, and no bytes come out: a field
-// named after the word (renaming it would break the form), a file attached to the page by an
-// annotation.
+// named after the word (renaming it would break the form).
 TEST(PDFOperationsRedactBeside, APlaceThatIsNotCleanedFailsTheRunNamingIt)
 {
     test::guiApplication();
@@ -174,7 +175,6 @@ TEST(PDFOperationsRedactBeside, APlaceThatIsNotCleanedFailsTheRunNamingIt)
         const char* remained;
     } cases[] = {
         {SecretPlace::fieldName, "\u201CNightingale\u201D in an annotation"},
-        {SecretPlace::fileAnnotation, "\u201CNightingale\u201D in the attached file \u201Cnotes.txt\u201D"},
     };
     for (const auto& c : cases) {
         const PDFOperations::File file{"Note.pdf", test::qbytes(test::secretBesidePage({c.place}))};

@@ -91,6 +91,19 @@ FPDF_EXPORT FPDF_BOOL FPDF_CALLCONV FPDFTolva_PutAttachment(FPDF_DOCUMENT docume
                                                            FPDF_WIDESTRING key,
                                                            unsigned int object_number);
 
+// The name (/UF, else /F) and the bytes (filters undone) of the file that the file attachment
+// annotation |object_number| attaches. The name as UTF-16LE with a terminator (its length in bytes
+// including it), the bytes as they are (their number); copied when |buflen| is large enough. 0 for
+// another annotation, or a file without a name or without bytes.
+FPDF_EXPORT unsigned long FPDF_CALLCONV FPDFTolva_GetAnnotFileName(FPDF_DOCUMENT document,
+                                                                  unsigned int object_number,
+                                                                  void* buffer,
+                                                                  unsigned long buflen);
+FPDF_EXPORT unsigned long FPDF_CALLCONV FPDFTolva_GetAnnotFileContent(FPDF_DOCUMENT document,
+                                                                     unsigned int object_number,
+                                                                     void* buffer,
+                                                                     unsigned long buflen);
+
 // --- XMP metadata ---------------------------------------------------------------------------------
 
 // Makes a new XMP metadata stream of |size| bytes of |data| the catalog's /Metadata. The stream

@@ -23,6 +23,7 @@
 #include "core/fpdfapi/parser/cpdf_stream_acc.h"
 #include "core/fpdfapi/parser/cpdf_string.h"
 #include "core/fpdfapi/parser/fpdf_parser_decode.h"
+#include "core/fpdfdoc/cpdf_filespec.h"
 #include "core/fpdfdoc/cpdf_formcontrol.h"
 #include "core/fpdfdoc/cpdf_formfield.h"
 #include "core/fpdfdoc/cpdf_generateap.h"
@@ -119,14 +120,15 @@ void CollectStructElements(RetainPtr<CPDF_Object> kids,
                            std::vector<uint32_t>* numbers) {
   if (!kids || depth > kMaxTreeDepth || numbers->size() >= kMaxListed)
     return;
-  if (CPDF_Array* array = kids->AsMutableArray()) {
+  RetainPtr<CPDF_Object> direct = kids->GetMutableDirect();
+  if (CPDF_Array* array = direct ? direct->AsMutableArray() : nullptr) {
+    // An array counts as a level too: a chain of arrays can be as long as a file is.
     if (!seen->insert(array).second)
       return;
     for (size_t i = 0; i < array->size(); ++i)
-      CollectStructElements(array->GetMutableObjectAt(i), depth, seen, numbers);
+      CollectStructElements(array->GetMutableObjectAt(i), depth + 1, seen, numbers);
     return;
   }
-  RetainPtr<CPDF_Object> direct = kids->GetMutableDirect();
   CPDF_Dictionary* element = direct ? direct->AsMutableDictionary() : nullptr;
   if (!element || !seen->insert(element).second)
     return;
@@ -270,6 +272,20 @@ WideString ActionTextValue(const ActionText& text) {
     return PDF_DecodeText(data->GetSpan());
   }
   return TextOf(value.Get());
+}
+
+// --- Attached files -------------------------------------------------------------------------------
+
+// The file specification (/FS) of the file attachment annotation |object_number|.
+RetainPtr<const CPDF_Object> AnnotFileSpec(CPDF_Document* doc, uint32_t object_number) {
+  if (!doc || !object_number)
+    return nullptr;
+  RetainPtr<const CPDF_Object> object = doc->GetOrParseIndirectObject(object_number);
+  const CPDF_Dictionary* annot = object ? object->AsDictionary() : nullptr;
+  if (!annot || annot->GetNameFor("Subtype") != "FileAttachment")
+    return nullptr;
+  RetainPtr<const CPDF_Object> spec = annot->GetDirectObjectFor("FS");
+  return spec && (spec->IsDictionary() || spec->IsString()) ? spec : nullptr;
 }
 
 // --- Form fields ----------------------------------------------------------------------------------
@@ -461,6 +477,30 @@ FPDF_EXPORT FPDF_BOOL FPDF_CALLCONV FPDFTolva_PutAttachment(FPDF_DOCUMENT docume
     return false;
   std::unique_ptr<CPDF_NameTree> tree = CPDF_NameTree::CreateWithRootNameArray(doc, "EmbeddedFiles");
   return tree && tree->AddValueAndName(pdfium::MakeRetain<CPDF_Reference>(doc, object_number), WideFrom(key));
+}
+
+FPDF_EXPORT unsigned long FPDF_CALLCONV FPDFTolva_GetAnnotFileName(FPDF_DOCUMENT document,
+                                                                  unsigned int object_number,
+                                                                  void* buffer,
+                                                                  unsigned long buflen) {
+  RetainPtr<const CPDF_Object> spec = AnnotFileSpec(CPDFDocumentFromFPDFDocument(document), object_number);
+  return spec ? CopyText(CPDF_FileSpec(spec).GetFileName(), buffer, buflen) : 0;
+}
+
+FPDF_EXPORT unsigned long FPDF_CALLCONV FPDFTolva_GetAnnotFileContent(FPDF_DOCUMENT document,
+                                                                     unsigned int object_number,
+                                                                     void* buffer,
+                                                                     unsigned long buflen) {
+  RetainPtr<const CPDF_Object> spec = AnnotFileSpec(CPDFDocumentFromFPDFDocument(document), object_number);
+  RetainPtr<const CPDF_Stream> stream = spec ? CPDF_FileSpec(spec).GetFileStream() : nullptr;
+  if (!stream)
+    return 0;
+  auto data = pdfium::MakeRetain<CPDF_StreamAcc>(std::move(stream));
+  data->LoadAllDataFiltered();
+  const pdfium::span<const uint8_t> bytes = data->GetSpan();
+  if (buffer && buflen >= bytes.size() && !bytes.empty())
+    UNSAFE_BUFFERS(memcpy(buffer, bytes.data(), bytes.size()));
+  return static_cast<unsigned long>(bytes.size());
 }
 
 FPDF_EXPORT unsigned int FPDF_CALLCONV FPDFTolva_SetMetadataStream(FPDF_DOCUMENT document,
