@@ -26,6 +26,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS "${CMAKE_INSTALL_PREFIX}/${TOLVA_PRIVATE_LIBDIR}")
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "tesseract-ocr-eng, tesseract-ocr-osd, fontconfig, fonts-liberation2, fonts-crosextra-carlito, fonts-crosextra-caladea, fonts-dejavu-core, fonts-urw-base35, fonts-droid-fallback")
+# The handwriting faces of typed signatures; the faces of the Japanese, Korean and Chinese
+# interface (without them, the fallback font draws them); Qt's own texts in the user's language.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "fonts-dancingscript, fonts-kaushanscript, fonts-kristi, fonts-dkg-handwriting, xdg-utils")
+    "fonts-dancingscript, fonts-kaushanscript, fonts-kristi, fonts-dkg-handwriting, xdg-utils, fonts-noto-cjk, qt6-translations-l10n")
 include(CPack)

@@ -27,6 +27,8 @@ packages=(
   libfreetype-dev libjpeg-dev zlib1g-dev libicu-dev liblcms2-dev libopenjp2-7-dev libharfbuzz-dev
   libpng-dev libfontconfig-dev libturbojpeg0-dev libtesseract-dev tesseract-ocr-eng tesseract-ocr-osd
   qt6-base-dev qt6-svg-dev qt6-l10n-tools libgl-dev
+  # the interface in other languages: Qt's own texts, the faces of Japanese, Korean and Chinese
+  qt6-translations-l10n fonts-noto-cjk
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev qpdf poppler-utils xvfb xauth dbus-daemon desktop-file-utils
   # the install's checks: its metainfo, its manual pages, the run paths of its programs

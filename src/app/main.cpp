@@ -1,6 +1,6 @@
 // The Tolva application: opens the PDF files it is given (from the command line or the desktop
-// file), each in a window of its own, or offers the open panel when it is given none. A Tolva that
-// runs already takes the files over, so that a file is never open in two windows.
+// file), each in a window of its own, or greets the user with the welcome window when it is given
+// none. A Tolva that runs already takes the files over, so that a file is never open in two windows.
 
 #include <cstdio>
 #include <string_view>
@@ -9,6 +9,8 @@
 #include <QIcon>
 #include <QStringList>
 
+#include "preferences/AppLanguage.h"
+#include "preferences/Settings.h"
 #include "window/RunningInstance.h"
 #include "window/TolvaApp.h"
 
@@ -41,7 +43,8 @@ int main(int argc, char** argv)
         std::printf("Usage: tolva [FILE.pdf…]\n"
                     "       tolva --new\n\n"
                     "Opens each PDF file in a window of its own; a Tolva that runs already takes the files\n"
-                    "over. Without a file, Tolva offers its open panel.\n\n"
+                    "over. Without a file, Tolva shows its welcome window (or, when that is switched off,\n"
+                    "its open panel).\n\n"
                     "Options:\n"
                     "  --new          Open a new document of one blank page.\n"
                     "  -h, --help     Show this help and exit.\n"
@@ -64,6 +67,8 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/tolva.svg")));
     // The style first: the appearance sets the palette, which a later style would replace.
     QApplication::setStyle(QStringLiteral("Fusion"));
+    // The language before the first widget: every text is translated as it is made.
+    tolva::AppLanguage::loadTranslations(tolva::Settings::shared());
 
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
@@ -73,6 +78,7 @@ int main(int argc, char** argv)
         return 0;
 
     tolva::TolvaApp tolva;
+    tolva.setRunningInstance(&instance);
     if (instance.listen())
         QObject::connect(&instance, &tolva::RunningInstance::received, &tolva, &tolva::TolvaApp::open);
     tolva.start(arguments);

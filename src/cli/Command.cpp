@@ -15,11 +15,6 @@
 namespace tolva::cli {
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("tolva-cli", text);
-}
-
 void say(FILE* stream, const QString& text)
 {
     std::fprintf(stream, "%s\n", text.toLocal8Bit().constData());
@@ -36,11 +31,14 @@ PDFOperations::File readInput(const QString& path)
 {
     QFile file(path);
     if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
-        throw ReadError(tr("\u201C%1\u201D couldn't be read: %2")
-                            .arg(path, QFileInfo(path).isDir() ? tr("it is a folder") : file.errorString()));
+        throw ReadError(QCoreApplication::translate("tolva-cli", "\u201C%1\u201D couldn't be read: %2")
+                            .arg(path, QFileInfo(path).isDir()
+                                           ? QCoreApplication::translate("tolva-cli", "it is a folder")
+                                           : file.errorString()));
     PDFOperations::File read{QFileInfo(path).fileName(), file.readAll()};
     if (file.error() != QFileDevice::NoError)
-        throw ReadError(tr("\u201C%1\u201D couldn't be read: %2").arg(path, file.errorString()));
+        throw ReadError(QCoreApplication::translate("tolva-cli", "\u201C%1\u201D couldn't be read: %2")
+                            .arg(path, file.errorString()));
     return read;
 }
 
@@ -52,7 +50,8 @@ public:
     int usage(const QString& message) const
     {
         say(stderr, QStringLiteral("tolva-cli %1: %2").arg(command_.name(), message));
-        say(stderr, tr("Try \u201Ctolva-cli %1 --help\u201D.").arg(command_.name()));
+        say(stderr,
+            QCoreApplication::translate("tolva-cli", "Try \u201Ctolva-cli %1 --help\u201D.").arg(command_.name()));
         if (notify_)
             DesktopNotification::show(command_.title(), message, true);
         return exitUsage;
@@ -72,7 +71,8 @@ public:
             say(stderr, QStringLiteral("tolva-cli %1: %2").arg(command_.name(), remark));
         say(stdout, path);
         if (notify_) {
-            QString body = tr("Saved as \u201C%1\u201D.").arg(QFileInfo(path).fileName());
+            QString body =
+                QCoreApplication::translate("tolva-cli", "Saved as \u201C%1\u201D.").arg(QFileInfo(path).fileName());
             if (!remark.isEmpty())
                 body += u' ' + remark;
             DesktopNotification::show(command_.title(), body, false);
@@ -186,9 +186,12 @@ int runCommand(Command& command, const QStringList& arguments)
     }
     const QStringList paths = parser.positionalArguments();
     if (paths.size() < command.minimumFiles())
-        return report.usage(command.minimumFiles() == 1 ? tr("Name a PDF file.") : tr("Name the PDF files."));
+        return report.usage(command.minimumFiles() == 1
+                                ? QCoreApplication::translate("tolva-cli", "Name a PDF file.")
+                                : QCoreApplication::translate("tolva-cli", "Name the PDF files."));
     if (command.maximumFiles() >= 0 && paths.size() > command.maximumFiles())
-        return report.usage(tr("Name one PDF file only (given: %1).").arg(paths.size()));
+        return report.usage(
+            QCoreApplication::translate("tolva-cli", "Name one PDF file only (given: %1).").arg(paths.size()));
 
     try {
         command.check(parser);
@@ -215,7 +218,7 @@ int runCommand(Command& command, const QStringList& arguments)
     } catch (const EngineError& error) {
         return report.failure(QString::fromStdString(error.errorDescription()));
     } catch (const std::bad_alloc&) {
-        return report.failure(tr("There wasn't enough memory for this file."));
+        return report.failure(QCoreApplication::translate("tolva-cli", "There wasn't enough memory for this file."));
     } catch (const std::exception& error) {
         // Recognition and the other services say what went wrong in their own words.
         return report.failure(QString::fromUtf8(error.what()));

@@ -7,10 +7,6 @@
 namespace tolva::cli {
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("tolva-cli", text);
-}
 
 QString kindList()
 {
@@ -59,7 +55,7 @@ std::set<RedactionPattern> patterns(const QCommandLineParser& parser)
         for (const QString& name : value.split(u',', Qt::SkipEmptyParts)) {
             const std::optional<PersonalDataKind> kind = fromRawValue<PersonalDataKind>(name.trimmed());
             if (!kind)
-                throw UsageError(tr("\u201C%1\u201D is no kind of personal data; use email, phone, card, ssn or "
+                throw UsageError(QCoreApplication::translate("tolva-cli", "\u201C%1\u201D is no kind of personal data; use email, phone, card, ssn or "
                                     "date.")
                                      .arg(name.trimmed()));
             kinds.push_back(*kind);
@@ -97,12 +93,12 @@ public:
         const bool hasPhrase = !parser.value(QStringLiteral("phrase")).trimmed().isEmpty();
         const bool hasKinds = !patterns(parser).empty();
         if (metadataOnly && parser.isSet(QStringLiteral("keep-metadata")))
-            throw UsageError(tr("--keep-metadata and --metadata-only exclude each other."));
+            throw UsageError(QCoreApplication::translate("tolva-cli", "--keep-metadata and --metadata-only exclude each other."));
         if (metadataOnly && (hasPhrase || hasKinds))
-            throw UsageError(tr("--metadata-only takes no phrase and no personal data."));
+            throw UsageError(QCoreApplication::translate("tolva-cli", "--metadata-only takes no phrase and no personal data."));
         // A run that would remove nothing at all is more likely a mistake than a wish.
         if (!metadataOnly && !hasPhrase && !hasKinds)
-            throw UsageError(tr("Name a phrase (--phrase) or personal data (--personal-data), or give "
+            throw UsageError(QCoreApplication::translate("tolva-cli", "Name a phrase (--phrase) or personal data (--personal-data), or give "
                                 "--metadata-only."));
     }
 
@@ -116,9 +112,9 @@ public:
         QString remark;
         if (!parser.isSet(QStringLiteral("metadata-only"))) {
             if (redacted.matches == 0)
-                remark = tr("Nothing matched; no text was removed.");
+                remark = QCoreApplication::translate("tolva-cli", "Nothing matched; no text was removed.");
             else
-                remark = tr("Matches removed: %1.").arg(redacted.matches);
+                remark = QCoreApplication::translate("tolva-cli", "Matches removed: %1.").arg(redacted.matches);
             // The places beside the pages that held them, one sentence each.
             for (const std::string& place : redacted.report.cleaned)
                 remark += u' ' + QString::fromStdString(place) + u'.';

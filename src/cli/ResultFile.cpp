@@ -18,11 +18,6 @@ namespace {
 // Enough for any folder a person keeps; past it, something else is wrong.
 constexpr int kMaxNumberedNames = 10'000;
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("tolva-cli", text);
-}
-
 QString quoted(const QString& path)
 {
     return QStringLiteral("\u201C%1\u201D").arg(path);
@@ -52,7 +47,8 @@ QString inFolder(const QString& folder, const QString& name)
 
 QString writeFailure(const QString& path, int error)
 {
-    return tr("%1 couldn't be written: %2").arg(quoted(path), QString::fromLocal8Bit(std::strerror(error)));
+    return QCoreApplication::translate("tolva-cli", "%1 couldn't be written: %2")
+        .arg(quoted(path), QString::fromLocal8Bit(std::strerror(error)));
 }
 
 }  // namespace
@@ -86,15 +82,19 @@ ResultTarget::ResultTarget(const QString& output, bool force, const QStringList&
         return;
     }
     if (output.endsWith(u'/'))
-        throw UsageError(tr("The folder %1 doesn't exist.").arg(quoted(output)));
+        throw UsageError(QCoreApplication::translate("tolva-cli", "The folder %1 doesn't exist.").arg(quoted(output)));
     if (!info.absoluteDir().exists())
-        throw UsageError(tr("The folder of %1 doesn't exist.").arg(quoted(output)));
+        throw UsageError(
+            QCoreApplication::translate("tolva-cli", "The folder of %1 doesn't exist.").arg(quoted(output)));
     for (const QString& input : inputs_) {
         if (isSameFile(input, output))
-            throw UsageError(tr("%1 is one of the files to read; Tolva never writes over them.").arg(quoted(output)));
+            throw UsageError(QCoreApplication::translate(
+                                 "tolva-cli", "%1 is one of the files to read; Tolva never writes over them.")
+                                 .arg(quoted(output)));
     }
     if (isTaken(output) && !force_)
-        throw UsageError(tr("%1 exists already; add --force to replace it.").arg(quoted(output)));
+        throw UsageError(QCoreApplication::translate("tolva-cli", "%1 exists already; add --force to replace it.")
+                             .arg(quoted(output)));
     file_ = output;
 }
 
@@ -104,12 +104,14 @@ QString ResultTarget::write(const QByteArray& bytes, const QString& fileName, co
         // Asked again: the file may have changed since the arguments were read.
         for (const QString& input : inputs_) {
             if (isSameFile(input, file_))
-                throw UsageError(
-                    tr("%1 is one of the files to read; Tolva never writes over them.").arg(quoted(file_)));
+                throw UsageError(QCoreApplication::translate(
+                                     "tolva-cli", "%1 is one of the files to read; Tolva never writes over them.")
+                                     .arg(quoted(file_)));
         }
         const int error = force_ ? writeFileAtomically(file_, bytes) : writeNewFileAtomically(file_, bytes);
         if (error == EEXIST && !force_)
-            throw WriteError(tr("%1 exists already; add --force to replace it.").arg(quoted(file_)));
+            throw WriteError(QCoreApplication::translate("tolva-cli", "%1 exists already; add --force to replace it.")
+                                 .arg(quoted(file_)));
         if (error != 0)
             throw WriteError(writeFailure(file_, error));
         return file_;

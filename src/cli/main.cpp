@@ -20,6 +20,8 @@
 #include <QStringList>
 
 #include "cli/Commands.h"
+#include "preferences/AppLanguage.h"
+#include "preferences/Settings.h"
 
 namespace {
 
@@ -60,6 +62,8 @@ int main(int argc, char** argv)
     limitOpenMPThreads(argc, argv);
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tolva-cli"));
+    // Speaks the language Tolva speaks: the one picked in its settings, else the system's.
+    tolva::AppLanguage::loadTranslations(tolva::Settings::shared());
     const std::vector<std::unique_ptr<Command>> commands = allCommands();
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() < 2) {

@@ -19,10 +19,6 @@
 namespace tolva::BesidePages {
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("BesidePages", text);
-}
 
 // The form in which RedactionTraces compares texts: composed accents, case folded, white space
 // collapsed.
@@ -137,8 +133,8 @@ private:
             if (after == before || !node->setLabel(after))
                 continue;
             done([node, before] { node->setLabel(before); }, [node, after] { node->setLabel(after); });
-            tell(after.isEmpty() ? tr("Removed from a bookmark")
-                                 : tr("Removed from the bookmark \u201C%1\u201D").arg(after.simplified()));
+            tell(after.isEmpty() ? QCoreApplication::translate("BesidePages", "Removed from a bookmark")
+                                 : QCoreApplication::translate("BesidePages", "Removed from the bookmark \u201C%1\u201D").arg(after.simplified()));
         }
     }
 
@@ -175,8 +171,8 @@ private:
                     file && (holds(file->name) || holdsText(file->content))) {
                     if (remove(page, annotation)) {
                         const QString shown = without(file->name);
-                        tell(shown.isEmpty() ? tr("Removed an attached file")
-                                             : tr("Removed the attached file \u201C%1\u201D").arg(shown.simplified()));
+                        tell(shown.isEmpty() ? QCoreApplication::translate("BesidePages", "Removed an attached file")
+                                             : QCoreApplication::translate("BesidePages", "Removed the attached file \u201C%1\u201D").arg(shown.simplified()));
                     }
                     continue;
                 }
@@ -196,10 +192,10 @@ private:
                                     type == QLatin1String(PDFAnnotation::freeTextType);
                 if (isText && annotation->contents().trimmed().isEmpty() &&
                     annotation->richContents().trimmed().isEmpty() && remove(page, annotation)) {
-                    tell(tr("Removed an annotation"));
+                    tell(QCoreApplication::translate("BesidePages", "Removed an annotation"));
                     continue;
                 }
-                tell(tr("Removed from an annotation"));
+                tell(QCoreApplication::translate("BesidePages", "Removed from an annotation"));
             }
         }
     }
@@ -238,7 +234,7 @@ private:
             const QString name = field.name, before = field.value;
             done([form, name, before] { form->setTextFieldValue(name, before); },
                  [form, name, after] { form->setTextFieldValue(name, after); });
-            tell(tr("Removed from a form field"));
+            tell(QCoreApplication::translate("BesidePages", "Removed from a form field"));
         }
     }
 
@@ -256,7 +252,7 @@ private:
             const QString after = without(value);
             if (after != value && texts.setInformationText(entry.key().toLatin1(), after)) {
                 changed = true;
-                tell(tr("Removed from the document details"));
+                tell(QCoreApplication::translate("BesidePages", "Removed from the document details"));
             }
         }
         const QByteArray xmp = texts.metadata();
@@ -265,7 +261,7 @@ private:
             const QString after = holds(text) ? without(text, false) : text;
             if (after != text && texts.setMetadata(after.toUtf8())) {
                 changed = true;
-                tell(tr("Removed from the XMP metadata"));
+                tell(QCoreApplication::translate("BesidePages", "Removed from the XMP metadata"));
             }
         }
         if (!changed)
@@ -292,7 +288,7 @@ private:
             const std::shared_ptr<PDFDocument> document = document_.shared_from_this();
             done([document, t] { PDFBesideTexts(*document).setStructureText(t.element, t.key, t.text); },
                  [document, t, after] { PDFBesideTexts(*document).setStructureText(t.element, t.key, after); });
-            tell(tr("Removed from the alternate text of the structure tree"));
+            tell(QCoreApplication::translate("BesidePages", "Removed from the alternate text of the structure tree"));
         }
     }
 
@@ -313,7 +309,7 @@ private:
             const std::shared_ptr<PDFDocument> document = document_.shared_from_this();
             done([document, name, neutral] { PDFBesideTexts(*document).renameDestination(neutral, name); },
                  [document, name, neutral] { PDFBesideTexts(*document).renameDestination(name, neutral); });
-            tell(tr("Removed from the name of a destination, now \u201C%1\u201D").arg(neutral));
+            tell(QCoreApplication::translate("BesidePages", "Removed from the name of a destination, now \u201C%1\u201D").arg(neutral));
         }
     }
 
@@ -331,8 +327,8 @@ private:
             done([document, key, spec] { PDFBesideTexts(*document).putAttachment(key, spec); },
                  [document, key] { PDFBesideTexts(*document).takeAttachment(key); });
             const QString shown = without(a.name.isEmpty() ? a.key : a.name);
-            tell(shown.isEmpty() ? tr("Removed an attached file")
-                                 : tr("Removed the attached file \u201C%1\u201D").arg(shown.simplified()));
+            tell(shown.isEmpty() ? QCoreApplication::translate("BesidePages", "Removed an attached file")
+                                 : QCoreApplication::translate("BesidePages", "Removed the attached file \u201C%1\u201D").arg(shown.simplified()));
         }
     }
 
@@ -350,7 +346,7 @@ private:
             const std::shared_ptr<PDFDocument> document = document_.shared_from_this();
             done([document, i, before] { PDFBesideTexts(*document).setActionText(i, before); },
                  [document, i, after] { PDFBesideTexts(*document).setActionText(i, after); });
-            tell(tr("Removed from the target of a link or action"));
+            tell(QCoreApplication::translate("BesidePages", "Removed from the target of a link or action"));
         }
     }
 

@@ -17,10 +17,6 @@
 namespace tolva::RedactedCopy {
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("RedactedCopy", text);
-}
 
 // The findings a message names; more would not fit on a line.
 constexpr qsizetype kNamedFindings = 3;
@@ -43,7 +39,7 @@ QStringList remains(std::span<const uint8_t> bytes, const PDFDocument& document,
     const std::shared_ptr<PDFDocument> reread = PDFDocument::fromData(
         QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())));
     if (!copy || !reread)
-        return {tr("a copy that couldn’t be read again")};
+        return {QCoreApplication::translate("RedactedCopy", "a copy that couldn’t be read again")};
     QStringList found;
     for (const AppliedRedactions::Page& page : applied.pages) {
         // A page that left the document since is in no copy of it.
@@ -52,7 +48,7 @@ QStringList remains(std::span<const uint8_t> bytes, const PDFDocument& document,
             continue;
         const std::shared_ptr<PDFPage> written = reread->page(index);
         if (!written) {
-            found << tr("page %1, which couldn’t be read").arg(index + 1);
+            found << QCoreApplication::translate("RedactedCopy", "page %1, which couldn’t be read").arg(index + 1);
             continue;
         }
         for (const QString& word : PDFReadingText::of(*written).wordsCovered(page.marks))
@@ -85,7 +81,7 @@ void write(DocumentSession& session, const AppliedRedactions& applied, const QSt
     if (!saved || saved->bytes.isEmpty())
         throw Failure(DocumentFileError(DocumentFileError::Kind::unserializable, name).message());
     if (!saved->isClean)
-        throw Failure(tr("The redacted copy wasn’t saved: the document couldn’t be written without earlier "
+        throw Failure(QCoreApplication::translate("RedactedCopy", "The redacted copy wasn’t saved: the document couldn’t be written without earlier "
                          "versions of its content."));
 
     QStringList found;
@@ -115,7 +111,7 @@ void write(DocumentSession& session, const AppliedRedactions& applied, const QSt
         return;
     if (unreadable)
         throw Failure(DocumentFileError(DocumentFileError::Kind::writeFailed, name).message());
-    throw Failure(tr("The redacted copy wasn’t saved because Tolva still found %1.").arg(summary(found)));
+    throw Failure(QCoreApplication::translate("RedactedCopy", "The redacted copy wasn’t saved because Tolva still found %1.").arg(summary(found)));
 }
 
 }  // namespace tolva::RedactedCopy

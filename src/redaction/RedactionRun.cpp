@@ -24,11 +24,6 @@ namespace {
 const char* const kApplyAction = QT_TRANSLATE_NOOP("UndoAction", "Apply Redactions");
 const char* const kRemoveMetadataAction = QT_TRANSLATE_NOOP("UndoAction", "Remove Metadata");
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("RedactionModel", text);
-}
-
 std::span<const uint8_t> bytesOf(const QByteArray& bytes)
 {
     return {reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size())};
@@ -113,7 +108,7 @@ void RedactionRun::redactPages(const RedactionModel::MarkTable& snapshot)
         if (marks.empty())
             continue;
         if (pdf.indexOf(page) == PDFDocument::notFound) {
-            addLeftover(tr("A marked page is no longer in the document."));
+            addLeftover(QCoreApplication::translate("RedactionModel", "A marked page is no longer in the document."));
             continue;
         }
         // The page as it is, whole, for undo: what goes from around its content cannot be put back
@@ -131,7 +126,7 @@ void RedactionRun::redactPages(const RedactionModel::MarkTable& snapshot)
         const auto cleared = kept ? PDFPageEditCycle::putBackRedacted(*page, redacted.bytes, marks) : std::nullopt;
         if (!cleared) {
             // The page stays as it was, and the report must not look clean.
-            addLeftover(tr("A redacted page couldn't be read back."));
+            addLeftover(QCoreApplication::translate("RedactionModel", "A redacted page couldn't be read back."));
             continue;
         }
         // The page stays in its place, turned as it was, with the links, bookmarks and form fields
@@ -203,7 +198,8 @@ void RedactionRun::verifyDocument()
     } catch (const EngineError&) {
     }
     if (!document || !reread) {
-        addLeftover(tr("The document couldn't be re-read for verification."));
+        addLeftover(
+            QCoreApplication::translate("RedactionModel", "The document couldn't be re-read for verification."));
         return;
     }
     PDFDocument& pdf = session_.pdf();

@@ -8,10 +8,6 @@
 namespace tolva::RedactionTraces {
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("RedactionTraces", text);
-}
 
 // The form in which texts are compared: composed accents, case folded, white space collapsed.
 QString comparable(const QString& text)
@@ -23,25 +19,25 @@ QString placeName(const DocumentText& text)
 {
     switch (text.place) {
     case DocumentText::Place::outline:
-        return tr("the bookmark \u201C%1\u201D").arg(QString::fromStdString(text.text).simplified());
+        return QCoreApplication::translate("RedactionTraces", "the bookmark \u201C%1\u201D").arg(QString::fromStdString(text.text).simplified());
     case DocumentText::Place::annotation:
-        return tr("an annotation");
+        return QCoreApplication::translate("RedactionTraces", "an annotation");
     case DocumentText::Place::formField:
-        return tr("a form field");
+        return QCoreApplication::translate("RedactionTraces", "a form field");
     case DocumentText::Place::information:
-        return tr("the document details");
+        return QCoreApplication::translate("RedactionTraces", "the document details");
     case DocumentText::Place::metadata:
-        return tr("the XMP metadata");
+        return QCoreApplication::translate("RedactionTraces", "the XMP metadata");
     case DocumentText::Place::attachment:
         if (text.owner.empty())
-            return tr("an attached file");
-        return tr("the attached file \u201C%1\u201D").arg(QString::fromStdString(text.owner).simplified());
+            return QCoreApplication::translate("RedactionTraces", "an attached file");
+        return QCoreApplication::translate("RedactionTraces", "the attached file \u201C%1\u201D").arg(QString::fromStdString(text.owner).simplified());
     case DocumentText::Place::structure:
-        return tr("the alternate text of the structure tree");
+        return QCoreApplication::translate("RedactionTraces", "the alternate text of the structure tree");
     case DocumentText::Place::destination:
-        return tr("the name of a destination");
+        return QCoreApplication::translate("RedactionTraces", "the name of a destination");
     case DocumentText::Place::action:
-        return tr("the target of a link or action");
+        return QCoreApplication::translate("RedactionTraces", "the target of a link or action");
     }
     return {};
 }
@@ -67,7 +63,7 @@ QStringList find(const std::vector<DocumentText>& texts, const QStringList& word
                 continue;
             const QString place = placeName(text);
             if (reported.insert({wanted[i], place}).second)
-                found << tr("\u201C%1\u201D in %2").arg(shown[i], place);
+                found << QCoreApplication::translate("RedactionTraces", "\u201C%1\u201D in %2").arg(shown[i], place);
         }
     }
     return found;
@@ -75,7 +71,7 @@ QStringList find(const std::vector<DocumentText>& texts, const QStringList& word
 
 QString onPage(const QString& word, int pageIndex)
 {
-    return tr("\u201C%1\u201D on page %2").arg(word.simplified()).arg(pageIndex + 1);
+    return QCoreApplication::translate("RedactionTraces", "\u201C%1\u201D on page %2").arg(word.simplified()).arg(pageIndex + 1);
 }
 
 QStringList find(EngineDocument& document, const QStringList& words)

@@ -7,46 +7,42 @@
 namespace tolva {
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("DocumentFileError", text);
-}
 
 QString messageFor(DocumentFileError::Kind kind, const QString& file, const QString& folder, const QString& detail)
 {
     using Kind = DocumentFileError::Kind;
     switch (kind) {
     case Kind::noSuchFile:
-        return tr("The file “%1” couldn’t be opened because there is no such file.").arg(file);
+        return QCoreApplication::translate("DocumentFileError", "The file “%1” couldn’t be opened because there is no such file.").arg(file);
     case Kind::readPermission:
-        return tr("The file “%1” couldn’t be opened because you don’t have permission to view it.").arg(file);
+        return QCoreApplication::translate("DocumentFileError", "The file “%1” couldn’t be opened because you don’t have permission to view it.").arg(file);
     case Kind::notPDF:
-        return tr("The file “%1” couldn’t be opened because it isn’t in the correct format.").arg(file);
+        return QCoreApplication::translate("DocumentFileError", "The file “%1” couldn’t be opened because it isn’t in the correct format.").arg(file);
     case Kind::damaged:
         return PDFDocument::failureMessage(PDFDocument::OpenFailure::damaged);
     case Kind::locked:
         return PDFDocument::failureMessage(PDFDocument::OpenFailure::passwordRequired);
     case Kind::unserializable:
-        return file.isEmpty() ? tr("The document couldn’t be saved because it couldn’t be written as a PDF.")
-                              : tr("The document “%1” couldn’t be saved because it couldn’t be written as a PDF.")
+        return file.isEmpty() ? QCoreApplication::translate("DocumentFileError", "The document couldn’t be saved because it couldn’t be written as a PDF.")
+                              : QCoreApplication::translate("DocumentFileError", "The document “%1” couldn’t be saved because it couldn’t be written as a PDF.")
                                     .arg(file);
     case Kind::writePermission:
-        return tr("You don’t have permission to save the file “%1” in the folder “%2”.").arg(file, folder);
+        return QCoreApplication::translate("DocumentFileError", "You don’t have permission to save the file “%1” in the folder “%2”.").arg(file, folder);
     case Kind::readOnlyVolume:
-        return tr("The file “%1” couldn’t be saved because the volume is read only.").arg(file);
+        return QCoreApplication::translate("DocumentFileError", "The file “%1” couldn’t be saved because the volume is read only.").arg(file);
     case Kind::noSpace:
-        return tr("The file “%1” couldn’t be saved because there isn’t enough space.").arg(file);
+        return QCoreApplication::translate("DocumentFileError", "The file “%1” couldn’t be saved because there isn’t enough space.").arg(file);
     case Kind::noSuchFolder:
-        return tr("The file “%1” couldn’t be saved because the folder “%2” doesn’t exist.").arg(file, folder);
+        return QCoreApplication::translate("DocumentFileError", "The file “%1” couldn’t be saved because the folder “%2” doesn’t exist.").arg(file, folder);
     case Kind::notClean:
-        return tr("The document “%1” wasn’t saved: it couldn’t be written without earlier versions of what was "
+        return QCoreApplication::translate("DocumentFileError", "The document “%1” wasn’t saved: it couldn’t be written without earlier versions of what was "
                   "redacted.")
             .arg(file);
     case Kind::stillHolds:
-        return tr("The document “%1” wasn’t saved because Tolva still found %2.").arg(file, detail);
+        return QCoreApplication::translate("DocumentFileError", "The document “%1” wasn’t saved because Tolva still found %2.").arg(file, detail);
     case Kind::writeFailed:
-        return detail.isEmpty() ? tr("The file “%1” couldn’t be saved.").arg(file)
-                                : tr("The file “%1” couldn’t be saved (%2).").arg(file, detail);
+        return detail.isEmpty() ? QCoreApplication::translate("DocumentFileError", "The file “%1” couldn’t be saved.").arg(file)
+                                : QCoreApplication::translate("DocumentFileError", "The file “%1” couldn’t be saved (%2).").arg(file, detail);
     }
     return {};
 }

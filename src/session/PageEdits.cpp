@@ -21,10 +21,6 @@
 namespace tolva {
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("PageEdits", text);
-}
 
 // Why a file was left out, in a few words.
 QString skipReason(DocumentFileError::Kind kind)
@@ -32,15 +28,15 @@ QString skipReason(DocumentFileError::Kind kind)
     using Kind = DocumentFileError::Kind;
     switch (kind) {
     case Kind::locked:
-        return tr("locked with a password");
+        return QCoreApplication::translate("PageEdits", "locked with a password");
     case Kind::damaged:
-        return tr("damaged");
+        return QCoreApplication::translate("PageEdits", "damaged");
     case Kind::noSuchFile:
-        return tr("not found");
+        return QCoreApplication::translate("PageEdits", "not found");
     case Kind::readPermission:
-        return tr("not readable");
+        return QCoreApplication::translate("PageEdits", "not readable");
     default:
-        return tr("not a PDF");
+        return QCoreApplication::translate("PageEdits", "not a PDF");
     }
 }
 
@@ -192,7 +188,7 @@ void PageEdits::insertPages(const QStringList& files, int index)
         try {
             file = PDFFileDocument::read(path, session_.services().openFile);
         } catch (const DocumentFileError& error) {
-            skipped << tr("“%1” (%2)").arg(QFileInfo(path).fileName(), skipReason(error.kind()));
+            skipped << QCoreApplication::translate("PageEdits", "“%1” (%2)").arg(QFileInfo(path).fileName(), skipReason(error.kind()));
             continue;
         }
         // All of a file's pages in one go, so that what they share (fonts, images) is stored once.
@@ -207,7 +203,7 @@ void PageEdits::insertPages(const QStringList& files, int index)
         pagesChanged();
     }
     if (!skipped.isEmpty())
-        session_.showToast(tr("Not inserted: %1.").arg(skipped.join(QStringLiteral(", "))));
+        session_.showToast(QCoreApplication::translate("PageEdits", "Not inserted: %1.").arg(skipped.join(QStringLiteral(", "))));
 }
 
 void PageEdits::replacePage(const std::shared_ptr<PDFPage>& old, const std::shared_ptr<PDFPage>& replacement,
@@ -303,7 +299,7 @@ bool PageEdits::applyCompressed(const QByteArray& compressed, int64_t byteCountB
     // images) is stored once and not once per page, which would make the file larger than before.
     if (!rewritePages(pages, bytesOf(*before), bytesOf(compressed), QT_TRANSLATE_NOOP("UndoAction", "Compress")))
         return false;
-    session_.showToast(tr("Compressed: %1 → %2").arg(byteCountText(byteCountBefore), byteCountText(compressed.size())));
+    session_.showToast(QCoreApplication::translate("PageEdits", "Compressed: %1 → %2").arg(byteCountText(byteCountBefore), byteCountText(compressed.size())));
     return true;
 }
 

@@ -150,9 +150,10 @@ QString Failure::errorDescription() const
     case Kind::notVerified: {
         QString shown = remained_.mid(0, 3).join(QStringLiteral(", "));
         // How many more there are, so that three lines never pass for all of them.
-        if (remained_.size() > 3)
-            shown = QCoreApplication::translate("PDFOperations", "%1 and %n more", nullptr, int(remained_.size() - 3))
-                        .arg(shown);
+        if (remained_.size() > 3) {
+            const int more = int(remained_.size()) - 3;
+            shown = QCoreApplication::translate("PDFOperations", "%1 and %n more", nullptr, more).arg(shown);
+        }
         return QCoreApplication::translate("PDFOperations", "Redaction couldn't be verified; text remained: %1")
             .arg(shown);
     }

@@ -31,6 +31,7 @@ const std::vector<CommandEntry>& commandTable()
         {Command::copy, QT_TRANSLATE_NOOP("Commands", "Copy"), {keys("Ctrl+C")}},
         {Command::selectAll, QT_TRANSLATE_NOOP("Commands", "Select All"), {keys("Ctrl+A")}},
         {Command::find, QT_TRANSLATE_NOOP("Commands", "Find"), {keys("Ctrl+F")}},
+        {Command::settings, QT_TRANSLATE_NOOP("Commands", "Settings…"), {keys("Ctrl+,")}},
 
         {Command::zoomIn, QT_TRANSLATE_NOOP("Commands", "Zoom In"), {keys("Ctrl++"), keys("Ctrl+=")}},
         {Command::zoomOut, QT_TRANSLATE_NOOP("Commands", "Zoom Out"), {keys("Ctrl+-")}},

@@ -35,6 +35,7 @@ enum class Command {
     copy,
     selectAll,
     find,
+    settings,
     // View
     zoomIn,
     zoomOut,

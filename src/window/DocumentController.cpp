@@ -81,25 +81,32 @@ DocumentController::MarksAnswer askAboutMarksWithDialog(QWidget* window, int cou
                                                         DocumentController::MarksMoment moment, bool edited)
 {
     using Answer = DocumentController::MarksAnswer;
-    const auto tr = [](const char* text) { return QCoreApplication::translate("DocumentController", text); };
     QMessageBox box(window);
     box.setIcon(QMessageBox::Warning);
-    box.setWindowTitle(tr("Apply Redactions"));
+    box.setWindowTitle(QCoreApplication::translate("DocumentController", "Apply Redactions"));
     box.setTextFormat(Qt::PlainText);
-    box.setText(count == 1 ? tr("1 mark isn’t applied yet.") : tr("%1 marks aren’t applied yet.").arg(count));
+    box.setText(QCoreApplication::translate("DocumentController", "%n marks aren’t applied yet.", nullptr, count));
     const bool closing = moment == DocumentController::MarksMoment::close;
-    box.setInformativeText(closing ? tr("Marks only cover what’s under them on the screen. Closing drops them, and "
-                                        "the file keeps everything under them.")
-                                   : tr("Marks only cover what’s under them on the screen. A file saved without "
-                                        "applying them still holds everything under them."));
-    QPushButton* apply = box.addButton(tr("Apply Redactions"), QMessageBox::AcceptRole);
+    box.setInformativeText(
+        closing ? QCoreApplication::translate(
+                      "DocumentController", "Marks only cover what’s under them on the screen. Closing drops them, and "
+                                            "the file keeps everything under them.")
+                : QCoreApplication::translate("DocumentController",
+                                              "Marks only cover what’s under them on the screen. A file saved without "
+                                              "applying them still holds everything under them."));
+    QPushButton* apply = box.addButton(QCoreApplication::translate("DocumentController", "Apply Redactions"),
+                                       QMessageBox::AcceptRole);
     QPushButton* save = nullptr;
     QPushButton* discard = nullptr;
     if (!closing || edited)
-        save = box.addButton(tr("Save Without Applying"), QMessageBox::DestructiveRole);
+        save = box.addButton(QCoreApplication::translate("DocumentController", "Save Without Applying"),
+                             QMessageBox::DestructiveRole);
     if (closing)
-        discard = box.addButton(edited ? tr("Don’t Save") : tr("Close Without Applying"), QMessageBox::DestructiveRole);
-    QPushButton* cancel = box.addButton(tr("Cancel"), QMessageBox::RejectRole);
+        discard = box.addButton(edited ? QCoreApplication::translate("DocumentController", "Don’t Save")
+                                       : QCoreApplication::translate("DocumentController", "Close Without Applying"),
+                                QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QCoreApplication::translate("DocumentController", "Cancel"),
+                                        QMessageBox::RejectRole);
     box.setDefaultButton(apply);
     box.setEscapeButton(cancel);
     box.exec();
@@ -563,6 +570,16 @@ bool DocumentController::closeAll()
     // save) stops here and every window stays.
     if (!askAboutUnsavedChanges())
         return false;
+    return closeWindowsAnswered();
+}
+
+void DocumentController::closeAllAnswered()
+{
+    closeWindowsAnswered();
+}
+
+bool DocumentController::closeWindowsAnswered()
+{
     std::vector<QPointer<QMainWindow>> windows;
     for (QMainWindow* window : this->windows())
         windows.emplace_back(window);

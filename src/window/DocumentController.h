@@ -104,6 +104,9 @@ public:
     // Asks for every window with unsaved changes, in turn; closes them all unless one answer is
     // Cancel (or its save fails), which stops the quitting. True when every window closed.
     bool closeAll();
+    // Closes every window without a question: the questions have been answered already
+    // (askAboutUnsavedChanges).
+    void closeAllAnswered();
     // The questions of closeAll without the closing (the desktop session is about to end): true
     // when every window may go, false when the user cancelled.
     bool askAboutUnsavedChanges();
@@ -145,6 +148,7 @@ private:
     void updateTitle(Entry& entry);
     // Asks about unsaved changes; true when the window may close.
     bool mayClose(Entry& entry);
+    bool closeWindowsAnswered();
     // The number of redaction marks waiting in the window.
     static int waitingMarks(const Entry& entry);
     // Asks about the waiting marks before a save and applies them when asked to; false: cancelled.

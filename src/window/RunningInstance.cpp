@@ -94,6 +94,12 @@ bool RunningInstance::isListening() const
     return server_ && server_->isListening();
 }
 
+void RunningInstance::stopListening()
+{
+    delete server_;
+    server_ = nullptr;
+}
+
 void RunningInstance::accept()
 {
     while (QLocalSocket* socket = server_->nextPendingConnection()) {

@@ -40,6 +40,9 @@ public:
     // when the socket cannot be made (the application then runs on its own).
     bool listen();
     bool isListening() const;
+    // Stops being the running instance (a relaunch hands over to the next one); listen() again
+    // takes the role back.
+    void stopListening();
 
     // Paths made absolute against the current folder; options and file: addresses as they are.
     static QStringList absoluteArguments(const QStringList& arguments);

@@ -1,7 +1,9 @@
 #include "window/TolvaApp.h"
 
 #include <QApplication>
+#include <QProcess>
 #include <QSessionManager>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
 
@@ -10,6 +12,11 @@
 #include "session/DocumentSession.h"
 #include "tools/OCRService.h"
 #include "tools/view/StartComparison.h"
+#include "window/HelpView.h"
+#include "window/RecentDocuments.h"
+#include "window/RunningInstance.h"
+#include "window/SettingsView.h"
+#include "window/WelcomeView.h"
 
 namespace tolva {
 
@@ -25,7 +32,21 @@ TolvaApp::TolvaApp(DocumentController::Services services, QObject* parent) : QOb
             return makeDocumentWindow(std::move(file), path, settings);
         };
     }
+    if (!services.openWindow) {
+        services.openWindow = [this](const QString& id) { openWindow(id); };
+        services.hasWindow = [](const QString& id) {
+            return id == QLatin1String("welcome") || id == QLatin1String("help") || id == QLatin1String("settings");
+        };
+    }
+    settingsStore_ = services.settings;
     controller_ = std::make_unique<DocumentController>(std::move(services));
+    launcher_ = [](const QStringList& files) {
+        QStringList arguments;
+        if (!files.isEmpty())
+            arguments << QStringLiteral("--") << files;
+        return QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments);
+    };
+    quit_ = [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); };
     // Logging out with unsaved changes asks as quitting does, while the desktop lets it; Cancel
     // asks the desktop to stay.
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
@@ -38,7 +59,13 @@ TolvaApp::TolvaApp(DocumentController::Services services, QObject* parent) : QOb
     });
 }
 
-TolvaApp::~TolvaApp() = default;
+TolvaApp::~TolvaApp()
+{
+    // The application's own windows go before the controller whose documents they open.
+    delete welcome_;
+    delete help_;
+    delete settings_;
+}
 
 std::shared_ptr<PDFFileDocument> TolvaApp::makeBlankDocument()
 {
@@ -72,7 +99,7 @@ void TolvaApp::start(const QStringList& arguments)
 {
     open(arguments);
     // Nothing opened (all refused, or the panel cancelled): no window will ever end the run.
-    if (controller_->windows().empty())
+    if (controller_->windows().empty() && !(welcome_ && welcome_->isVisible()))
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
 }
 
@@ -100,7 +127,101 @@ void TolvaApp::open(const QStringList& arguments)
     if (!files.isEmpty())
         controller_->openFiles(files);
     else if (!newDocument)
+        showWelcomeOrOpenPanel();
+}
+
+void TolvaApp::showWelcomeOrOpenPanel()
+{
+    if (settingsStore_->showWelcomeAtLaunch())
+        openWindow(QStringLiteral("welcome"));
+    else
         controller_->showOpenPanel();
+}
+
+WelcomeView* TolvaApp::welcomeWindow() const
+{
+    return welcome_;
+}
+
+HelpView* TolvaApp::helpWindow() const
+{
+    return help_;
+}
+
+SettingsView* TolvaApp::settingsWindow() const
+{
+    return settings_;
+}
+
+bool TolvaApp::openWindow(const QString& id)
+{
+    QWidget* window = nullptr;
+    if (id == QLatin1String("welcome")) {
+        if (!welcome_) {
+            WelcomeView::Services services;
+            services.settings = settingsStore_;
+            services.recentDocuments = [this] { return controller_->recentDocuments().paths(); };
+            services.askOpenPaths = [this](QWidget* parent) {
+                return controller_->services().askOpenPaths(
+                    parent, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+            };
+            services.open = [this](const QString& path, QWidget* parent) {
+                return controller_->open(path, parent) != nullptr;
+            };
+            services.newBlankDocument = [this] { controller_->newDocument(); };
+            welcome_ = new WelcomeView(std::move(services));
+            welcome_->setAttribute(Qt::WA_DeleteOnClose);
+        }
+        window = welcome_;
+    } else if (id == QLatin1String("help")) {
+        if (!help_) {
+            help_ = new HelpView;
+            help_->setAttribute(Qt::WA_DeleteOnClose);
+        }
+        window = help_;
+    } else if (id == QLatin1String("settings")) {
+        if (!settings_) {
+            SettingsView::Services services;
+            services.settings = settingsStore_;
+            services.relaunch = [this] { relaunch(); };
+            settings_ = new SettingsView(std::move(services));
+            settings_->setAttribute(Qt::WA_DeleteOnClose);
+        }
+        window = settings_;
+    }
+    if (!window)
+        return false;
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return true;
+}
+
+AppLanguage::RelaunchOutcome TolvaApp::relaunch()
+{
+    AppLanguage::RelaunchSteps steps;
+    steps.settleWindows = [this] { return controller_->askAboutUnsavedChanges(); };
+    steps.startNewInstance = [this] {
+        // The files as they are now: a new document saved in answer to the question has its file.
+        QStringList files;
+        for (QMainWindow* window : controller_->windows())
+            if (const QString path = controller_->filePath(window); !path.isEmpty())
+                files.append(path);
+        // The new Tolva must not hand its files back to this one.
+        const bool wasListening = instance_ && instance_->isListening();
+        if (wasListening)
+            instance_->stopListening();
+        const bool started = launcher_ && launcher_(files);
+        if (!started && wasListening)
+            instance_->listen();
+        return started;
+    };
+    steps.closeWindowsAndQuit = [this] {
+        controller_->closeAllAnswered();
+        if (quit_)
+            quit_();
+    };
+    return AppLanguage::relaunch(steps);
 }
 
 }  // namespace tolva

@@ -168,6 +168,13 @@ void TolvaCommands::buildEditMenu()
         if (const DocumentWindowParts* parts = controller_.parts(window_); parts && parts->focusSearch)
             parts->focusSearch();
     });
+    edit->addSeparator();
+    add(edit, Command::settings, [this] {
+        if (controller_.services().openWindow)
+            controller_.services().openWindow(QStringLiteral("settings"));
+    });
+    // The settings belong to the application, not to this document.
+    actions_[Command::settings]->setMenuRole(QAction::PreferencesRole);
 }
 
 void TolvaCommands::buildViewMenu()
@@ -337,6 +344,9 @@ void TolvaCommands::update()
             break;
         case Command::help:
             enabled = hasWindow("help");
+            break;
+        case Command::settings:
+            enabled = hasWindow("settings");
             break;
         case Command::recognizeText:
             enabled = hasSession && parts->hasOCRSheet;

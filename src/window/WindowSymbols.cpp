@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QPainter>
+#include <QPixmap>
 
 #include "canvas/CanvasSymbols.h"
 
@@ -24,6 +25,20 @@ QString resource(WindowSymbol symbol)
     case WindowSymbol::chevronUp: return QStringLiteral(":/window/symbols/chevron-up.svg");
     case WindowSymbol::chevronDown: return QStringLiteral(":/window/symbols/chevron-down.svg");
     case WindowSymbol::textFormatAlt: return QStringLiteral(":/window/symbols/textformat-alt.svg");
+    case WindowSymbol::gearshape:
+        return QStringLiteral(":/window/symbols/gearshape.svg");
+    case WindowSymbol::handRaised:
+        return QStringLiteral(":/window/symbols/hand-raised.svg");
+    case WindowSymbol::sparkles:
+        return QStringLiteral(":/window/symbols/sparkles.svg");
+    case WindowSymbol::wandAndStars:
+        return QStringLiteral(":/window/symbols/wand-and-stars.svg");
+    case WindowSymbol::folder:
+        return QStringLiteral(":/window/symbols/folder.svg");
+    case WindowSymbol::docBadgePlus:
+        return QStringLiteral(":/window/symbols/doc-badge-plus.svg");
+    case WindowSymbol::keyboard:
+        return QStringLiteral(":/window/symbols/keyboard.svg");
     }
     return {};
 }
@@ -39,6 +54,22 @@ QByteArray source(WindowSymbol symbol)
 void paint(QPainter& painter, WindowSymbol symbol, const QRectF& rect, const QColor& color)
 {
     canvasSymbols::paintSource(painter, source(symbol), rect, color);
+}
+
+QIcon icon(WindowSymbol symbol, const QColor& color, int size)
+{
+    QIcon icon;
+    for (const qreal ratio : {1.0, 2.0}) {
+        QPixmap pixmap(QSize(size, size) * ratio);
+        pixmap.setDevicePixelRatio(ratio);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        paint(painter, symbol, QRectF(0, 0, size, size), color);
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
 }
 
 }  // namespace tolva::windowSymbols

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QIcon>
 #include <QRectF>
 
 class QPainter;
@@ -23,6 +24,14 @@ enum class WindowSymbol {
     chevronUp,
     chevronDown,
     textFormatAlt,
+    // The settings, welcome and help windows'.
+    gearshape,
+    handRaised,
+    sparkles,
+    wandAndStars,
+    folder,
+    docBadgePlus,
+    keyboard,
 };
 
 namespace windowSymbols {
@@ -30,6 +39,8 @@ namespace windowSymbols {
 // The SVG text of the symbol; empty when it is missing.
 QByteArray source(WindowSymbol symbol);
 void paint(QPainter& painter, WindowSymbol symbol, const QRectF& rect, const QColor& color);
+// The symbol as an icon of `size` points in the colour, sharp on screens of any pixel ratio.
+QIcon icon(WindowSymbol symbol, const QColor& color, int size = 24);
 
 }  // namespace windowSymbols
 }  // namespace tolva

@@ -120,9 +120,10 @@ TEST(TolvaCommands, EnablingFollowsSelectionSettingAndWhatTheWindowOffers)
     const Row rows[] = {
         {"plain window, nothing selected", false, false, true,
          with(viewCommands, {Command::copy, Command::highlightSelection, Command::undo, Command::redo, Command::find,
-                             Command::welcome, Command::help})},
+                             Command::welcome, Command::help, Command::settings})},
         {"plain window, text selected", false, true, true,
-         with(viewCommands, {Command::undo, Command::redo, Command::find, Command::welcome, Command::help})},
+         with(viewCommands,
+              {Command::undo, Command::redo, Command::find, Command::welcome, Command::help, Command::settings})},
         {"full window, text selected", true, true, true, {Command::undo, Command::redo}},
         {"full window, Ask switched off",
          true,
@@ -144,7 +145,7 @@ TEST(TolvaCommands, EnablingFollowsSelectionSettingAndWhatTheWindowOffers)
     for (const Row& row : rows) {
         auto app = std::make_unique<MenusFixture>(row.offersViews ? everything : nothing, row.askEnabled);
         if (row.offersViews) {
-            app->appWindows = {QStringLiteral("welcome"), QStringLiteral("help")};
+            app->appWindows = {QStringLiteral("welcome"), QStringLiteral("help"), QStringLiteral("settings")};
             app->commands->update();
         }
         app->session->setSelectedText(row.selection ? QStringLiteral("Page 1") : QString());
@@ -271,16 +272,19 @@ TEST(TolvaCommands, SheetItemsPresentTheirSheetOnce)
     EXPECT_TRUE(app.session->showsCompress());
 }
 
-TEST(TolvaCommands, WelcomeAndHelpOpenTheApplicationsWindows)
+TEST(TolvaCommands, WelcomeHelpAndSettingsOpenTheApplicationsWindows)
 {
     MenusFixture app;
     EXPECT_FALSE(app.enabled(Command::help));
-    app.appWindows = {QStringLiteral("welcome"), QStringLiteral("help")};
+    EXPECT_FALSE(app.enabled(Command::settings));
+    app.appWindows = {QStringLiteral("welcome"), QStringLiteral("help"), QStringLiteral("settings")};
     app.commands->update();
     EXPECT_TRUE(app.enabled(Command::help));
     QTest::keyClick(app.window, Qt::Key_F1);
     app.commands->action(Command::welcome)->trigger();
-    EXPECT_EQ(app.openedWindows, (QStringList{QStringLiteral("help"), QStringLiteral("welcome")}));
+    QTest::keyClick(app.window, Qt::Key_Comma, Qt::ControlModifier);
+    EXPECT_EQ(app.openedWindows,
+              (QStringList{QStringLiteral("help"), QStringLiteral("welcome"), QStringLiteral("settings")}));
 }
 
 TEST(TolvaCommands, NewAndCloseFromTheMenus)

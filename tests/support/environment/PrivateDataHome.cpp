@@ -1,6 +1,7 @@
 // Linked into every test program as an object of its own, so that it always runs before main: the
 // user's data folder (XDG_DATA_HOME, where the application keeps the signatures) is a fresh folder
-// of this run under the system's temporary folder, so that no test reads or writes the real one.
+// of this run under the system's temporary folder, so that no test reads or writes the real one;
+// so is the settings folder (XDG_CONFIG_HOME).
 // It is removed when the program ends.
 
 #include <cstdlib>
@@ -23,6 +24,12 @@ struct PrivateDataHome {
             return;
         path = pattern;
         setenv("XDG_DATA_HOME", path.c_str(), 1);
+        // The settings too: a test never reads or writes the user's own (their language among
+        // them, which tolva-cli would speak).
+        const std::string config = path + "/config";
+        setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+        // And the texts the tests read are the English ones, whatever language the machine speaks.
+        setenv("LANGUAGE", "en", 1);
     }
     ~PrivateDataHome()
     {
