@@ -245,21 +245,30 @@ HelpView::HelpView(QWidget* parent) : QWidget(parent, Qt::Window)
     sidebar_->setIconSize(QSize(18, 18));
     sidebar_->setFrameShape(QFrame::NoFrame);
     const QColor accent = palette().color(QPalette::Highlight);
+    sidebar_->setSpacing(1);
+    // A symbol in the accent colour, white on the chosen row.
+    const auto symbolIcon = [this, accent](WindowSymbol symbol) {
+        QIcon icon = windowSymbols::icon(symbol, accent, 18);
+        const QIcon chosen = windowSymbols::icon(symbol, palette().color(QPalette::HighlightedText), 18);
+        for (const QSize& size : chosen.availableSizes())
+            icon.addPixmap(chosen.pixmap(size), QIcon::Selected);
+        return icon;
+    };
     auto* guides = new QListWidgetItem(tr("Guides"), sidebar_);
     guides->setFlags(Qt::NoItemFlags);
+    guides->setSizeHint(QSize(0, QFontMetrics(font()).height() + 10));
     QFont sectionFont = font();
     sectionFont.setPointSizeF(sectionFont.pointSizeF() * 0.85);
     sectionFont.setWeight(QFont::DemiBold);
     guides->setFont(sectionFont);
     for (const Topic& topic : topics()) {
-        auto* item = new QListWidgetItem(windowSymbols::icon(topic.symbol, accent, 18), tr(topic.title), sidebar_);
+        auto* item = new QListWidgetItem(symbolIcon(topic.symbol), tr(topic.title), sidebar_);
         item->setData(Qt::UserRole, topic.id);
     }
     auto* gap = new QListWidgetItem(sidebar_);
     gap->setFlags(Qt::NoItemFlags);
     gap->setSizeHint(QSize(0, 12));
-    auto* keys = new QListWidgetItem(windowSymbols::icon(WindowSymbol::keyboard, accent, 18), tr("Keyboard Shortcuts"),
-                                     sidebar_);
+    auto* keys = new QListWidgetItem(symbolIcon(WindowSymbol::keyboard), tr("Keyboard Shortcuts"), sidebar_);
     keys->setData(Qt::UserRole, keysSelection);
     connect(sidebar_, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
         const QString id = item ? item->data(Qt::UserRole).toString() : QString();

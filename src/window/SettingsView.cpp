@@ -124,6 +124,9 @@ SettingsView::SettingsView(Services services, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     tabs_ = new QTabWidget(this);
+    // Every tab's title shown whole, in every language.
+    tabs_->setElideMode(Qt::ElideNone);
+    tabs_->setUsesScrollButtons(false);
     const QColor ink = palette().color(QPalette::WindowText);
     tabs_->addTab(makeGeneralTab(), windowSymbols::icon(WindowSymbol::gearshape, ink, 16), tr("General"));
     tabs_->addTab(makeMarkupTab(), windowSymbols::icon(WindowSymbol::highlighter, ink, 16), tr("Markup"));
@@ -318,9 +321,10 @@ void SettingsView::fillSignatures()
         layout->addStretch();
         auto* remove = new QPushButton(tr("Delete"), row);
         remove->setFlat(true);
-        // The destructive role shows in the alarm colour.
+        // The destructive role shows in the alarm colour, on the light look and the dark.
         QPalette alarm = remove->palette();
-        alarm.setColor(QPalette::ButtonText, palette().color(QPalette::BrightText));
+        const bool dark = palette().color(QPalette::Window).lightness() < 128;
+        alarm.setColor(QPalette::ButtonText, dark ? QColor(0xff, 0x6b, 0x61) : QColor(0xd7, 0x26, 0x1e));
         remove->setPalette(alarm);
         connect(remove, &QPushButton::clicked, this, [this, signature] { signatures_.deleteSignature(signature); });
         layout->addWidget(remove);

@@ -200,7 +200,9 @@ QWidget* WelcomeView::makeLeftColumn()
     column->addSpacerItem(new QSpacerItem(0, 10, QSizePolicy::Minimum, QSizePolicy::Expanding));
 
     auto* icon = new QLabel(left);
-    icon->setPixmap(QApplication::windowIcon().pixmap(QSize(iconSide, iconSide), devicePixelRatioF()));
+    const QIcon appIcon =
+        QApplication::windowIcon().isNull() ? QIcon(QStringLiteral(":/app/tolva.svg")) : QApplication::windowIcon();
+    icon->setPixmap(appIcon.pixmap(QSize(iconSide, iconSide), devicePixelRatioF()));
     icon->setFixedSize(iconSide, iconSide);
     auto* shadow = new QGraphicsDropShadowEffect(icon);
     shadow->setColor(QColor(0, 0, 0, 38));

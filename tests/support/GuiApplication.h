@@ -5,6 +5,7 @@
 // the rest of the run. Tests of widgets call widgetApplication (WidgetApplication.h) instead.
 
 #include <QGuiApplication>
+#include <QTranslator>
 
 namespace tolva::test {
 
@@ -16,8 +17,17 @@ App& testApplication()
     static char name[] = "tolva-tests";
     static char* argv[] = {name, nullptr};
     // Never destroyed: objects in static storage may still use it at exit.
-    static App* app = qobject_cast<App*>(QCoreApplication::instance()) ? qobject_cast<App*>(QCoreApplication::instance())
-                                                                       : new App(argc, argv);
+    static App* app = [] {
+        if (auto* running = qobject_cast<App*>(QCoreApplication::instance()))
+            return running;
+        auto* made = new App(argc, argv);
+        // English as the application speaks it: the sources' texts, with the plural forms of its
+        // catalogue ("1 mark", "3 marks"), when the program carries the catalogues.
+        auto* english = new QTranslator(made);
+        if (english->load(QStringLiteral(":/i18n/tolva_en.qm")))
+            QCoreApplication::installTranslator(english);
+        return made;
+    }();
     return *app;
 }
 

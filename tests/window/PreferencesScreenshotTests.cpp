@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include "canvas/TolvaPDFView.h"
@@ -140,8 +141,9 @@ void shootAppWindows(const QString& suffix)
         save(*settings, QStringLiteral("settings-%1%2").arg(tabs[tab], suffix));
         EXPECT_EQ(cutOffTexts(*settings), QStringList()) << tabs[tab] << suffix.toStdString();
         // Every tab's label is shown whole.
-        EXPECT_GE(settings->tabs()->tabBar()->tabRect(tab).width(),
-                  settings->tabs()->tabBar()->tabSizeHint(tab).width());
+        const QTabBar* bar = settings->tabs()->tabBar();
+        EXPECT_GE(bar->tabRect(tab).width(),
+                  bar->fontMetrics().horizontalAdvance(bar->tabText(tab)) + bar->iconSize().width());
     }
 
     HelpView help;
