@@ -27,7 +27,7 @@ import sys
 import tempfile
 import xml.etree.ElementTree as ET
 
-PLACEHOLDER = re.compile(r"%(\d+|n)")
+PLACEHOLDER = re.compile(r"%(L?(?:\d+|n))")
 SOURCE_LANGUAGE = "en"
 
 

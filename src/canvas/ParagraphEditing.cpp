@@ -470,8 +470,9 @@ QString ParagraphEditing::missingLettersNotice(const QStringList& missing)
     QStringList quoted;
     for (qsizetype i = 0; i < std::min<qsizetype>(missing.size(), kNoticeLetters); ++i)
         quoted << QStringLiteral("\u201C") + missing[i] + QStringLiteral("\u201D");
-    return quoted.join(QLatin1Char(' ')) +
-           tr(" isn't in this document's font; words using it will be drawn in the closest font on your computer.");
+    //: %1: the letters, each in quotation marks.
+    return tr("%1 isn't in this document's font; words using it will be drawn in the closest font on your computer.")
+        .arg(quoted.join(QLatin1Char(' ')));
 }
 
 void ParagraphEditing::paragraphTextDidChange()
@@ -547,8 +548,9 @@ void ParagraphEditing::commitParagraph(const TextBlock& block, const std::shared
     QStringList messages;
     if (!outcome.substitutions.empty()) {
         const auto& [font, substitute] = *outcome.substitutions.begin();
-        messages << tr("Some new letters weren't in ") + QString::fromStdString(font) + tr(", so ") +
-                        QString::fromStdString(substitute) + tr(" draws them.");
+        //: %1: the document's font; %2: the font that draws the letters instead.
+        messages << tr("Some new letters weren't in %1, so %2 draws them.")
+                        .arg(QString::fromStdString(font), QString::fromStdString(substitute));
     }
     if (outcome.heightChange > kGrowthWorthTelling)
         messages << tr("The paragraph grew and may overlap what's below it.");

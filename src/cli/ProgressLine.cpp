@@ -36,7 +36,7 @@ void ProgressLine::update(int done, int total)
     if (now - start_ < kMoment || (isShown_ && now - lastDrawn_ < kRedraw && done < total))
         return;
     const QString text =
-        QCoreApplication::translate("tolva-cli", "%1: %2 of %3 pages").arg(title_).arg(done).arg(total);
+        QCoreApplication::translate("tolva-cli", "%1: %2 of %n pages", nullptr, total).arg(title_).arg(done);
     // Carriage return and "erase to the end of the line": the line is written over itself.
     std::fprintf(stderr, "\r%s\x1b[K", text.toLocal8Bit().constData());
     std::fflush(stderr);

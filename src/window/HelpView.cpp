@@ -1,5 +1,7 @@
 #include "window/HelpView.h"
 
+#include <algorithm>
+
 #include <QFontDatabase>
 #include <QFrame>
 #include <QGridLayout>
@@ -270,6 +272,12 @@ HelpView::HelpView(QWidget* parent) : QWidget(parent, Qt::Window)
     gap->setSizeHint(QSize(0, 12));
     auto* keys = new QListWidgetItem(symbolIcon(WindowSymbol::keyboard), tr("Keyboard Shortcuts"), sidebar_);
     keys->setData(Qt::UserRole, keysSelection);
+    // As wide as its longest title needs, in every language.
+    int widest = 0;
+    for (int row = 0; row < sidebar_->count(); ++row)
+        widest = std::max(widest, sidebar_->fontMetrics().horizontalAdvance(sidebar_->item(row)->text()));
+    const int sidebarNeeds = widest + sidebar_->iconSize().width() + 32;
+    sidebar_->setMinimumWidth(std::max(sidebarMinimumWidth, sidebarNeeds));
     connect(sidebar_, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
         const QString id = item ? item->data(Qt::UserRole).toString() : QString();
         selection_ = id.isEmpty() ? std::nullopt : std::optional<QString>(id);
@@ -283,7 +291,8 @@ HelpView::HelpView(QWidget* parent) : QWidget(parent, Qt::Window)
     split->addWidget(sidebar_);
     split->addWidget(scroll_);
     split->setStretchFactor(1, 1);
-    split->setSizes({sidebarWidth, defaultSize.width() - sidebarWidth});
+    const int sidebarShown = std::max(sidebarWidth, sidebar_->minimumWidth());
+    split->setSizes({sidebarShown, defaultSize.width() - sidebarShown});
 
     setSelection(selection_);
 }

@@ -149,7 +149,7 @@ SettingsView::~SettingsView() = default;
 QWidget* SettingsView::makeGeneralTab()
 {
     auto* tab = new QWidget;
-    tab->setFixedWidth(contentWidth);
+    tab->setMinimumWidth(contentWidth);
     QFormLayout* form = makeForm(tab);
 
     auto* appearanceRow = new QWidget(tab);
@@ -247,7 +247,7 @@ void SettingsView::updateRelaunchRow()
 QWidget* SettingsView::makeMarkupTab()
 {
     auto* tab = new QWidget;
-    tab->setFixedWidth(contentWidth);
+    tab->setMinimumWidth(contentWidth);
     QFormLayout* form = makeForm(tab);
     authorField_ = new QLineEdit(tab);
     // Empty, new markup carries the user's full name: the field says so.
@@ -270,7 +270,7 @@ QWidget* SettingsView::makeMarkupTab()
 QWidget* SettingsView::makeSignaturesTab()
 {
     auto* tab = new QWidget;
-    tab->setFixedWidth(contentWidth);
+    tab->setMinimumWidth(contentWidth);
     auto* column = new QVBoxLayout(tab);
     signatureList_ = new QWidget(tab);
     signatureRowsLayout_ = new QVBoxLayout(signatureList_);
@@ -350,7 +350,7 @@ void SettingsView::showCaptureSheet()
 QWidget* SettingsView::makePrivacyTab()
 {
     auto* tab = new QWidget;
-    tab->setFixedWidth(contentWidth);
+    tab->setMinimumWidth(contentWidth);
     QFormLayout* form = makeForm(tab);
     askToggle_ = new QCheckBox(tr("Ask and Summarize with a language model on this computer"), tab);
     connect(askToggle_, &QCheckBox::clicked, this,

@@ -53,7 +53,7 @@ public:
         QString systemLanguage;
     };
 
-    // The width of the tabs' content.
+    // The width of the tabs' content; wider where a language's words need more.
     static constexpr int contentWidth = 500;
 
     explicit SettingsView(Services services, QWidget* parent = nullptr);

@@ -331,6 +331,8 @@ QWidget* WelcomeView::makeCard(const Feature& feature, QWidget* parent)
     column->addWidget(symbol);
     auto* title = new QLabel(tr(feature.title), card);
     title->setTextFormat(Qt::PlainText);
+    // Some languages need two lines for a title.
+    title->setWordWrap(true);
     title->setFont(scaled(font(), 0.95, QFont::DemiBold));
     column->addWidget(title);
     auto* detail = new QLabel(tr(feature.detail), card);

@@ -95,7 +95,7 @@ QString ApplyRedactionsSheet::titleText() const
 {
     const int count = model_.markCount();
     //: The number of marks about to be applied.
-    return count == 1 ? tr("Apply 1 redaction?") : tr("Apply %1 redactions?").arg(count);
+    return tr("Apply %n redactions?", nullptr, count);
 }
 
 void ApplyRedactionsSheet::apply()

@@ -97,7 +97,7 @@ QString FindAndMark::resultText() const
     if (!result_)
         return {};
     //: How many occurrences Find & Mark found and marked.
-    return *result_ != 0 ? tr("Marked %1").arg(*result_) : tr("Nothing found");
+    return *result_ != 0 ? tr("Marked %n", nullptr, *result_) : tr("Nothing found");
 }
 
 void FindAndMark::markAll()

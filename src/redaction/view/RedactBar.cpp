@@ -388,8 +388,9 @@ QString RedactBar::countText(int marks, int pages)
     if (marks == 0)
         return tr("No marks");
     //: A count of marks, the first half of "3 marks on 2 pages".
-    const QString markCount = marks == 1 ? tr("1 mark") : tr("%1 marks").arg(marks);
-    const QString pageCount = pages == 1 ? tr("1 page") : tr("%1 pages").arg(pages);
+    const QString markCount = tr("%n marks", nullptr, marks);
+    //: A count of pages, the second half of "3 marks on 2 pages".
+    const QString pageCount = tr("%n pages", nullptr, pages);
     //: "3 marks" on "2 pages".
     return tr("%1 on %2").arg(markCount, pageCount);
 }

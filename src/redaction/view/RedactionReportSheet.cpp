@@ -213,7 +213,7 @@ QString RedactionReportSheet::cleanedText(const RedactionReport& report)
         lines << QString::fromStdString(report.cleaned[i]);
     if (report.cleaned.size() > size_t(shownLeftovers)) {
         const int more = int(report.cleaned.size()) - shownLeftovers;
-        lines << (more == 1 ? tr("and 1 more place") : tr("and %1 more places").arg(more));
+        lines << tr("and %n more places", nullptr, more);
     }
     return lines.join(u'\n');
 }

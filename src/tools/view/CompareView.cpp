@@ -281,10 +281,8 @@ QString CompareView::countLine(int count)
 {
     if (count == 0)
         return QCoreApplication::translate("CompareView", "No differences in the text");
-    // The noun agrees with the number; the English forms stand here until a translation gives its own.
-    if (count == 1)
-        return QCoreApplication::translate("CompareView", "%1 change").arg(count);
-    return QCoreApplication::translate("CompareView", "%1 changes").arg(count);
+    // The noun agrees with the number in every language: the catalogues give the forms.
+    return QCoreApplication::translate("CompareView", "%n changes", nullptr, count);
 }
 
 QString CompareView::originalTitle()

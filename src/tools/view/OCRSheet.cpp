@@ -143,9 +143,10 @@ QString OCRSheet::finishedText(int pages, int lines)
 {
     if (pages == 0)
         return tr("No pages needed recognizing.");
-    const QLocale locale;
-    const QString lineCount = lines == 1 ? tr("1 line") : tr("%1 lines").arg(locale.toString(lines));
-    const QString pageCount = pages == 1 ? tr("1 page") : tr("%1 pages").arg(locale.toString(pages));
+    // The nouns agree with the numbers in every language; the numbers are written as the locale
+    // writes them (%Ln).
+    const QString lineCount = tr("%Ln lines", nullptr, lines);
+    const QString pageCount = tr("%Ln pages", nullptr, pages);
     //: The lines written and the pages given a text layer ("1 line", "3 pages").
     return tr("Recognized %1 on %2.").arg(lineCount, pageCount);
 }
