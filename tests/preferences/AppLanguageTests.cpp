@@ -179,14 +179,31 @@ TEST(AppLanguage, LoadsTheCataloguesOfThePickedLanguageBuiltIntoTheProgram)
     Settings settings(iniPath(dir));
     QProcessEnvironment english;
     english.insert("LANG", "en_GB.UTF-8");
+    // Every supported language ships.
+    EXPECT_EQ(AppLanguage::available(), AppLanguage::supportedCodes());
     // English is the sources' language; its catalogue gives the plural forms.
-    EXPECT_TRUE(AppLanguage::available().contains("en"));
     EXPECT_EQ(AppLanguage::loadTranslations(settings, english), "en");
     EXPECT_EQ(AppLanguage::current(), "en");
     EXPECT_EQ(QCoreApplication::translate("DocumentController", "%n marks aren’t applied yet.", nullptr, 1),
               "1 mark isn’t applied yet.");
     EXPECT_EQ(QCoreApplication::translate("DocumentController", "%n marks aren’t applied yet.", nullptr, 3),
               "3 marks aren’t applied yet.");
+
+    // Picked in the settings, a language wins over the system's; Qt's own texts come along when the
+    // system has them.
+    AppLanguage::setOverride(QString("zh-Hant"), settings);
+    EXPECT_EQ(AppLanguage::loadTranslations(settings, english), "zh-Hant");
+    EXPECT_EQ(AppLanguage::current(), "zh-Hant");
+    EXPECT_EQ(QCoreApplication::translate("Commands", "Open…"), "開啟…");
+    AppLanguage::setOverride(std::nullopt, settings);
+    QProcessEnvironment german;
+    german.insert("LANGUAGE", "de_CH:fr");
+    EXPECT_EQ(AppLanguage::loadTranslations(settings, german), "de");
+    EXPECT_EQ(QCoreApplication::translate("DocumentController", "%n marks aren’t applied yet.", nullptr, 2),
+              "2 Markierungen sind noch nicht angewendet.");
+    // Back to English: a later load replaces the catalogues of the earlier.
+    EXPECT_EQ(AppLanguage::loadTranslations(settings, english), "en");
+    EXPECT_EQ(QCoreApplication::translate("Commands", "Open…"), "Open…");
 }
 
 }  // namespace
