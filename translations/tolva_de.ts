@@ -1961,6 +1961,13 @@
         <source>Redacted</source>
         <translation>Geschwärzt</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 und %n weitere</numerusform>
+            <numerusform>%1 und %n weitere</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tolva::ScanBanner</name>

@@ -1961,6 +1961,13 @@
         <source>Redacted</source>
         <translation>Censurado</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 y %n más</numerusform>
+            <numerusform>%1 y %n más</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tolva::ScanBanner</name>

@@ -1961,6 +1961,13 @@
         <source>Redacted</source>
         <translation>Caviardé</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 et %n autre</numerusform>
+            <numerusform>%1 et %n autres</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tolva::ScanBanner</name>

@@ -1949,6 +1949,12 @@
         <source>Redacted</source>
         <translation>墨消し済み</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 ほか %n 件</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tolva::ScanBanner</name>

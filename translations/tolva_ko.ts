@@ -1949,6 +1949,12 @@
         <source>Redacted</source>
         <translation>가림</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 외 %n개</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tolva::ScanBanner</name>

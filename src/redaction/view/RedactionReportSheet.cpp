@@ -201,7 +201,7 @@ QString RedactionReportSheet::leftoversText(const RedactionReport& report)
     // How many more there are, so that three never pass for all of them.
     if (report.leftovers.size() > size_t(shownLeftovers)) {
         const int more = int(report.leftovers.size()) - shownLeftovers;
-        shown = more == 1 ? tr("%1 and 1 more").arg(shown) : tr("%1 and %2 more").arg(shown, QString::number(more));
+        shown = tr("%1 and %n more", nullptr, more).arg(shown);
     }
     return tr("Still found: %1").arg(shown);
 }
