@@ -15,6 +15,7 @@
 #include "pdf/PDFPage.h"
 #include "redaction/view/FindAndMark.h"
 #include "redaction/view/RedactFixture.h"
+#include "support/WidgetApplication.h"
 
 namespace tolva {
 namespace {
@@ -63,6 +64,8 @@ TEST(RedactBar, StartsWithTheTextToolItsHintAndNoMarks)
 
 TEST(RedactBar, TheCountAndButtonsFollowTheMarksWhicheverWayTheyChange)
 {
+    // The English plural forms come with the application (its catalogue).
+    test::widgetApplication();
     EXPECT_EQ(RedactBar::countText(0, 0), "No marks");
     EXPECT_EQ(RedactBar::countText(1, 1), "1 mark on 1 page");
     EXPECT_EQ(RedactBar::countText(3, 2), "3 marks on 2 pages");

@@ -63,6 +63,8 @@ TEST(CompareView, PageLabelsTellWhereARunBeginsOnEachSide)
 
 TEST(CompareView, CountLineAgreesWithTheNumber)
 {
+    // The English plural forms come with the application (its catalogue).
+    test::widgetApplication();
     const struct {
         int count;
         const char* line;

@@ -92,6 +92,8 @@ TEST(OCRSheet, EachStateShowsItsRowAndButtons)
 
 TEST(OCRSheet, ProgressAndResultTexts)
 {
+    // The English plural forms come with the application (its catalogue).
+    test::widgetApplication();
     const struct {
         int done, total;
         const char* text;
