@@ -9,10 +9,10 @@ namespace tolva::PDFDate {
 std::optional<QDateTime> parse(const QString& text)
 {
     // D:YYYYMMDDHHmmSSOHH'mm' with every part after the year optional. Many writers put "00'00'"
-    // after a "Z"; it says nothing more.
+    // after a "Z", LibreOffice a lone "'"; it says nothing more.
     static const QRegularExpression pattern(QStringLiteral(
         "^(?:D:)?([0-9]{4})([0-9]{2})?([0-9]{2})?([0-9]{2})?([0-9]{2})?([0-9]{2})?\\s*"
-        "(?:([Zz])(?:00'?(?:00)?'?)?|([+\\-])([0-9]{2})'?([0-9]{2})?'?)?\\s*$"));
+        "(?:([Zz])(?:'|00'?(?:00)?'?)?|([+\\-])([0-9]{2})'?([0-9]{2})?'?)?\\s*$"));
     const auto m = pattern.match(text.trimmed());
     if (!m.hasMatch())
         return std::nullopt;

@@ -27,6 +27,7 @@ TEST(PDFDate, ParsesEveryFormWritersUse)
         {"20240102030405z", QDateTime(day, time, Qt::UTC)},
         {"D:20240102030405Z00'00'", QDateTime(day, time, Qt::UTC)},
         {"D:20240102030405Z00'", QDateTime(day, time, Qt::UTC)},
+        {"D:20240102030405Z'", QDateTime(day, time, Qt::UTC)},  // LibreOffice
         {"D:20240102030405Z01'00'", std::nullopt},  // a UTC date has no offset
         // Without a zone: the writer's local time.
         {"D:20240102030405", QDateTime(day, time, Qt::LocalTime)},
