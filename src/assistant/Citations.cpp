@@ -40,6 +40,13 @@ const icu::RegexPattern* linkPattern()
     return pattern.get();
 }
 
+// A bare numeric reference: "[3]", "[2, 5]", "[4–6]".
+const icu::RegexPattern* bareReferencePattern()
+{
+    static const std::unique_ptr<icu::RegexPattern> pattern = compiled(u"\\s?\\[\\d+(?:\\s*[,–-]\\s*\\d+)*\\]");
+    return pattern.get();
+}
+
 // A decimal integer of ASCII digits that fits a signed 64-bit integer.
 std::optional<qint64> readDecimal(const icu::UnicodeString& digits)
 {
@@ -128,6 +135,20 @@ QString withPageLinks(const QString& line, int pageCount)
         return line;
     result += qt(text.tempSubStringBetween(copied));
     return result;
+}
+
+QString withoutBareReferences(const QString& line)
+{
+    const icu::RegexPattern* pattern = bareReferencePattern();
+    if (!pattern)
+        return line;
+    const icu::UnicodeString text = unicode(line);
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<icu::RegexMatcher> matcher(pattern->matcher(text, status));
+    if (U_FAILURE(status))
+        return line;
+    const icu::UnicodeString result = matcher->replaceAll(icu::UnicodeString(), status);
+    return U_FAILURE(status) ? line : qt(result);
 }
 
 }  // namespace tolva::citations

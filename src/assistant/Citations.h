@@ -23,4 +23,8 @@ std::vector<qint64> citedPages(const QString& answer, int pageCount);
 // becomes "[p. 7-9](tolva-page://7)"). A citation of any other page stays as written.
 QString withPageLinks(const QString& line, int pageCount);
 
+// `line` without its bare numeric references ("[3]", "[2, 5]", "[4–6]"), each with one white-space
+// character before it when there is one: the model's echo of numbered excerpts, which lead nowhere.
+QString withoutBareReferences(const QString& line);
+
 }  // namespace tolva::citations

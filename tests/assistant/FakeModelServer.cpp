@@ -196,6 +196,8 @@ void FakeModelServer::writePieces(QPointer<QTcpSocket> socket, std::vector<QByte
         return;
     }
     writeChunk(socket, pieces[next]);
+    if (pieceWritten)
+        pieceWritten(next);
     QTimer::singleShot(pauseMs, this, [this, socket, pieces = std::move(pieces), next, holdsOpen]() mutable {
         writePieces(socket, std::move(pieces), next + 1, holdsOpen);
     });

@@ -60,6 +60,8 @@ public:
 
     std::vector<Request> requests;
     int pauseMs = 40;
+    // Called as each piece of a streamed answer has been handed to the socket, with its index.
+    std::function<void(size_t piece)> pieceWritten;
     // Requests whose path is given, in order.
     std::vector<Request> requestsTo(const QByteArray& path) const;
 
