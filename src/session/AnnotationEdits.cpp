@@ -48,6 +48,32 @@ QColor withAlpha(QColor color, double alpha)
     return color;
 }
 
+// Text boxes are measured in points, whatever the screen's resolution, with the font's own
+// advances: at 12 pixels hinting rounds every advance to whole pixels, so measure 100 times
+// larger, unhinted, and scale back.
+constexpr double magnification = 100;
+
+const QImage& pointDevice()
+{
+    static const QImage device = [] {
+        QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
+        const int dotsPerMeter = qRound(72 / 0.0254);
+        image.setDotsPerMeterX(dotsPerMeter);
+        image.setDotsPerMeterY(dotsPerMeter);
+        return image;
+    }();
+    return device;
+}
+
+QFont magnified(const QFont& font)
+{
+    QFont large = font;
+    const double size = font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() > 0 ? font.pixelSize() : 12;
+    large.setPointSizeF(size * magnification);
+    large.setHintingPreference(QFont::PreferNoHinting);
+    return large;
+}
+
 }  // namespace
 
 void AnnotationEdits::setColor(const std::shared_ptr<PDFAnnotation>& annotation, const QColor& color)
@@ -194,26 +220,19 @@ void AnnotationEdits::deleteAnnotation(const std::shared_ptr<PDFAnnotation>& ann
 
 double AnnotationEdits::textBoxWidth(const QString& text, const QFont& font)
 {
-    // Text boxes are measured in points, whatever the screen's resolution, with the font's own
-    // advances: at 12 pixels hinting rounds every advance to whole pixels, so measure 100 times
-    // larger, unhinted, and scale back.
-    static const QImage pointDevice = [] {
-        QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
-        const int dotsPerMeter = qRound(72 / 0.0254);
-        image.setDotsPerMeterX(dotsPerMeter);
-        image.setDotsPerMeterY(dotsPerMeter);
-        return image;
-    }();
-    constexpr double magnification = 100;
-    QFont large = font;
-    const double size = font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() > 0 ? font.pixelSize() : 12;
-    large.setPointSizeF(size * magnification);
-    large.setHintingPreference(QFont::PreferNoHinting);
-    const QFontMetricsF metrics(large, &pointDevice);
+    const QFontMetricsF metrics(magnified(font), &pointDevice());
     double widest = 0;
     for (const auto& line : text.split(u'\n'))
         widest = std::max(widest, metrics.horizontalAdvance(line) / magnification);
     return std::max(24.0, std::ceil(widest) + 10);
+}
+
+double AnnotationEdits::textHeight(const QString& text, const QFont& font, double wrapWidth, double limit)
+{
+    const QFontMetricsF metrics(magnified(font), &pointDevice());
+    const QRectF area(0, 0, wrapWidth * magnification, limit * magnification);
+    const QRectF used = metrics.boundingRect(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+    return std::min(limit, used.height() / magnification);
 }
 
 }  // namespace tolva

@@ -58,6 +58,9 @@ public:
     // The width of a text box showing `text` in `font`: the widest line measured at 72 dpi, raised
     // to the next whole point, plus 10, and at least 24.
     static double textBoxWidth(const QString& text, const QFont& font);
+    // The height of `text` in `font` wrapped at `wrapWidth` points, line by line from the top,
+    // measured at 72 dpi; at most `limit`.
+    static double textHeight(const QString& text, const QFont& font, double wrapWidth, double limit);
 
     static constexpr double highlightAlpha = 0.45;
 

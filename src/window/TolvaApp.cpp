@@ -13,6 +13,7 @@
 #include "tools/OCRService.h"
 #include "tools/view/StartComparison.h"
 #include "window/HelpView.h"
+#include "window/Inspector.h"
 #include "window/RecentDocuments.h"
 #include "window/RunningInstance.h"
 #include "window/SettingsView.h"
@@ -82,6 +83,7 @@ DocumentWindowParts TolvaApp::makeDocumentWindow(std::shared_ptr<PDFFileDocument
     };
     // The window owns its session and its undo manager, for exactly its own life.
     auto* window = new DocumentWindow(std::make_unique<DocumentSession>(std::move(file), services), path);
+    window->setInspector(new Inspector(window->session(), window->session().settings()));
 
     DocumentWindowParts parts;
     parts.window = window;
@@ -92,6 +94,8 @@ DocumentWindowParts TolvaApp::makeDocumentWindow(std::shared_ptr<PDFFileDocument
     parts.hasCompressSheet = true;
     parts.startComparison = [window](DocumentSession& session) { startComparison(session, window); };
     parts.applyRedactions = [window] { return window->applyRedactions(); };
+    parts.hasInspector = true;
+    parts.hasAskPanel = true;
     return parts;
 }
 

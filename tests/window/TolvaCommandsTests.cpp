@@ -141,6 +141,7 @@ TEST(TolvaCommands, EnablingFollowsSelectionSettingAndWhatTheWindowOffers)
         parts.hasOCRSheet = parts.hasCompressSheet = false;
         parts.focusSearch = nullptr;
         parts.startComparison = nullptr;
+        parts.hasInspector = parts.hasAskPanel = false;
     };
     for (const Row& row : rows) {
         auto app = std::make_unique<MenusFixture>(row.offersViews ? everything : nothing, row.askEnabled);
