@@ -91,6 +91,19 @@ TEST_P(InspectorScreenshot, BesideThePages)
     client.refreshAvailability();
     std::unique_ptr<DocumentAssistant> assistant;
 
+    // The highlight is on the page before the window first draws it: put there behind the session's
+    // back, it would not make the page view draw again.
+    std::shared_ptr<PDFAnnotation> highlight;
+    if (shot.scene == Scene::annotation) {
+        // Over the heading "Before you set out".
+        highlight = PDFAnnotation::create(Rect(55, 676, 130, 18), PDFAnnotation::highlightType);
+        highlight->setQuadrilateralPoints({{0, 18}, {130, 18}, {0, 0}, {130, 0}});
+        highlight->setColor(QColor::fromRgbF(1, 0.85f, 0.2f, 0.45f));
+        highlight->setUserName(QStringLiteral("Ada"));
+        highlight->setModificationDate(QDateTime(QDate(2024, 5, 1), QTime(9, 30)));
+        highlight->setContents(QStringLiteral("Check the distance with the map before the walk."));
+        f.file->pdf()->page(0)->addAnnotation(highlight);
+    }
     DocumentWindow& window = f.window();
     DocumentSession& session = window.session();
     auto* inspector = new Inspector(session, *f.settings, [&](DocumentSession& s, QWidget* parent) {
@@ -104,18 +117,8 @@ TEST_P(InspectorScreenshot, BesideThePages)
     window.setWindowTitle(QStringLiteral("field-guide.pdf"));
     f.settle();
 
-    std::shared_ptr<PDFAnnotation> highlight;
-    if (shot.scene == Scene::annotation) {
-        // Over the heading "Before you set out".
-        highlight = PDFAnnotation::create(Rect(55, 676, 130, 18), PDFAnnotation::highlightType);
-        highlight->setQuadrilateralPoints({{0, 18}, {130, 18}, {0, 0}, {130, 0}});
-        highlight->setColor(QColor::fromRgbF(1, 0.85f, 0.2f, 0.45f));
-        highlight->setUserName(QStringLiteral("Ada"));
-        highlight->setModificationDate(QDateTime(QDate(2024, 5, 1), QTime(9, 30)));
-        highlight->setContents(QStringLiteral("Check the distance with the map before the walk."));
-        session.pdf().page(0)->addAnnotation(highlight);
+    if (highlight)
         session.setSelectedAnnotation(highlight);
-    }
     if (shot.scene == Scene::askEmpty || shot.scene == Scene::askUnavailable || shot.scene == Scene::askConversation)
         session.setInspectorTab(InspectorTab::ask);
     TolvaPDFView& view = *window.canvas();
