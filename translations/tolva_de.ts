@@ -1106,6 +1106,41 @@
     </message>
 </context>
 <context>
+    <name>tolva::AnnotationInspector</name>
+    <message>
+        <source>Annotation</source>
+        <translation>Anmerkung</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Delete Annotation</source>
+        <translation>Anmerkung löschen</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Seite</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Geändert</translation>
+    </message>
+</context>
+<context>
     <name>tolva::ApplyRedactionsSheet</name>
     <message>
         <source>Apply Redactions</source>
@@ -1134,6 +1169,65 @@
             <numerusform>%n Schwärzung anwenden?</numerusform>
             <numerusform>%n Schwärzungen anwenden?</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>tolva::AssistantPanel</name>
+    <message>
+        <source>Open Link</source>
+        <translation>Link öffnen</translation>
+    </message>
+    <message>
+        <source>Open this address outside Tolva?</source>
+        <translation>Diese Adresse außerhalb von Tolva öffnen?</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Summarize</source>
+        <translation>Zusammenfassen</translation>
+    </message>
+    <message>
+        <source>Key dates, names and amounts</source>
+        <translation>Wichtige Daten, Namen und Beträge</translation>
+    </message>
+    <message>
+        <source>Explain the selected text</source>
+        <translation>Ausgewählten Text erklären</translation>
+    </message>
+    <message>
+        <source>Translate the selected text</source>
+        <translation>Ausgewählten Text übersetzen</translation>
+    </message>
+    <message>
+        <source>Ask about this document</source>
+        <translation>Fragen zu diesem Dokument</translation>
+    </message>
+    <message>
+        <source>Ask Is Unavailable</source>
+        <translation>Fragen ist nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Ask this document</source>
+        <translation>Dieses Dokument fragen</translation>
+    </message>
+    <message>
+        <source>Answers come from a language model running on this computer and point to the pages they&apos;re based on. Nothing is uploaded.</source>
+        <translation>Die Antworten kommen von einem Sprachmodell, das auf diesem Computer läuft, und verweisen auf die Seiten, auf denen sie beruhen. Nichts wird hochgeladen.</translation>
+    </message>
+    <message>
+        <source>Ask</source>
+        <translation>Fragen</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
+        <source>Clear Conversation</source>
+        <translation>Unterhaltung löschen</translation>
     </message>
 </context>
 <context>
@@ -1312,6 +1406,61 @@
     <message>
         <source>Close that window first, or save under another name.</source>
         <translation>Schließen Sie zuerst dieses Fenster oder speichern Sie unter einem anderen Namen.</translation>
+    </message>
+</context>
+<context>
+    <name>tolva::DocumentInfo</name>
+    <message>
+        <source>Document</source>
+        <translation>Dokument</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Seiten</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Autor</translation>
+    </message>
+    <message>
+        <source>Created with</source>
+        <translation>Erstellt mit</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Erstellt</translation>
+    </message>
+    <message>
+        <source>PDF version</source>
+        <translation>PDF-Version</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Sicherheit</translation>
+    </message>
+    <message>
+        <source>Encrypted</source>
+        <translation>Verschlüsselt</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Seite %1</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Annotations</source>
+        <translation>Anmerkungen</translation>
+    </message>
+    <message>
+        <source>Web browser</source>
+        <translation>Webbrowser</translation>
     </message>
 </context>
 <context>
@@ -1597,6 +1746,13 @@
     </message>
 </context>
 <context>
+    <name>tolva::Inspector</name>
+    <message>
+        <source>Inspector</source>
+        <translation>Informationen</translation>
+    </message>
+</context>
+<context>
     <name>tolva::LocalModelRequest</name>
     <message>
         <source>The language model is gone.</source>
@@ -1669,6 +1825,13 @@
     <message>
         <source>Drag to draw a shape</source>
         <translation>Ziehen, um eine Form zu zeichnen</translation>
+    </message>
+</context>
+<context>
+    <name>tolva::MessageBubble</name>
+    <message>
+        <source>p. %1</source>
+        <translation>S. %1</translation>
     </message>
 </context>
 <context>
@@ -1818,6 +1981,13 @@
     <message>
         <source>What you typed is on the clipboard.</source>
         <translation>Was Sie getippt haben, liegt in der Zwischenablage.</translation>
+    </message>
+</context>
+<context>
+    <name>tolva::ProgressSpinner</name>
+    <message>
+        <source>In progress</source>
+        <translation>In Arbeit</translation>
     </message>
 </context>
 <context>

@@ -1106,6 +1106,41 @@
     </message>
 </context>
 <context>
+    <name>tolva::AnnotationInspector</name>
+    <message>
+        <source>Annotation</source>
+        <translation>Anotación</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Delete Annotation</source>
+        <translation>Eliminar anotación</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Página</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Modificado</translation>
+    </message>
+</context>
+<context>
     <name>tolva::ApplyRedactionsSheet</name>
     <message>
         <source>Apply Redactions</source>
@@ -1134,6 +1169,65 @@
             <numerusform>¿Aplicar %n censura?</numerusform>
             <numerusform>¿Aplicar %n censuras?</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>tolva::AssistantPanel</name>
+    <message>
+        <source>Open Link</source>
+        <translation>Abrir enlace</translation>
+    </message>
+    <message>
+        <source>Open this address outside Tolva?</source>
+        <translation>¿Abrir esta dirección fuera de Tolva?</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Summarize</source>
+        <translation>Resumir</translation>
+    </message>
+    <message>
+        <source>Key dates, names and amounts</source>
+        <translation>Fechas, nombres e importes clave</translation>
+    </message>
+    <message>
+        <source>Explain the selected text</source>
+        <translation>Explicar el texto seleccionado</translation>
+    </message>
+    <message>
+        <source>Translate the selected text</source>
+        <translation>Traducir el texto seleccionado</translation>
+    </message>
+    <message>
+        <source>Ask about this document</source>
+        <translation>Pregunta sobre este documento</translation>
+    </message>
+    <message>
+        <source>Ask Is Unavailable</source>
+        <translation>Preguntar no está disponible</translation>
+    </message>
+    <message>
+        <source>Ask this document</source>
+        <translation>Preguntar a este documento</translation>
+    </message>
+    <message>
+        <source>Answers come from a language model running on this computer and point to the pages they&apos;re based on. Nothing is uploaded.</source>
+        <translation>Las respuestas proceden de un modelo de lenguaje que se ejecuta en este ordenador e indican las páginas en las que se basan. No se sube nada.</translation>
+    </message>
+    <message>
+        <source>Ask</source>
+        <translation>Preguntar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Clear Conversation</source>
+        <translation>Borrar conversación</translation>
     </message>
 </context>
 <context>
@@ -1312,6 +1406,61 @@
     <message>
         <source>Close that window first, or save under another name.</source>
         <translation>Cierre antes esa ventana o guarde con otro nombre.</translation>
+    </message>
+</context>
+<context>
+    <name>tolva::DocumentInfo</name>
+    <message>
+        <source>Document</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Páginas</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Autor</translation>
+    </message>
+    <message>
+        <source>Created with</source>
+        <translation>Creado con</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Creado</translation>
+    </message>
+    <message>
+        <source>PDF version</source>
+        <translation>Versión de PDF</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Seguridad</translation>
+    </message>
+    <message>
+        <source>Encrypted</source>
+        <translation>Cifrado</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Página %1</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Annotations</source>
+        <translation>Anotaciones</translation>
+    </message>
+    <message>
+        <source>Web browser</source>
+        <translation>Navegador web</translation>
     </message>
 </context>
 <context>
@@ -1597,6 +1746,13 @@
     </message>
 </context>
 <context>
+    <name>tolva::Inspector</name>
+    <message>
+        <source>Inspector</source>
+        <translation>Inspector</translation>
+    </message>
+</context>
+<context>
     <name>tolva::LocalModelRequest</name>
     <message>
         <source>The language model is gone.</source>
@@ -1669,6 +1825,13 @@
     <message>
         <source>Drag to draw a shape</source>
         <translation>Arrastre para dibujar una forma</translation>
+    </message>
+</context>
+<context>
+    <name>tolva::MessageBubble</name>
+    <message>
+        <source>p. %1</source>
+        <translation>pág. %1</translation>
     </message>
 </context>
 <context>
@@ -1818,6 +1981,13 @@
     <message>
         <source>What you typed is on the clipboard.</source>
         <translation>Lo que ha escrito está en el portapapeles.</translation>
+    </message>
+</context>
+<context>
+    <name>tolva::ProgressSpinner</name>
+    <message>
+        <source>In progress</source>
+        <translation>En curso</translation>
     </message>
 </context>
 <context>

@@ -1106,6 +1106,41 @@
     </message>
 </context>
 <context>
+    <name>tolva::AnnotationInspector</name>
+    <message>
+        <source>Annotation</source>
+        <translation>Annotation</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Delete Annotation</source>
+        <translation>Supprimer l’annotation</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Modifié</translation>
+    </message>
+</context>
+<context>
     <name>tolva::ApplyRedactionsSheet</name>
     <message>
         <source>Apply Redactions</source>
@@ -1134,6 +1169,65 @@
             <numerusform>Appliquer %n caviardage&#xa0;?</numerusform>
             <numerusform>Appliquer %n caviardages&#xa0;?</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>tolva::AssistantPanel</name>
+    <message>
+        <source>Open Link</source>
+        <translation>Ouvrir le lien</translation>
+    </message>
+    <message>
+        <source>Open this address outside Tolva?</source>
+        <translation>Ouvrir cette adresse en dehors de Tolva ?</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Summarize</source>
+        <translation>Résumer</translation>
+    </message>
+    <message>
+        <source>Key dates, names and amounts</source>
+        <translation>Dates, noms et montants clés</translation>
+    </message>
+    <message>
+        <source>Explain the selected text</source>
+        <translation>Expliquer le texte sélectionné</translation>
+    </message>
+    <message>
+        <source>Translate the selected text</source>
+        <translation>Traduire le texte sélectionné</translation>
+    </message>
+    <message>
+        <source>Ask about this document</source>
+        <translation>Poser une question sur ce document</translation>
+    </message>
+    <message>
+        <source>Ask Is Unavailable</source>
+        <translation>Interroger n’est pas disponible</translation>
+    </message>
+    <message>
+        <source>Ask this document</source>
+        <translation>Interroger ce document</translation>
+    </message>
+    <message>
+        <source>Answers come from a language model running on this computer and point to the pages they&apos;re based on. Nothing is uploaded.</source>
+        <translation>Les réponses viennent d’un modèle de langage qui s’exécute sur cet ordinateur et renvoient aux pages sur lesquelles elles s’appuient. Rien n’est envoyé en ligne.</translation>
+    </message>
+    <message>
+        <source>Ask</source>
+        <translation>Interroger</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Clear Conversation</source>
+        <translation>Effacer la conversation</translation>
     </message>
 </context>
 <context>
@@ -1312,6 +1406,61 @@
     <message>
         <source>Close that window first, or save under another name.</source>
         <translation>Fermez d’abord cette fenêtre, ou enregistrez sous un autre nom.</translation>
+    </message>
+</context>
+<context>
+    <name>tolva::DocumentInfo</name>
+    <message>
+        <source>Document</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Pages</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Auteur</translation>
+    </message>
+    <message>
+        <source>Created with</source>
+        <translation>Créé avec</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Créé</translation>
+    </message>
+    <message>
+        <source>PDF version</source>
+        <translation>Version PDF</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Sécurité</translation>
+    </message>
+    <message>
+        <source>Encrypted</source>
+        <translation>Chiffré</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Page %1</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Annotations</source>
+        <translation>Annotations</translation>
+    </message>
+    <message>
+        <source>Web browser</source>
+        <translation>Navigateur web</translation>
     </message>
 </context>
 <context>
@@ -1597,6 +1746,13 @@
     </message>
 </context>
 <context>
+    <name>tolva::Inspector</name>
+    <message>
+        <source>Inspector</source>
+        <translation>Inspecteur</translation>
+    </message>
+</context>
+<context>
     <name>tolva::LocalModelRequest</name>
     <message>
         <source>The language model is gone.</source>
@@ -1669,6 +1825,13 @@
     <message>
         <source>Drag to draw a shape</source>
         <translation>Faites glisser pour dessiner une forme</translation>
+    </message>
+</context>
+<context>
+    <name>tolva::MessageBubble</name>
+    <message>
+        <source>p. %1</source>
+        <translation>p. %1</translation>
     </message>
 </context>
 <context>
@@ -1818,6 +1981,13 @@
     <message>
         <source>What you typed is on the clipboard.</source>
         <translation>Ce que vous avez tapé est dans le presse-papiers.</translation>
+    </message>
+</context>
+<context>
+    <name>tolva::ProgressSpinner</name>
+    <message>
+        <source>In progress</source>
+        <translation>En cours</translation>
     </message>
 </context>
 <context>

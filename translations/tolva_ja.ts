@@ -1101,6 +1101,41 @@
     </message>
 </context>
 <context>
+    <name>tolva::AnnotationInspector</name>
+    <message>
+        <source>Annotation</source>
+        <translation>注釈</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>カラー</translation>
+    </message>
+    <message>
+        <source>Delete Annotation</source>
+        <translation>注釈を削除</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>メモ</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>ページ</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>変更日</translation>
+    </message>
+</context>
+<context>
     <name>tolva::ApplyRedactionsSheet</name>
     <message>
         <source>Apply Redactions</source>
@@ -1128,6 +1163,65 @@
         <translation>
             <numerusform>%n 件の墨消しを適用しますか？</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>tolva::AssistantPanel</name>
+    <message>
+        <source>Open Link</source>
+        <translation>リンクを開く</translation>
+    </message>
+    <message>
+        <source>Open this address outside Tolva?</source>
+        <translation>このアドレスを Tolva の外で開きますか？</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>Summarize</source>
+        <translation>要約</translation>
+    </message>
+    <message>
+        <source>Key dates, names and amounts</source>
+        <translation>主な日付、名前、金額</translation>
+    </message>
+    <message>
+        <source>Explain the selected text</source>
+        <translation>選択したテキストを説明</translation>
+    </message>
+    <message>
+        <source>Translate the selected text</source>
+        <translation>選択したテキストを翻訳</translation>
+    </message>
+    <message>
+        <source>Ask about this document</source>
+        <translation>この書類について質問</translation>
+    </message>
+    <message>
+        <source>Ask Is Unavailable</source>
+        <translation>質問は使用できません</translation>
+    </message>
+    <message>
+        <source>Ask this document</source>
+        <translation>この書類に質問</translation>
+    </message>
+    <message>
+        <source>Answers come from a language model running on this computer and point to the pages they&apos;re based on. Nothing is uploaded.</source>
+        <translation>回答はこのコンピュータで動作する言語モデルが作成し、根拠となるページを示します。何もアップロードされません。</translation>
+    </message>
+    <message>
+        <source>Ask</source>
+        <translation>質問</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Clear Conversation</source>
+        <translation>会話を消去</translation>
     </message>
 </context>
 <context>
@@ -1306,6 +1400,61 @@
     <message>
         <source>Close that window first, or save under another name.</source>
         <translation>先にそのウインドウを閉じるか、別の名前で保存してください。</translation>
+    </message>
+</context>
+<context>
+    <name>tolva::DocumentInfo</name>
+    <message>
+        <source>Document</source>
+        <translation>書類</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>ページ数</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>タイトル</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>作成者</translation>
+    </message>
+    <message>
+        <source>Created with</source>
+        <translation>作成アプリケーション</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>作成日</translation>
+    </message>
+    <message>
+        <source>PDF version</source>
+        <translation>PDF バージョン</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>セキュリティ</translation>
+    </message>
+    <message>
+        <source>Encrypted</source>
+        <translation>暗号化</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>%1 ページ</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>Annotations</source>
+        <translation>注釈</translation>
+    </message>
+    <message>
+        <source>Web browser</source>
+        <translation>Web ブラウザ</translation>
     </message>
 </context>
 <context>
@@ -1590,6 +1739,13 @@
     </message>
 </context>
 <context>
+    <name>tolva::Inspector</name>
+    <message>
+        <source>Inspector</source>
+        <translation>インスペクタ</translation>
+    </message>
+</context>
+<context>
     <name>tolva::LocalModelRequest</name>
     <message>
         <source>The language model is gone.</source>
@@ -1662,6 +1818,13 @@
     <message>
         <source>Drag to draw a shape</source>
         <translation>ドラッグして図形を描画</translation>
+    </message>
+</context>
+<context>
+    <name>tolva::MessageBubble</name>
+    <message>
+        <source>p. %1</source>
+        <translation>%1 ページ</translation>
     </message>
 </context>
 <context>
@@ -1809,6 +1972,13 @@
     <message>
         <source>What you typed is on the clipboard.</source>
         <translation>入力した内容はクリップボードにあります。</translation>
+    </message>
+</context>
+<context>
+    <name>tolva::ProgressSpinner</name>
+    <message>
+        <source>In progress</source>
+        <translation>処理中</translation>
     </message>
 </context>
 <context>

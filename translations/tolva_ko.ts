@@ -1101,6 +1101,41 @@
     </message>
 </context>
 <context>
+    <name>tolva::AnnotationInspector</name>
+    <message>
+        <source>Annotation</source>
+        <translation>주석</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>색상</translation>
+    </message>
+    <message>
+        <source>Delete Annotation</source>
+        <translation>주석 삭제</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>텍스트</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>메모</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>유형</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>페이지</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>수정일</translation>
+    </message>
+</context>
+<context>
     <name>tolva::ApplyRedactionsSheet</name>
     <message>
         <source>Apply Redactions</source>
@@ -1128,6 +1163,65 @@
         <translation>
             <numerusform>가리기 %n개를 적용하시겠습니까?</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>tolva::AssistantPanel</name>
+    <message>
+        <source>Open Link</source>
+        <translation>링크 열기</translation>
+    </message>
+    <message>
+        <source>Open this address outside Tolva?</source>
+        <translation>이 주소를 Tolva 밖에서 여시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>열기</translation>
+    </message>
+    <message>
+        <source>Summarize</source>
+        <translation>요약</translation>
+    </message>
+    <message>
+        <source>Key dates, names and amounts</source>
+        <translation>주요 날짜, 이름 및 금액</translation>
+    </message>
+    <message>
+        <source>Explain the selected text</source>
+        <translation>선택한 텍스트 설명</translation>
+    </message>
+    <message>
+        <source>Translate the selected text</source>
+        <translation>선택한 텍스트 번역</translation>
+    </message>
+    <message>
+        <source>Ask about this document</source>
+        <translation>이 문서에 대해 질문하기</translation>
+    </message>
+    <message>
+        <source>Ask Is Unavailable</source>
+        <translation>질문을 사용할 수 없음</translation>
+    </message>
+    <message>
+        <source>Ask this document</source>
+        <translation>이 문서에 질문하기</translation>
+    </message>
+    <message>
+        <source>Answers come from a language model running on this computer and point to the pages they&apos;re based on. Nothing is uploaded.</source>
+        <translation>답변은 이 컴퓨터에서 실행되는 언어 모델이 작성하며 근거가 된 페이지를 가리킵니다. 아무것도 업로드되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Ask</source>
+        <translation>질문</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>중지</translation>
+    </message>
+    <message>
+        <source>Clear Conversation</source>
+        <translation>대화 지우기</translation>
     </message>
 </context>
 <context>
@@ -1306,6 +1400,61 @@
     <message>
         <source>Close that window first, or save under another name.</source>
         <translation>먼저 그 창을 닫거나 다른 이름으로 저장하십시오.</translation>
+    </message>
+</context>
+<context>
+    <name>tolva::DocumentInfo</name>
+    <message>
+        <source>Document</source>
+        <translation>문서</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>페이지 수</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>제목</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>작성자</translation>
+    </message>
+    <message>
+        <source>Created with</source>
+        <translation>작성 프로그램</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>작성일</translation>
+    </message>
+    <message>
+        <source>PDF version</source>
+        <translation>PDF 버전</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>보안</translation>
+    </message>
+    <message>
+        <source>Encrypted</source>
+        <translation>암호화됨</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>%1페이지</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>크기</translation>
+    </message>
+    <message>
+        <source>Annotations</source>
+        <translation>주석</translation>
+    </message>
+    <message>
+        <source>Web browser</source>
+        <translation>웹 브라우저</translation>
     </message>
 </context>
 <context>
@@ -1590,6 +1739,13 @@
     </message>
 </context>
 <context>
+    <name>tolva::Inspector</name>
+    <message>
+        <source>Inspector</source>
+        <translation>속성 보기</translation>
+    </message>
+</context>
+<context>
     <name>tolva::LocalModelRequest</name>
     <message>
         <source>The language model is gone.</source>
@@ -1662,6 +1818,13 @@
     <message>
         <source>Drag to draw a shape</source>
         <translation>드래그하여 도형 그리기</translation>
+    </message>
+</context>
+<context>
+    <name>tolva::MessageBubble</name>
+    <message>
+        <source>p. %1</source>
+        <translation>%1쪽</translation>
     </message>
 </context>
 <context>
@@ -1809,6 +1972,13 @@
     <message>
         <source>What you typed is on the clipboard.</source>
         <translation>입력한 내용은 클립보드에 있습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>tolva::ProgressSpinner</name>
+    <message>
+        <source>In progress</source>
+        <translation>진행 중</translation>
     </message>
 </context>
 <context>

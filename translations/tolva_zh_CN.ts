@@ -1101,6 +1101,41 @@
     </message>
 </context>
 <context>
+    <name>tolva::AnnotationInspector</name>
+    <message>
+        <source>Annotation</source>
+        <translation>注释</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Delete Annotation</source>
+        <translation>删除注释</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文本</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>批注</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>页</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>修改时间</translation>
+    </message>
+</context>
+<context>
     <name>tolva::ApplyRedactionsSheet</name>
     <message>
         <source>Apply Redactions</source>
@@ -1128,6 +1163,65 @@
         <translation>
             <numerusform>要应用 %n 处涂黑吗？</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>tolva::AssistantPanel</name>
+    <message>
+        <source>Open Link</source>
+        <translation>打开链接</translation>
+    </message>
+    <message>
+        <source>Open this address outside Tolva?</source>
+        <translation>要在 Tolva 之外打开此地址吗？</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Summarize</source>
+        <translation>总结</translation>
+    </message>
+    <message>
+        <source>Key dates, names and amounts</source>
+        <translation>关键日期、姓名和金额</translation>
+    </message>
+    <message>
+        <source>Explain the selected text</source>
+        <translation>解释所选文本</translation>
+    </message>
+    <message>
+        <source>Translate the selected text</source>
+        <translation>翻译所选文本</translation>
+    </message>
+    <message>
+        <source>Ask about this document</source>
+        <translation>询问有关此文档的问题</translation>
+    </message>
+    <message>
+        <source>Ask Is Unavailable</source>
+        <translation>“提问”不可用</translation>
+    </message>
+    <message>
+        <source>Ask this document</source>
+        <translation>询问此文档</translation>
+    </message>
+    <message>
+        <source>Answers come from a language model running on this computer and point to the pages they&apos;re based on. Nothing is uploaded.</source>
+        <translation>回答来自在此电脑上运行的语言模型，并指向其依据的页面。不会上传任何内容。</translation>
+    </message>
+    <message>
+        <source>Ask</source>
+        <translation>提问</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Clear Conversation</source>
+        <translation>清除对话</translation>
     </message>
 </context>
 <context>
@@ -1306,6 +1400,61 @@
     <message>
         <source>Close that window first, or save under another name.</source>
         <translation>请先关闭那个窗口，或以其他名称保存。</translation>
+    </message>
+</context>
+<context>
+    <name>tolva::DocumentInfo</name>
+    <message>
+        <source>Document</source>
+        <translation>文档</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>页数</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>标题</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>作者</translation>
+    </message>
+    <message>
+        <source>Created with</source>
+        <translation>创建工具</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>创建时间</translation>
+    </message>
+    <message>
+        <source>PDF version</source>
+        <translation>PDF 版本</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>安全性</translation>
+    </message>
+    <message>
+        <source>Encrypted</source>
+        <translation>已加密</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>第 %1 页</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>尺寸</translation>
+    </message>
+    <message>
+        <source>Annotations</source>
+        <translation>注释</translation>
+    </message>
+    <message>
+        <source>Web browser</source>
+        <translation>网页浏览器</translation>
     </message>
 </context>
 <context>
@@ -1590,6 +1739,13 @@
     </message>
 </context>
 <context>
+    <name>tolva::Inspector</name>
+    <message>
+        <source>Inspector</source>
+        <translation>检查器</translation>
+    </message>
+</context>
+<context>
     <name>tolva::LocalModelRequest</name>
     <message>
         <source>The language model is gone.</source>
@@ -1662,6 +1818,13 @@
     <message>
         <source>Drag to draw a shape</source>
         <translation>拖移以绘制形状</translation>
+    </message>
+</context>
+<context>
+    <name>tolva::MessageBubble</name>
+    <message>
+        <source>p. %1</source>
+        <translation>第 %1 页</translation>
     </message>
 </context>
 <context>
@@ -1809,6 +1972,13 @@
     <message>
         <source>What you typed is on the clipboard.</source>
         <translation>你输入的内容已在剪贴板中。</translation>
+    </message>
+</context>
+<context>
+    <name>tolva::ProgressSpinner</name>
+    <message>
+        <source>In progress</source>
+        <translation>进行中</translation>
     </message>
 </context>
 <context>

@@ -1101,6 +1101,41 @@
     </message>
 </context>
 <context>
+    <name>tolva::AnnotationInspector</name>
+    <message>
+        <source>Annotation</source>
+        <translation>註解</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>顏色</translation>
+    </message>
+    <message>
+        <source>Delete Annotation</source>
+        <translation>刪除註解</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文字</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>附註</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>類型</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>頁</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>修改時間</translation>
+    </message>
+</context>
+<context>
     <name>tolva::ApplyRedactionsSheet</name>
     <message>
         <source>Apply Redactions</source>
@@ -1128,6 +1163,65 @@
         <translation>
             <numerusform>要套用 %n 處塗黑嗎？</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>tolva::AssistantPanel</name>
+    <message>
+        <source>Open Link</source>
+        <translation>開啟連結</translation>
+    </message>
+    <message>
+        <source>Open this address outside Tolva?</source>
+        <translation>要在 Tolva 之外開啟此位址嗎？</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開啟</translation>
+    </message>
+    <message>
+        <source>Summarize</source>
+        <translation>摘要</translation>
+    </message>
+    <message>
+        <source>Key dates, names and amounts</source>
+        <translation>重要日期、名稱和金額</translation>
+    </message>
+    <message>
+        <source>Explain the selected text</source>
+        <translation>解釋所選文字</translation>
+    </message>
+    <message>
+        <source>Translate the selected text</source>
+        <translation>翻譯所選文字</translation>
+    </message>
+    <message>
+        <source>Ask about this document</source>
+        <translation>詢問有關此文件的問題</translation>
+    </message>
+    <message>
+        <source>Ask Is Unavailable</source>
+        <translation>「提問」無法使用</translation>
+    </message>
+    <message>
+        <source>Ask this document</source>
+        <translation>詢問此文件</translation>
+    </message>
+    <message>
+        <source>Answers come from a language model running on this computer and point to the pages they&apos;re based on. Nothing is uploaded.</source>
+        <translation>回答來自在此電腦上執行的語言模型，並指向其依據的頁面。不會上傳任何內容。</translation>
+    </message>
+    <message>
+        <source>Ask</source>
+        <translation>提問</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Clear Conversation</source>
+        <translation>清除對話</translation>
     </message>
 </context>
 <context>
@@ -1306,6 +1400,61 @@
     <message>
         <source>Close that window first, or save under another name.</source>
         <translation>請先關閉那個視窗，或以其他名稱儲存。</translation>
+    </message>
+</context>
+<context>
+    <name>tolva::DocumentInfo</name>
+    <message>
+        <source>Document</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>頁數</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>標題</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>作者</translation>
+    </message>
+    <message>
+        <source>Created with</source>
+        <translation>建立工具</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>建立時間</translation>
+    </message>
+    <message>
+        <source>PDF version</source>
+        <translation>PDF 版本</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>安全性</translation>
+    </message>
+    <message>
+        <source>Encrypted</source>
+        <translation>已加密</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>第 %1 頁</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>尺寸</translation>
+    </message>
+    <message>
+        <source>Annotations</source>
+        <translation>註解</translation>
+    </message>
+    <message>
+        <source>Web browser</source>
+        <translation>網頁瀏覽器</translation>
     </message>
 </context>
 <context>
@@ -1590,6 +1739,13 @@
     </message>
 </context>
 <context>
+    <name>tolva::Inspector</name>
+    <message>
+        <source>Inspector</source>
+        <translation>檢閱器</translation>
+    </message>
+</context>
+<context>
     <name>tolva::LocalModelRequest</name>
     <message>
         <source>The language model is gone.</source>
@@ -1662,6 +1818,13 @@
     <message>
         <source>Drag to draw a shape</source>
         <translation>拖移以繪製形狀</translation>
+    </message>
+</context>
+<context>
+    <name>tolva::MessageBubble</name>
+    <message>
+        <source>p. %1</source>
+        <translation>第 %1 頁</translation>
     </message>
 </context>
 <context>
@@ -1809,6 +1972,13 @@
     <message>
         <source>What you typed is on the clipboard.</source>
         <translation>你輸入的內容在剪貼簿中。</translation>
+    </message>
+</context>
+<context>
+    <name>tolva::ProgressSpinner</name>
+    <message>
+        <source>In progress</source>
+        <translation>進行中</translation>
     </message>
 </context>
 <context>

@@ -131,8 +131,8 @@ Inspector::Inspector(DocumentSession& session, Settings& settings, AskPanelMaker
     auto* segments = new QHBoxLayout(track);
     segments->setContentsMargins(trackPadding, trackPadding, trackPadding, trackPadding);
     segments->setSpacing(0);
-    info_ = new Segment(tr("Info"), std::nullopt, track);
-    ask_ = new Segment(tr("Ask"), AssistantSymbol::sparkles, track);
+    info_ = new Segment(title(InspectorTab::info), std::nullopt, track);
+    ask_ = new Segment(title(InspectorTab::ask), AssistantSymbol::sparkles, track);
     segments->addWidget(info_);
     segments->addWidget(ask_);
     auto* group = new QButtonGroup(this);
