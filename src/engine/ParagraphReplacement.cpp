@@ -17,6 +17,7 @@
 #include "engine/TextBlockAnalyzer.h"
 #include "engine/LayoutTolerances.h"
 #include "engine/LineLayout.h"
+#include "engine/PageEdit.h"
 #include "engine/PageTransaction.h"
 #include "engine/ParagraphEdits.h"
 #include "engine/Unicode.h"
@@ -211,6 +212,42 @@ bool startsAtAnotherLinesEdge(const EnginePage& page, const TextBlock& block)
     });
 }
 
+// The nearest edges of what stands beside a single line on the page (other text, a table's rules,
+// a picture): the right edge of the nearest thing wholly to its left and the left edge of the
+// nearest wholly to its right, each the page's edge when nothing stands there. A line is a table
+// cell's or a column's, and its text wraps within them, however far away the page's margin is.
+struct Beside {
+    double left = 0;
+    double right = 0;
+};
+
+Beside besideLine(const EnginePage& page, const TextBlock& block, const Rect& box)
+{
+    const TextLine& line = block.lines.front();
+    const std::set<int> own = block.objectIndexes();
+    const double slack = LayoutTolerances::kSideBearingShare * line.size;
+    Beside beside{box.minX(), box.maxX()};
+    EngineLock lock;
+    const int count = FPDFPage_CountObjects(page.handle());
+    for (int i = 0; i < count; ++i) {
+        FPDF_PAGEOBJECT object = FPDFPage_GetObject(page.handle(), i);
+        if (!object || own.contains(i))
+            continue;
+        const Rect r = PageEdit::bounds(object);
+        if (r.isNull() || !r.isFinite())
+            continue;
+        // Beside the line means level with a good part of its height, not a rule under a row.
+        const double overlap = std::min(r.maxY(), line.frame.maxY()) - std::max(r.minY(), line.frame.minY());
+        if (overlap <= std::max(0.5, 0.25 * std::min(r.height(), line.frame.height())))
+            continue;
+        if (r.minX() >= line.frame.maxX() - slack)
+            beside.right = std::min(beside.right, r.minX());
+        else if (r.maxX() <= line.frame.minX() + slack)
+            beside.left = std::max(beside.left, r.maxX());
+    }
+    return beside;
+}
+
 // Where the lines start and how far they may reach (x1 is where continuation lines start). After
 // kept lines the new text starts as a continuation line, on the first line it takes over.
 LineLayout::Placement placementFor(const EnginePage& page, const TextBlock& block,
@@ -247,19 +284,25 @@ LineLayout::Placement placementFor(const EnginePage& page, const TextBlock& bloc
                 line.size >= kTitleSize || std::ranges::all_of(line.objects, [](const TextObject& o) {
                     return TextStyle(o).isBold();
                 });
+            // What stands beside the line bounds it, half a size away.
+            const Beside beside = besideLine(page, block, box);
+            const double gap = 0.5 * line.size;
             if (!kept.keepsLabel && std::abs(centre - box.midX()) <= LayoutTolerances::alignmentTolerance(line.size) &&
                 line.frame.width() < (isTitle ? 0.9 : 0.7) * box.width() && !startsAtAnotherLinesEdge(page, block)) {
                 // A line centred on the page (a title) stays centred there, and may grow on both
-                // sides up to an inch or so from the page's edges.
-                const double half = std::max(0.5 * line.frame.width(),
-                                             std::min(centre - box.minX(), box.maxX() - centre) -
-                                                 std::min(72.0, 0.12 * box.width()));
+                // sides up to an inch or so from the page's edges, or half a size from what
+                // stands beside it.
+                const double room = std::min(std::min(centre - box.minX(), box.maxX() - centre) -
+                                                 std::min(72.0, 0.12 * box.width()),
+                                             std::min(centre - beside.left, beside.right - centre) - gap);
+                const double half = std::max(0.5 * line.frame.width(), room);
                 alignment = TextAlignment::center;
                 x0 = centre - half;
                 right = centre + half;
             } else {
-                // A one-line paragraph may grow until its right margin equals its left one.
-                right = std::max(right, box.maxX() - (first.matrix.e - box.minX()));
+                // A one-line paragraph may grow until its right margin equals its left one, or up
+                // to half a size before what stands to its right (a table's next cell or rule).
+                right = std::max(right, std::min(box.maxX() - (first.matrix.e - box.minX()), beside.right - gap));
             }
         }
     }

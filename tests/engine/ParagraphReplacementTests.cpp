@@ -379,6 +379,42 @@ TEST(ParagraphReplacement, OneLineParagraphGrowsUntilItsMarginsMatchInTheVisible
     EXPECT_GT(firstLineEnd, 530);
 }
 
+TEST(ParagraphReplacement, AOneLineTableCellWrapsWithinItsColumn)
+{
+    // A row of three cells, with and without the table's rules between them: a cell that gains
+    // text wraps before the next cell's rule or text instead of growing across it.
+    struct Case {
+        const char* name;
+        std::string rules;
+        double limit;  // where the next cell starts: its rule, else its text
+    };
+    const Case cases[] = {
+        {"with grid lines", "0.5 w 190 690 m 190 716 l S 390 690 m 390 716 l S ", 190},
+        {"without grid lines", "", 200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto pdf = test::makeOnePagePdf(c.rules + "BT /F1 11 Tf 72 700 Td (Spring) Tj ET "
+                                              "BT /F1 11 Tf 200 700 Td (Mackerel, crab, sea bass) Tj ET "
+                                              "BT /F1 11 Tf 400 700 Td (Tuesday) Tj ET");
+        auto doc = EngineDocument::open(pdf);
+        const TextBlock cell = blockStartingWith(blocksOf(*doc), "Spring");
+        ASSERT_EQ(cell.lines.size(), 1u);
+        const EditOutcome outcome = replaceParagraph(*doc, cell, 0, {{"Spring, when the days grow long", 0}},
+                                                     std::nullopt, doc->charactersByFont());
+        EXPECT_GE(outcome.lineCount, 2);
+        EXPECT_LT(outcome.frame.maxX(), c.limit);
+        EXPECT_GE(outcome.frame.minX(), 72 - 1);
+        // The other cells are where they were.
+        const auto objects = EngineDocument::open(doc->data())->page(0)->textObjects();
+        for (const char* other : {"Mackerel", "Tuesday"}) {
+            const auto it = std::ranges::find_if(objects, [&](const TextObject& o) { return o.text.starts_with(other); });
+            ASSERT_NE(it, objects.end()) << other;
+            EXPECT_EQ(it->matrix.f, 700) << other;
+        }
+    }
+}
+
 TEST(ParagraphReplacement, AWideCentredTitleStaysCentredOnOneLine)
 {
     // A subtitle centred on the title page, three quarters of its width: a word corrected in it
