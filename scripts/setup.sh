@@ -30,7 +30,8 @@ packages=(
   # the interface in other languages: Qt's own texts, the faces of Japanese, Korean and Chinese
   qt6-translations-l10n fonts-noto-cjk
   # tests and benchmarks
-  libgtest-dev libgmock-dev libbenchmark-dev qpdf poppler-utils xvfb xauth dbus-daemon desktop-file-utils
+  libgtest-dev libgmock-dev libbenchmark-dev qpdf poppler-utils ghostscript xvfb xauth dbus-daemon
+  desktop-file-utils
   # the install's checks: its metainfo, its manual pages, the run paths of its programs
   appstream groff-base binutils
   # fonts the engine matches against and the tests pin

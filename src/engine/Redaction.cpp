@@ -11,6 +11,7 @@
 #include <fpdf_attachment.h>
 #include <fpdf_edit.h>
 #include <fpdf_text.h>
+#include <fpdf_tolva_groups.h>
 #include <fpdf_tolva_redact.h>
 
 #include "engine/ContentCommit.h"
@@ -208,8 +209,132 @@ struct Replacement {
     OriginList origins;
 };
 
+// What changes among the objects of the page or of a group: new objects by the index of the old
+// object they follow, and the old objects that go, with their indexes.
+struct ObjectChanges {
+    std::map<int, std::vector<Replacement>, std::greater<>> replacements;
+    std::vector<std::pair<int, FPDF_PAGEOBJECT>> removals;
+
+    bool isEmpty() const { return replacements.empty() && removals.empty(); }
+};
+
+// A group (form object) the marks reach into without holding it whole, with what changes among its
+// own objects and the groups inside it that change.
+struct GroupChange {
+    FPDF_PAGEOBJECT object = nullptr;  // the form object; the one that took its place once made its own
+    ObjectPlace inside;                // where its objects are: the groups down to it, and their space
+    ObjectChanges changes;
+    std::vector<std::unique_ptr<GroupChange>> groups;
+    bool isCopy = false;  // it draws a copy of its form, made for this use alone
+};
+
+// The objects of the page, or of a group.
+struct Objects {
+    FPDF_PAGE page = nullptr;
+    FPDF_PAGEOBJECT group = nullptr;
+
+    int count() const
+    {
+        return group ? std::max(FPDFFormObj_CountObjects(group), 0) : std::max(FPDFPage_CountObjects(page), 0);
+    }
+    FPDF_PAGEOBJECT at(int index) const
+    {
+        return group ? FPDFFormObj_GetObject(group, static_cast<unsigned long>(index)) : FPDFPage_GetObject(page, index);
+    }
+};
+
+Matrix matrixOf(FPDF_PAGEOBJECT object)
+{
+    FS_MATRIX m{};
+    if (!FPDFPageObj_GetMatrix(object, &m))
+        return Matrix::identity();
+    return {m.a, m.b, m.c, m.d, m.e, m.f};
+}
+
+// Whether a group can be followed to its end: no group inside it draws a form that one around it
+// draws (a form drawn inside itself), and none lies deeper than kMaxGroupDepth. A cyclic or deep
+// group is refused with the leftover that says which.
+std::optional<const char*> unfollowableGroup(FPDF_PAGEOBJECT group, std::vector<unsigned int>& path, int depth)
+{
+    if (depth > Redaction::kMaxGroupDepth)
+        return Redaction::kDeepGroupLeftover;
+    const unsigned int stream = FPDFTolva_PageObjGetXObjectNumber(group);
+    if (stream != 0 && std::ranges::find(path, stream) != path.end())
+        return Redaction::kCyclicGroupLeftover;
+    path.push_back(stream);
+    std::optional<const char*> refused;
+    const int count = FPDFFormObj_CountObjects(group);
+    for (int i = 0; i < count && !refused; ++i) {
+        FPDF_PAGEOBJECT object = FPDFFormObj_GetObject(group, static_cast<unsigned long>(i));
+        if (object && FPDFPageObj_GetType(object) == FPDF_PAGEOBJ_FORM)
+            refused = unfollowableGroup(object, path, depth + 1);
+    }
+    path.pop_back();
+    return refused;
+}
+
+// The text page shows a marked-content replacement text (/ActualText) in place of the characters
+// drawn under it, spread evenly over the first object of the marked content: its characters say
+// nothing of which drawn characters they stand for, which could not be told apart, nor rebuilt, nor
+// kept in place. Text a mark reaches loses its replacement text before its characters are read;
+// and the marked content whose replacement text the marks cover a character of goes whole, with
+// every drawn character it holds, in every object: that is the text the marks were made over.
+using MarkSet = std::set<FPDF_PAGEOBJECTMARK>;
+
+// The marks of `object` that carry a replacement text.
+MarkSet replacementMarks(FPDF_PAGEOBJECT object)
+{
+    MarkSet marks;
+    const int count = FPDFPageObj_CountMarks(object);
+    for (int m = 0; m < count; ++m) {
+        FPDF_PAGEOBJECTMARK mark = FPDFPageObj_GetMark(object, static_cast<unsigned long>(m));
+        if (mark && FPDFPageObjMark_GetParamValueType(mark, "ActualText") != FPDF_OBJECT_UNKNOWN)
+            marks.insert(mark);
+    }
+    return marks;
+}
+
+bool hasReplacementText(FPDF_PAGEOBJECT object)
+{
+    return !replacementMarks(object).empty();
+}
+
+void dropReplacementText(FPDF_PAGEOBJECT object)
+{
+    const int count = FPDFPageObj_CountMarks(object);
+    for (int m = 0; m < count; ++m) {
+        if (FPDF_PAGEOBJECTMARK mark = FPDFPageObj_GetMark(object, static_cast<unsigned long>(m)))
+            FPDFPageObjMark_RemoveParam(object, mark, "ActualText");
+    }
+}
+
+// The marked content (its mark, shared by every object in it) whose replacement text the marks
+// cover a character of.
+MarkSet coveredReplacementTexts(FPDF_PAGE page, const std::vector<Rect>& marks)
+{
+    OwnedTextPage textPage(FPDFText_LoadPage(page));
+    if (!textPage)
+        throw EngineError::editFailed(Redaction::kTextUnreadable);
+    MarkSet covered;
+    const int count = FPDFText_CountChars(textPage.get());
+    for (int c = 0; c < count; ++c) {
+        FPDF_PAGEOBJECT object = FPDFText_GetTextObject(textPage.get(), c);
+        // A drawn character has its font's code; one of a replacement text has none.
+        if (!object || FPDFText_IsGenerated(textPage.get(), c) != 0 ||
+            FPDFTolva_TextGetCharCode(textPage.get(), c) != Glyph::kNoCode)
+            continue;
+        const Rect box = charBox(textPage.get(), c);
+        if (box.isFinite() && glyphIsCovered(marks, box))
+            covered.merge(replacementMarks(object));
+    }
+    return covered;
+}
+
 // One run of applyRedactions over one page: the decisions are collected first, with the page left
 // alone, and then made in one pass, so that the object indexes used while deciding stay valid.
+// Groups the marks reach into are followed to any depth: what lies in them under the marks goes as
+// it would on the page, and each group is written anew, as a copy of its own when its form is
+// drawn elsewhere too.
 class PageRedaction {
 public:
     PageRedaction(PageTransaction& edit, std::vector<Rect> marks)
@@ -219,12 +344,29 @@ public:
 
     RedactionReport run(std::optional<RGBA> fill)
     {
-        // Where the characters are once the replacement texts are gone: the transaction's snapshot
-        // still shows a replacement text in place of the characters drawn under it.
-        const OriginSnapshot snapshot =
-            dropReplacementTextsNearMarks() ? page_.characterOrigins() : edit_.snapshot();
+        // The characters of replacement texts the marks cover, where the text page shows them in
+        // place of what is drawn; then the drawn characters, once those replacement texts are gone.
+        // Where the characters are then: the transaction's snapshot still shows a replacement text
+        // in place of the characters drawn under it.
+        bool hasReplacementTexts = false;
+        forTextNearMarks({page_.handle(), nullptr}, Matrix::identity(), 0, [&](FPDF_PAGEOBJECT object) {
+            hasReplacementTexts = hasReplacementTexts || hasReplacementText(object);
+        });
+        OriginSnapshot snapshot = edit_.snapshot();
+        if (hasReplacementTexts) {
+            const MarkSet covered = coveredReplacementTexts(page_.handle(), marks_);
+            forTextIn({page_.handle(), nullptr}, 0, [&](FPDF_PAGEOBJECT object) {
+                const MarkSet own = replacementMarks(object);
+                if (std::ranges::any_of(own, [&](FPDF_PAGEOBJECTMARK mark) { return covered.contains(mark); }))
+                    wholeTexts_.insert(object);
+            });
+            forTextNearMarks({page_.handle(), nullptr}, Matrix::identity(), 0, dropReplacementText);
+            for (FPDF_PAGEOBJECT object : wholeTexts_)
+                dropReplacementText(object);
+            snapshot = page_.characterOrigins();
+        }
         const GlyphsByObject glyphs = collectGlyphs(page_.handle());
-        decide(glyphs);
+        decideAmong({page_.handle(), nullptr}, ObjectPlace{}, pageChanges_, groups_, glyphs, 0);
         changeObjects(fill, snapshot);
         report_.annotationsRemoved += clearBesideContent(page_.handle(), marks_);
         if (!markedContentIds_.empty())
@@ -236,94 +378,135 @@ public:
     const std::vector<unsigned int>& takenXObjects() const { return takenXObjects_; }
 
 private:
-    // The text page shows a marked-content replacement text (/ActualText) in place of the characters
-    // drawn under it, spread evenly over the object: such characters could not be told apart, nor
-    // rebuilt, nor kept in place. Text a mark reaches loses its replacement text before its
-    // characters are read. Whether any went.
-    bool dropReplacementTextsNearMarks()
+    // Calls `visit` for every text object on the page and in its groups.
+    template <typename Visit>
+    void forTextIn(const Objects& objects, int depth, const Visit& visit)
     {
-        bool dropped = false;
-        const int count = FPDFPage_CountObjects(page_.handle());
+        const int count = objects.count();
         for (int i = 0; i < count; ++i) {
-            FPDF_PAGEOBJECT object = FPDFPage_GetObject(page_.handle(), i);
-            if (!object || FPDFPageObj_GetType(object) != FPDF_PAGEOBJ_TEXT || !anyMeets(marks_, boundsOf(object)))
-                continue;
-            const int marks = FPDFPageObj_CountMarks(object);
-            for (int m = 0; m < marks; ++m) {
-                FPDF_PAGEOBJECTMARK mark = FPDFPageObj_GetMark(object, static_cast<unsigned long>(m));
-                dropped = (mark && FPDFPageObjMark_RemoveParam(object, mark, "ActualText")) || dropped;
-            }
+            FPDF_PAGEOBJECT object = objects.at(i);
+            const int type = object ? FPDFPageObj_GetType(object) : FPDF_PAGEOBJ_UNKNOWN;
+            if (type == FPDF_PAGEOBJ_FORM && depth < Redaction::kMaxGroupDepth)
+                forTextIn({nullptr, object}, depth + 1, visit);
+            else if (type == FPDF_PAGEOBJ_TEXT)
+                visit(object);
         }
-        return dropped;
     }
 
-    void decide(const GlyphsByObject& glyphs)
+    // Calls `visit` for every text object, on the page or in a group, that a mark reaches.
+    template <typename Visit>
+    void forTextNearMarks(const Objects& objects, const Matrix& toPage, int depth, const Visit& visit)
     {
-        const int count = FPDFPage_CountObjects(page_.handle());
+        const int count = objects.count();
         for (int i = 0; i < count; ++i) {
-            FPDF_PAGEOBJECT object = FPDFPage_GetObject(page_.handle(), i);
+            FPDF_PAGEOBJECT object = objects.at(i);
+            if (!object || !anyMeets(marks_, toPage.apply(boundsOf(object))))
+                continue;
+            const int type = FPDFPageObj_GetType(object);
+            if (type == FPDF_PAGEOBJ_FORM && depth < Redaction::kMaxGroupDepth)
+                forTextNearMarks({nullptr, object}, matrixOf(object).concatenated(toPage), depth + 1, visit);
+            else if (type == FPDF_PAGEOBJ_TEXT)
+                visit(object);
+        }
+    }
+
+    // Decides for the objects of the page or of a group (at `place`) what goes and what replaces it.
+    void decideAmong(const Objects& objects, const ObjectPlace& place, ObjectChanges& changes,
+                     std::vector<std::unique_ptr<GroupChange>>& groups, const GlyphsByObject& glyphs, int depth)
+    {
+        const int count = objects.count();
+        for (int i = 0; i < count; ++i) {
+            FPDF_PAGEOBJECT object = objects.at(i);
             if (!object)
                 continue;
-            const Rect bounds = boundsOf(object);
-            if (!anyMeets(marks_, bounds))
+            const Rect bounds = place.toPage.apply(boundsOf(object));
+            if (!anyMeets(marks_, bounds) && !wholeTexts_.contains(object))
                 continue;
             switch (FPDFPageObj_GetType(object)) {
             case FPDF_PAGEOBJ_TEXT: {
                 const auto it = glyphs.find(object);
-                decideText(i, object, it == glyphs.end() ? std::vector<Glyph>{} : it->second);
+                decideText(i, object, it == glyphs.end() ? std::vector<Glyph>{} : it->second, place, changes);
                 break;
             }
-            case FPDF_PAGEOBJ_IMAGE: decideImage(i, object); break;
+            case FPDF_PAGEOBJ_IMAGE: decideImage(i, object, place, changes); break;
             case FPDF_PAGEOBJ_PATH:
             case FPDF_PAGEOBJ_SHADING:
                 if (anyHoldsWhole(marks_, bounds)) {
-                    take(i, object);
+                    take(changes, i, object);
                     ++report_.pathsRemoved;
                 }
                 break;
             case FPDF_PAGEOBJ_FORM:
                 if (anyHoldsWhole(marks_, bounds))
-                    take(i, object);
+                    take(changes, i, object);
                 else
-                    report_.leftovers.emplace_back(Redaction::kGroupLeftover);
+                    decideGroup(object, place, groups, glyphs, depth + 1);
                 break;
             default: break;
             }
         }
     }
 
-    void decideText(int index, FPDF_PAGEOBJECT object, const std::vector<Glyph>& glyphs)
+    void decideGroup(FPDF_PAGEOBJECT object, const ObjectPlace& place, std::vector<std::unique_ptr<GroupChange>>& groups,
+                     const GlyphsByObject& glyphs, int depth)
+    {
+        std::vector<unsigned int> path = streamsAround(place);
+        if (const std::optional<const char*> refused = unfollowableGroup(object, path, depth)) {
+            report_.leftovers.emplace_back(*refused);
+            return;
+        }
+        auto group = std::make_unique<GroupChange>();
+        group->object = object;
+        group->inside.groups = place.groups;
+        group->inside.groups.push_back(object);
+        group->inside.toPage = matrixOf(object).concatenated(place.toPage);
+        decideAmong({nullptr, object}, group->inside, group->changes, group->groups, glyphs, depth);
+        if (!group->changes.isEmpty() || !group->groups.empty())
+            groups.push_back(std::move(group));
+    }
+
+    static std::vector<unsigned int> streamsAround(const ObjectPlace& place)
+    {
+        std::vector<unsigned int> streams;
+        for (FPDF_PAGEOBJECT group : place.groups)
+            streams.push_back(FPDFTolva_PageObjGetXObjectNumber(group));
+        return streams;
+    }
+
+    void decideText(int index, FPDF_PAGEOBJECT object, const std::vector<Glyph>& glyphs, const ObjectPlace& place,
+                    ObjectChanges& changes)
     {
         if (glyphs.empty()) {
             // Text the text page does not show (a duplicate drawn for boldness, say) cannot be
             // split, and a mark reaches it: it goes whole.
-            take(index, object);
+            take(changes, index, object);
             return;
         }
         std::vector<bool> covered(glyphs.size());
         std::vector<Rect> coveredBoxes;
+        const bool isWhole = wholeTexts_.contains(object);
         for (size_t k = 0; k < glyphs.size(); ++k) {
             // A box from a hostile file that is no number cannot be tested: it goes.
-            covered[k] = !glyphs[k].box.isFinite() || glyphIsCovered(marks_, glyphs[k].box);
+            covered[k] = isWhole || !glyphs[k].box.isFinite() || glyphIsCovered(marks_, glyphs[k].box);
             if (covered[k])
                 coveredBoxes.push_back(glyphs[k].box);
         }
         if (coveredBoxes.empty())
             return;
         report_.charactersRemoved += int(coveredBoxes.size());
-        take(index, object);
+        take(changes, index, object);
         for (const auto& [begin, end] : keptRuns(glyphs, covered)) {
             const std::span<const Glyph> run(glyphs.data() + begin, end - begin);
-            if (std::optional<RebuiltText> rebuilt = rebuildTextObject(document_, object, run)) {
-                replacements_[index].push_back({std::move(rebuilt->object), std::move(rebuilt->origins)});
+            if (std::optional<RebuiltText> rebuilt = rebuildTextObject(document_, object, run, place)) {
+                changes.replacements[index].push_back({std::move(rebuilt->object), std::move(rebuilt->origins)});
                 ++report_.textObjectsRebuilt;
                 continue;
             }
             std::vector<Rect> runBoxes;
             for (const Glyph& glyph : run)
                 runBoxes.push_back(glyph.box);
-            if (OwnedPageObject picture = rasterizeTextRun(document_, page_, object, runBoxes, coveredBoxes)) {
-                replacements_[index].push_back({std::move(picture), {}});
+            if (OwnedPageObject picture = rasterizeTextRun(document_, page_, object, runBoxes, coveredBoxes, place)) {
+                changes.replacements[index].push_back({std::move(picture), {}});
                 ++report_.textObjectsRasterized;
             } else {
                 ++report_.keptTextDropped;
@@ -331,29 +514,32 @@ private:
         }
     }
 
-    void decideImage(int index, FPDF_PAGEOBJECT object)
+    void decideImage(int index, FPDF_PAGEOBJECT object, const ObjectPlace& place, ObjectChanges& changes)
     {
-        OwnedPageObject cleared = clearImageUnderMarks(document_, page_, object, marks_);
+        OwnedPageObject cleared = clearImageUnderMarks(document_, page_, object, marks_, place);
         if (!cleared) {
             report_.leftovers.emplace_back(Redaction::kImageLeftover);
             return;
         }
-        replacements_[index].push_back({std::move(cleared), {}});
-        take(index, object);
+        changes.replacements[index].push_back({std::move(cleared), {}});
+        take(changes, index, object);
         ++report_.imagesCleared;
     }
 
-    void take(int index, FPDF_PAGEOBJECT object)
+    void take(ObjectChanges& changes, int index, FPDF_PAGEOBJECT object)
     {
-        removals_.emplace_back(index, object);
-        touched_.insert(index);
+        changes.removals.emplace_back(index, object);
+        if (&changes == &pageChanges_)
+            touched_.insert(index);
         if (const unsigned int xobject = FPDFTolva_PageObjGetXObjectNumber(object))
             takenXObjects_.push_back(xobject);
     }
 
     // Replacement texts of the marked content around what goes would keep its words in the
     // rewritten content (the marks are shared with the objects around it) and in the structure tree.
-    void scrubMarkedContent(FPDF_PAGEOBJECT object)
+    // Marked content inside a group belongs to the group's own entry of the structure tree, not to
+    // the page's ids.
+    void scrubMarkedContent(FPDF_PAGEOBJECT object, bool isOnPage)
     {
         const int count = FPDFPageObj_CountMarks(object);
         for (int m = 0; m < count; ++m) {
@@ -363,16 +549,69 @@ private:
                     FPDFPageObjMark_RemoveParam(object, mark, key);
             }
         }
-        if (const int id = FPDFPageObj_GetMarkedContentID(object); id >= 0)
+        if (const int id = FPDFPageObj_GetMarkedContentID(object); isOnPage && id >= 0)
             markedContentIds_.push_back(id);
+    }
+
+    // Gives each changing group a form of its own, from the outside in: a group whose form is drawn
+    // elsewhere too gets a copy, and so must every changing group inside a copy.
+    void makeOwn(GroupChange& group, FPDF_PAGEOBJECT holder, bool mustCopy)
+    {
+        const unsigned int original = FPDFTolva_PageObjGetXObjectNumber(group.object);
+        FPDF_PAGEOBJECT own = nullptr;
+        const int made = FPDFTolva_FormObjMakeOwn(document_.handle(), page_.handle(), holder, group.object, mustCopy,
+                                                  &own);
+        if (made < 0 || !own)
+            throw EngineError::editFailed(ContentCommit::kRewriteFailed);
+        group.object = own;
+        group.isCopy = made == 1;
+        // The form as it was leaves the page's resources unless something else still draws it.
+        if (group.isCopy && original != 0)
+            takenXObjects_.push_back(original);
+        for (auto& inner : group.groups)
+            makeOwn(*inner, own, group.isCopy);
+    }
+
+    // Makes the changes in a group, from the inside out, and writes the group anew when its own
+    // objects changed or a group in it now draws a copy.
+    void changeGroup(GroupChange& group)
+    {
+        bool needsWriting = !group.changes.isEmpty();
+        for (auto& inner : group.groups) {
+            changeGroup(*inner);
+            needsWriting = needsWriting || inner->isCopy;
+        }
+        for (auto& [index, replacements] : group.changes.replacements) {
+            unsigned long place = static_cast<unsigned long>(index) + 1;
+            for (Replacement& replacement : replacements) {
+                if (!FPDFTolva_FormObjInsertObject(group.object, replacement.object.get(), place++))
+                    throw EngineError::editFailed(ContentCommit::kRewriteFailed);
+                replacement.object.release();
+            }
+        }
+        for (const auto& [index, object] : group.changes.removals) {
+            scrubMarkedContent(object, false);
+            if (!FPDFFormObj_RemoveObject(group.object, object))
+                throw EngineError::editFailed(ContentCommit::kRewriteFailed);
+            OwnedPageObject removed(object);
+        }
+        if (needsWriting && !FPDFTolva_FormObjGenerateContent(document_.handle(), group.object))
+            throw EngineError::editFailed(ContentCommit::kRewriteFailed);
     }
 
     void changeObjects(std::optional<RGBA> fill, const OriginSnapshot& snapshot)
     {
+        // The groups first: a group made its own keeps its place among the page's objects, so the
+        // indexes of the page's changes stay valid.
+        for (auto& group : groups_)
+            makeOwn(*group, nullptr, false);
+        for (auto& group : groups_)
+            changeGroup(*group);
+
         PageEdit& objects = edit_.objects();
         // Highest index first, so that the indexes below stay valid; the replacements of one
         // object follow it in the order of its runs, which keeps the reading order.
-        for (auto& [index, replacements] : replacements_) {
+        for (auto& [index, replacements] : pageChanges_.replacements) {
             int place = index + 1;
             for (Replacement& replacement : replacements) {
                 FPDF_PAGEOBJECT object = replacement.object.release();
@@ -381,8 +620,8 @@ private:
                     throw EngineError::editFailed(ContentCommit::kRewriteFailed);
             }
         }
-        for (const auto& [index, object] : removals_) {
-            scrubMarkedContent(object);
+        for (const auto& [index, object] : pageChanges_.removals) {
+            scrubMarkedContent(object, true);
             if (!objects.remove(object, index))
                 throw EngineError::editFailed(ContentCommit::kRewriteFailed);
         }
@@ -416,7 +655,7 @@ private:
                 before.push_back(entry.origins);
                 continue;
             }
-            if (const auto it = replacements_.find(entry.objectIndex); it != replacements_.end()) {
+            if (const auto it = pageChanges_.replacements.find(entry.objectIndex); it != pageChanges_.replacements.end()) {
                 for (const Replacement& replacement : it->second) {
                     if (!replacement.origins.empty())
                         before.push_back(replacement.origins);
@@ -431,8 +670,9 @@ private:
     PageTransaction& edit_;
     const std::vector<Rect> marks_;
     RedactionReport report_;
-    std::map<int, std::vector<Replacement>, std::greater<>> replacements_;  // by the index of the old object
-    std::vector<std::pair<int, FPDF_PAGEOBJECT>> removals_;
+    std::set<FPDF_PAGEOBJECT> wholeTexts_;  // text in marked content whose replacement text a mark covers
+    ObjectChanges pageChanges_;
+    std::vector<std::unique_ptr<GroupChange>> groups_;
     std::set<int> touched_;
     std::vector<int> markedContentIds_;
     std::vector<unsigned int> takenXObjects_;

@@ -5,7 +5,11 @@
 // text objects (the kept characters come back as new text objects at their old places, or as a
 // picture when their font cannot write them), image pixels under a mark are painted black, shapes
 // and groups that lie wholly under a mark go, and every annotation that meets a mark goes with its
-// pop-up, its replies and its form field. What could not be removed is named in the report, and
+// pop-up, its replies and its form field. Groups (form XObjects) a mark reaches into are redacted
+// inside, at any depth, as the page is: a group whose form only this use draws is written anew in
+// place, one whose form is drawn elsewhere too (another page, twice on this one) gets a copy of its
+// own first, so that the other uses keep what they show. Annotations' appearances are no groups of
+// the page. What could not be removed is named in the report, and
 // textUnder reads back what is still under the marks so that a caller can verify the result from
 // the saved bytes.
 
@@ -32,8 +36,12 @@ inline constexpr double kWholeObjectGrowth = 0.5;
 // textUnder looks inside each mark by a quarter of its size, at most this much (points).
 inline constexpr double kMaxVerificationInset = 1;
 
+// Groups are followed this deep at most (a group on the page is at depth 1).
+inline constexpr int kMaxGroupDepth = 32;
+
 // The leftover texts of the report.
-inline constexpr const char* kGroupLeftover = "Part of a grouped object under a mark couldn't be removed.";
+inline constexpr const char* kCyclicGroupLeftover = "A group of objects that draws itself couldn't be redacted.";
+inline constexpr const char* kDeepGroupLeftover = "A group of objects nested more than 32 deep couldn't be redacted.";
 inline constexpr const char* kImageLeftover = "An image under a mark couldn't be cleared.";
 // The failure when the page's text cannot be read.
 inline constexpr const char* kTextUnreadable = "The page's text couldn't be read.";

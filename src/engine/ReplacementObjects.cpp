@@ -253,20 +253,19 @@ private:
     int rotation_;
 };
 
+// Every object of the page hidden but `shown`, and inside each of the groups around it (outermost
+// first) every object but the next group or `shown`.
 class OthersHidden {
 public:
-    OthersHidden(FPDF_PAGE page, FPDF_PAGEOBJECT shown)
+    OthersHidden(FPDF_PAGE page, std::span<const FPDF_PAGEOBJECT> groups, FPDF_PAGEOBJECT shown)
     {
-        const int count = FPDFPage_CountObjects(page);
-        for (int i = 0; i < count; ++i) {
-            FPDF_PAGEOBJECT object = FPDFPage_GetObject(page, i);
-            if (!object || object == shown)
-                continue;
-            FPDF_BOOL active = 1;
-            if (!FPDFPageObj_GetIsActive(object, &active))
-                active = 1;
-            if (active && FPDFPageObj_SetIsActive(object, 0))
-                hidden_.push_back(object);
+        hideAllBut(FPDFPage_CountObjects(page), [&](int i) { return FPDFPage_GetObject(page, i); },
+                   groups.empty() ? shown : groups.front());
+        for (size_t level = 0; level < groups.size(); ++level) {
+            FPDF_PAGEOBJECT group = groups[level];
+            hideAllBut(FPDFFormObj_CountObjects(group),
+                       [&](int i) { return FPDFFormObj_GetObject(group, static_cast<unsigned long>(i)); },
+                       level + 1 < groups.size() ? groups[level + 1] : shown);
         }
     }
     ~OthersHidden()
@@ -278,6 +277,21 @@ public:
     OthersHidden& operator=(const OthersHidden&) = delete;
 
 private:
+    template <typename ObjectAt>
+    void hideAllBut(int count, ObjectAt objectAt, FPDF_PAGEOBJECT kept)
+    {
+        for (int i = 0; i < count; ++i) {
+            FPDF_PAGEOBJECT object = objectAt(i);
+            if (!object || object == kept)
+                continue;
+            FPDF_BOOL active = 1;
+            if (!FPDFPageObj_GetIsActive(object, &active))
+                active = 1;
+            if (active && FPDFPageObj_SetIsActive(object, 0))
+                hidden_.push_back(object);
+        }
+    }
+
     std::vector<FPDF_PAGEOBJECT> hidden_;
 };
 
@@ -299,6 +313,12 @@ OwnedPageObject imageOver(EngineDocument& document, EnginePage& page, FPDF_BITMA
 Matrix placementOver(const Rect& area)
 {
     return {area.width(), 0, 0, area.height(), area.minX(), area.minY()};
+}
+
+// A placement in page space as the place's own space gives it.
+Matrix placedIn(const Matrix& onPage, const ObjectPlace& place)
+{
+    return place.groups.empty() ? onPage : onPage.concatenated(place.toPage.inverted());
 }
 
 // Paints the spans black in an image's own pixels, whatever layout PDFium gave them (gray, BGR,
@@ -332,7 +352,7 @@ bool paintBlack(FPDF_BITMAP bitmap, const std::vector<PixelSpan>& spans)
 }
 
 OwnedPageObject clearOpaqueImage(EngineDocument& document, EnginePage& page, FPDF_PAGEOBJECT image,
-                                 std::span<const Rect> marks)
+                                 std::span<const Rect> marks, const Matrix& toPage)
 {
     const std::optional<Matrix> matrix = matrixOf(image);
     unsigned int width = 0, height = 0;
@@ -346,8 +366,9 @@ OwnedPageObject clearOpaqueImage(EngineDocument& document, EnginePage& page, FPD
     if (size.width <= 0 || size.height <= 0)
         return {};
     std::vector<PixelSpan> spans;
+    const Matrix onPage = matrix->concatenated(toPage);
     for (const Rect& mark : marks) {
-        const std::vector<PixelSpan> under = spansInImage(mark, *matrix, size);
+        const std::vector<PixelSpan> under = spansInImage(mark, onPage, size);
         spans.insert(spans.end(), under.begin(), under.end());
     }
     if (!paintBlack(bitmap.get(), spans))
@@ -361,19 +382,19 @@ OwnedPageObject clearOpaqueImage(EngineDocument& document, EnginePage& page, FPD
 }
 
 OwnedPageObject clearTransparentImage(EngineDocument& document, EnginePage& page, FPDF_PAGEOBJECT image,
-                                      std::span<const Rect> marks, const Rect& bounds)
+                                      std::span<const Rect> marks, const Rect& bounds, const ObjectPlace& place)
 {
     unsigned int width = 0, height = 0;
     FPDFImageObj_GetImagePixelSize(image, &width, &height);
     const double scale = transparentImageScale(width, bounds.width());
-    OwnedBitmap bitmap = renderObjectAlone(page, image, bounds, scale);
+    OwnedBitmap bitmap = renderObjectAlone(page, image, bounds, scale, place.groups);
     if (!bitmap)
         return {};
     std::vector<Rect> inside;
     for (const Rect& mark : marks)
         inside.push_back(mark.intersection(bounds));
     clearRectsInBitmap(inside, bitmap.get(), bounds, scale, kOpaqueBlack);
-    return imageOver(document, page, bitmap.get(), placementOver(bounds));
+    return imageOver(document, page, bitmap.get(), placedIn(placementOver(bounds), place));
 }
 
 }  // namespace
@@ -450,12 +471,24 @@ bool isOnBaseline(const Matrix& matrix, const std::vector<float>& offsets, const
 }  // namespace
 
 std::optional<RebuiltText> rebuildTextObject(EngineDocument& document, FPDF_PAGEOBJECT textObject,
-                                             std::span<const Glyph> run)
+                                             std::span<const Glyph> pageRun, const ObjectPlace& place)
 {
     EngineLock lock;
     FPDF_FONT font = FPDFTextObj_GetFont(textObject);
-    if (!font || run.empty() || isPatternPainted(document, textObject))
+    if (!font || pageRun.empty() || isPatternPainted(document, textObject))
         return std::nullopt;
+    // Inside a group the object's matrix is in the group's space, and so must the origins be.
+    std::vector<Glyph> ownRun;
+    if (!place.groups.empty()) {
+        if (!place.toPage.isInvertible())
+            return std::nullopt;
+        const Matrix toOwn = place.toPage.inverted();
+        for (Glyph glyph : pageRun) {
+            glyph.origin = toOwn.apply(glyph.origin);
+            ownRun.push_back(glyph);
+        }
+    }
+    const std::span<const Glyph> run = place.groups.empty() ? pageRun : std::span<const Glyph>(ownRun);
     const bool hasCodes = std::ranges::all_of(run, [](const Glyph& g) { return g.code != Glyph::kNoCode; });
     std::optional<TextContent> content = hasCodes ? contentFromCodes(run) : contentFromCharacters(font, run);
     if (!content || content->written.empty())
@@ -500,7 +533,8 @@ std::optional<RebuiltText> rebuildTextObject(EngineDocument& document, FPDF_PAGE
 }
 
 OwnedPageObject rasterizeTextRun(EngineDocument& document, EnginePage& page, FPDF_PAGEOBJECT textObject,
-                                 std::span<const Rect> runBoxes, std::span<const Rect> coveredBoxes)
+                                 std::span<const Rect> runBoxes, std::span<const Rect> coveredBoxes,
+                                 const ObjectPlace& place)
 {
     EngineLock lock;
     Rect area = Rect::null();
@@ -509,29 +543,33 @@ OwnedPageObject rasterizeTextRun(EngineDocument& document, EnginePage& page, FPD
     area = area.insetBy(-kRunMargin, -kRunMargin);
     if (area.isNull() || !area.isFinite() || area.width() <= 0 || area.height() <= 0)
         return {};
-    OwnedBitmap bitmap = renderObjectAlone(page, textObject, area, kTextScale);
+    OwnedBitmap bitmap = renderObjectAlone(page, textObject, area, kTextScale, place.groups);
     if (!bitmap)
         return {};
     std::vector<Rect> cutOuts;
     for (const Rect& box : coveredBoxes)
         cutOuts.push_back(box.insetBy(-kCutOutGrowth, -kCutOutGrowth));
     clearRectsInBitmap(cutOuts, bitmap.get(), area, kTextScale, kTransparent);
-    return imageOver(document, page, bitmap.get(), placementOver(area));
+    return imageOver(document, page, bitmap.get(), placedIn(placementOver(area), place));
 }
 
 OwnedPageObject clearImageUnderMarks(EngineDocument& document, EnginePage& page, FPDF_PAGEOBJECT image,
-                                     std::span<const Rect> marks)
+                                     std::span<const Rect> marks, const ObjectPlace& place)
 {
     EngineLock lock;
-    const Rect bounds = boundsOf(image);
+    if (!place.groups.empty() && !place.toPage.isInvertible())
+        return {};
+    const Matrix toPage = place.groups.empty() ? Matrix::identity() : place.toPage;
+    const Rect bounds = toPage.apply(boundsOf(image));
     if (!std::ranges::any_of(marks, [&](const Rect& mark) { return mark.intersects(bounds); }))
         return {};
     if (ImageRecompression::hasTransparency(document, image))
-        return clearTransparentImage(document, page, image, marks, bounds);
-    return clearOpaqueImage(document, page, image, marks);
+        return clearTransparentImage(document, page, image, marks, bounds, place);
+    return clearOpaqueImage(document, page, image, marks, toPage);
 }
 
-OwnedBitmap renderObjectAlone(EnginePage& page, FPDF_PAGEOBJECT object, const Rect& area, double scale)
+OwnedBitmap renderObjectAlone(EnginePage& page, FPDF_PAGEOBJECT object, const Rect& area, double scale,
+                              std::span<const FPDF_PAGEOBJECT> groups)
 {
     EngineLock lock;
     const std::optional<PixelSize> size = renderPixelSize(area, scale);
@@ -543,7 +581,7 @@ OwnedBitmap renderObjectAlone(EnginePage& page, FPDF_PAGEOBJECT object, const Re
     FPDFBitmap_FillRect(bitmap.get(), 0, 0, size->width, size->height, kTransparent);
 
     const UnrotatedPage unrotated(page.handle());
-    const OthersHidden hidden(page.handle(), object);
+    const OthersHidden hidden(page.handle(), groups, object);
     // Where PDFium puts the page's top-left corner (its crop box met with its media box): asked of
     // PDFium itself, so that the picture lands exactly where the page draws the object.
     double left = 0, top = 0;

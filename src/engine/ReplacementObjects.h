@@ -38,6 +38,13 @@ struct Glyph {
     friend bool operator==(const Glyph&, const Glyph&) = default;
 };
 
+// Where a page object sits: on the page itself, or inside groups (form objects), each drawing the
+// next. The objects made to replace it belong in the same place, in its own space.
+struct ObjectPlace {
+    std::vector<FPDF_PAGEOBJECT> groups;  // the form objects around it, outermost first; none on the page
+    Matrix toPage;                        // from the space of the group that holds it to page space
+};
+
 struct BitmapDeleter {
     void operator()(FPDF_BITMAP bitmap) const;
 };
@@ -120,31 +127,36 @@ double transparentImageScale(unsigned pixelWidth, double shownWidth);
 }  // namespace ReplacementObjects
 
 // A new text object in the old object's font, size, matrix, colours and render mode holding the
-// run's characters at their origins; the matrix is moved to the run's first glyph. The characters
+// run's characters at their origins (in page space, put into the object's own space by `place`);
+// the matrix is moved to the run's first glyph. The characters
 // are written with the codes they came from, so that every glyph is the very one it was (ligatures
 // and fonts without a Unicode encoding included); characters without a known code are written
 // through the font's encoding. Nothing when the object has no font, its paint is a pattern, or a
 // character's code has no character in the font or the font cannot write the character (a mapping
 // test, not a width test): such a run is rasterised instead. Lock held inside.
 std::optional<RebuiltText> rebuildTextObject(EngineDocument& document, FPDF_PAGEOBJECT textObject,
-                                             std::span<const Glyph> run);
+                                             std::span<const Glyph> run, const ObjectPlace& place = {});
 
 // An image of the text object over the union of the run's boxes (grown by kRunMargin) at kTextScale,
-// with the covered characters' boxes (grown by kCutOutGrowth) cut out transparent. Nothing when the
-// area is empty or too large, or the rendering fails.
+// with the covered characters' boxes (grown by kCutOutGrowth) cut out transparent, placed for the
+// object's `place`. Boxes are in page space. Nothing when the area is empty or too large, or the
+// rendering fails.
 OwnedPageObject rasterizeTextRun(EngineDocument& document, EnginePage& page, FPDF_PAGEOBJECT textObject,
-                                 std::span<const Rect> runBoxes, std::span<const Rect> coveredBoxes);
+                                 std::span<const Rect> runBoxes, std::span<const Rect> coveredBoxes,
+                                 const ObjectPlace& place = {});
 
-// A copy of the image with every mark painted opaque black, in its own pixels when it is opaque,
-// drawn anew over its bounds when it has transparency. Nothing when no mark meets the image or the
-// copy cannot be made.
+// A copy of the image with every mark (in page space) painted opaque black, in its own pixels when
+// it is opaque, drawn anew over its bounds when it has transparency; placed for the image's `place`.
+// Nothing when no mark meets the image or the copy cannot be made.
 OwnedPageObject clearImageUnderMarks(EngineDocument& document, EnginePage& page, FPDF_PAGEOBJECT image,
-                                     std::span<const Rect> marks);
+                                     std::span<const Rect> marks, const ObjectPlace& place = {});
 
-// The object drawn alone (every other object of the page hidden meanwhile) over `area` at `scale`,
-// on transparent pixels, the area's top-left corner on the first pixel. A rotated page is drawn
-// unrotated and its rotation put back. Nothing when renderPixelSize refuses the area.
-OwnedBitmap renderObjectAlone(EnginePage& page, FPDF_PAGEOBJECT object, const Rect& area, double scale);
+// The object drawn alone (every other object of the page hidden meanwhile, and inside the groups of
+// `groups` every object but the next group or the object) over `area` at `scale`, on transparent
+// pixels, the area's top-left corner on the first pixel. A rotated page is drawn unrotated and its
+// rotation put back. Nothing when renderPixelSize refuses the area.
+OwnedBitmap renderObjectAlone(EnginePage& page, FPDF_PAGEOBJECT object, const Rect& area, double scale,
+                              std::span<const FPDF_PAGEOBJECT> groups = {});
 
 // Fills the pixels of each rectangle (see spanInRendering) in a rendering of `area` at `scale` with
 // `argb`.

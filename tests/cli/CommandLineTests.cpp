@@ -14,6 +14,11 @@
 #include <string>
 #include <vector>
 
+#include <fpdf_edit.h>
+
+#include "engine/EngineDocument.h"
+#include "engine/EnginePage.h"
+#include "pdfium/EngineLock.h"
 #include "support/BesidePagesFixture.h"
 #include "support/PdfBuilder.h"
 #include "support/PersonalDataFixture.h"
@@ -345,6 +350,87 @@ TEST_F(CommandLine, RedactRemovesThePhraseAndPersonalDataFromEveryByte)
         EXPECT_EQ(test::traceOf(bytes, word), "") << word;
     for (const char* word : test::kLetterKeptWords)
         EXPECT_NE(test::pdftotextOf(bytes).find(word), std::string::npos) << word;
+}
+
+// The letter's personal data drawn through groups (form XObjects), as Ghostscript writes a
+// PostScript form drawn twice and cairo writes a transparency group: the two writers of such files
+// at hand. Empty when the writer is not installed.
+std::vector<uint8_t> letterInGroups(const fs::path& folder, const std::string& writer)
+{
+    const std::string lines[] = {std::string("my name is ") + test::kLetterName + ", write to " + test::kLetterEmail,
+                                 std::string("or call ") + test::kLetterPhone + " before " + test::kLetterDate + ".",
+                                 std::string("Card ") + test::kLetterCard + " and SSN " + test::kLetterSsn + " attached."};
+    if (writer == "ps2pdf") {
+        std::string ps = "%!PS\n/Helvetica findfont 12 scalefont setfont\n72 720 moveto (Dear committee,) show\n"
+                         "/Letter << /FormType 1 /BBox [0 0 500 80] /Matrix [1 0 0 1 0 0] /PaintProc { pop "
+                         "/Helvetica findfont 12 scalefont setfont\n";
+        for (int k = 0; k < 3; ++k)
+            ps += "0 " + std::to_string(60 - 16 * k) + " moveto " + test::pdfLiteral(lines[k]) + " show\n";
+        ps += "} >> def\ngsave 72 600 translate Letter execform grestore\n"
+              "gsave 72 400 translate Letter execform grestore\n72 300 moveto (Kind regards,) show\nshowpage\n";
+        test::writeFile(folder / "letter.ps", std::vector<uint8_t>(ps.begin(), ps.end()));
+    } else {
+        // An embedded font, so that cairo needs none of the machine's.
+        test::PdfBuilder b;
+        const std::string font = test::addEmbeddedTrueTypeFont(b, "Liberation Sans:style=Regular", "LiberationSans");
+        std::string content;
+        for (int k = 0; k < 3; ++k)
+            content += "BT /F1 12 Tf 0 " + std::to_string(60 - 16 * k) + " Td " + test::pdfLiteral(lines[k]) + " Tj ET\n";
+        const int group = b.addStream("/Type /XObject /Subtype /Form /BBox [0 0 500 80] /Group << /S /Transparency >> "
+                                      "/Resources << /Font << /F1 " + font + " >> >>",
+                                      content);
+        test::writeFile(folder / "source.pdf",
+                        test::makePdf(b, {{"BT /F1 12 Tf 72 720 Td (Dear committee,) Tj ET q 1 0 0 1 72 600 cm /GS0 gs "
+                                           "/Letter Do Q BT /F1 12 Tf 72 300 Td (Kind regards,) Tj ET",
+                                           612, 792, "<< /Font << /F1 " + font + " >> /ExtGState << /GS0 << /ca 0.9 >> >> "
+                                           "/XObject << /Letter " + test::ref(group) + " >> >>", {}}}));
+    }
+    const std::vector<std::string> command =
+        writer == "ps2pdf" ? std::vector<std::string>{"ps2pdf", (folder / "letter.ps").string(), (folder / "made.pdf").string()}
+                           : std::vector<std::string>{"pdftocairo", "-pdf", (folder / "source.pdf").string(),
+                                                      (folder / "made.pdf").string()};
+    if (!test::haveTool(command.front()) || test::runProcess(command).exitCode != 0)
+        return {};
+    return test::readFile(folder / "made.pdf");
+}
+
+bool drawsThroughGroups(const std::vector<uint8_t>& pdf)
+{
+    const auto page = EngineDocument::open(pdf)->page(0);
+    EngineLock lock;
+    for (int i = 0; i < FPDFPage_CountObjects(page->handle()); ++i) {
+        if (FPDFPageObj_GetType(FPDFPage_GetObject(page->handle(), i)) == FPDF_PAGEOBJ_FORM)
+            return true;
+    }
+    return false;
+}
+
+TEST_F(CommandLine, RedactRemovesPersonalDataThatGhostscriptAndCairoDrawThroughGroups)
+{
+    for (const std::string writer : {"ps2pdf", "pdftocairo"}) {
+        SCOPED_TRACE(writer);
+        test::TempDir work;
+        const std::vector<uint8_t> made = letterInGroups(work.path(), writer);
+        if (made.empty()) {
+            ADD_FAILURE() << writer << " is missing or failed (scripts/setup.sh installs it)";
+            continue;
+        }
+        // Written through groups indeed, with the data in them.
+        ASSERT_TRUE(drawsThroughGroups(made));
+        ASSERT_NE(test::pdftotextOf(made).find(test::kLetterEmail), std::string::npos);
+        put(writer + ".pdf", made);
+        const CliRun r = run({"redact", "--phrase", test::kLetterName, "--personal-data", "email,phone,card,ssn,date",
+                              writer + ".pdf"});
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(r.out, writer + " (Redacted).pdf\n");
+        const std::vector<uint8_t> bytes = test::readFile(dir / (writer + " (Redacted).pdf"));
+        for (const char* word : {"Jane", test::kLetterEmail, test::kLetterPhone, "4111", test::kLetterSsn,
+                                 test::kLetterDate})
+            EXPECT_EQ(test::traceOf(bytes, word), "") << word;
+        const std::string text = test::pdftotextOf(bytes);
+        for (const char* word : {"Dear committee", "write to", "Kind regards", "attached"})
+            EXPECT_NE(text.find(word), std::string::npos) << word << "\n" << text;
+    }
 }
 
 TEST_F(CommandLine, RedactSaysWhenNothingMatchedAndFailsWhenTheWordsRemainElsewhere)

@@ -1,8 +1,8 @@
 // Every fourth word of every page of a corpus of documents is redacted, and the saved file is read
 // back: every character the marks did not cover is still there, in the same font, within 0.05
 // points of where it was; nothing else is (no covered character is left anywhere on the page);
-// textUnder finds nothing under the marks; the report is clean (or names a group that reaches beyond
-// a mark, whose text then stays); and qpdf --check passes where it passed before.
+// textUnder finds nothing under the marks; the report is clean (or names a group drawn inside itself
+// or nested too deep, whose text then stays); and qpdf --check passes where it passed before.
 // The corpus: documents generated here, the office-suite exports in tests/data/office, and the
 // folder TOLVA_CORPUS_DIR when set (scripts/corpus/make-corpus.sh makes a larger one of real
 // documents). Documents the engine rightly refuses are listed, not failed.
@@ -13,16 +13,19 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <set>
 
 #include <fpdf_edit.h>
 #include <fpdf_text.h>
+#include <fpdf_tolva_redact.h>
 
 #include "engine/EngineDocument.h"
 #include "engine/EnginePage.h"
 #include "engine/Redaction.h"
+#include "engine/ReplacementObjects.h"
 #include "engine/Unicode.h"
 #include "engine/Utf.h"
 #include "pdfium/EngineLock.h"
@@ -40,12 +43,80 @@ struct DrawnGlyph {
     Point origin;
     Rect box;
     std::string font;
+    bool isTakenWhole = false;  // in marked content whose replacement text a mark covers
 };
 
-std::vector<DrawnGlyph> drawnGlyphs(EnginePage& page)
+// Calls `visit` for every object of the page or of a group, and of the groups in it, to any depth.
+void forEachObject(int count, const std::function<FPDF_PAGEOBJECT(int)>& objectAt,
+                   const std::function<void(FPDF_PAGEOBJECT)>& visit, int depth = 0)
+{
+    for (int i = 0; i < count; ++i) {
+        FPDF_PAGEOBJECT object = objectAt(i);
+        if (!object)
+            continue;
+        visit(object);
+        if (FPDFPageObj_GetType(object) == FPDF_PAGEOBJ_FORM && depth < Redaction::kMaxGroupDepth)
+            forEachObject(FPDFFormObj_CountObjects(object),
+                          [object](int k) { return FPDFFormObj_GetObject(object, static_cast<unsigned long>(k)); },
+                          visit, depth + 1);
+    }
+}
+
+std::vector<FPDF_PAGEOBJECTMARK> replacementMarks(FPDF_PAGEOBJECT object)
+{
+    std::vector<FPDF_PAGEOBJECTMARK> marks;
+    for (int m = 0; m < FPDFPageObj_CountMarks(object); ++m) {
+        FPDF_PAGEOBJECTMARK mark = FPDFPageObj_GetMark(object, static_cast<unsigned long>(m));
+        if (mark && FPDFPageObjMark_GetParamValueType(mark, "ActualText") != FPDF_OBJECT_UNKNOWN)
+            marks.push_back(mark);
+    }
+    return marks;
+}
+
+// The text objects of marked content whose replacement text (/ActualText, which the text page shows
+// in place of what is drawn) the marks cover a character of: the engine takes all they draw.
+std::set<FPDF_PAGEOBJECT> textsUnderCoveredReplacements(EnginePage& page, const std::vector<Rect>& marks)
+{
+    std::set<FPDF_PAGEOBJECTMARK> covered;
+    FPDF_TEXTPAGE textPage = FPDFText_LoadPage(page.handle());
+    if (!textPage)
+        return {};
+    for (int c = 0; c < FPDFText_CountChars(textPage); ++c) {
+        FPDF_PAGEOBJECT object = FPDFText_GetTextObject(textPage, c);
+        if (FPDFText_IsGenerated(textPage, c) != 0 || !object || FPDFTolva_TextGetCharCode(textPage, c) != Glyph::kNoCode)
+            continue;
+        double left = 0, right = 0, bottom = 0, top = 0;
+        FPDFText_GetCharBox(textPage, c, &left, &right, &bottom, &top);
+        const Rect box = Rect::fromEdges(left, bottom, right, top);
+        if (box.isFinite() && glyphIsCovered(marks, box)) {
+            for (FPDF_PAGEOBJECTMARK mark : replacementMarks(object))
+                covered.insert(mark);
+        }
+    }
+    FPDFText_ClosePage(textPage);
+    std::set<FPDF_PAGEOBJECT> texts;
+    forEachObject(FPDFPage_CountObjects(page.handle()), [&page](int i) { return FPDFPage_GetObject(page.handle(), i); },
+                  [&](FPDF_PAGEOBJECT object) {
+                      for (FPDF_PAGEOBJECTMARK mark : replacementMarks(object))
+                          if (covered.contains(mark))
+                              texts.insert(object);
+                  });
+    return texts;
+}
+
+// The characters drawn on a page, read without the replacement texts of its marked content (which
+// the page loses where marks reach it), each flagged when the marks take it with its marked content.
+// The page's document is changed: it serves for this reading alone.
+std::vector<DrawnGlyph> drawnGlyphs(EnginePage& page, const std::vector<Rect>& marks = {})
 {
     EngineLock lock;
     std::vector<DrawnGlyph> glyphs;
+    const std::set<FPDF_PAGEOBJECT> whole = textsUnderCoveredReplacements(page, marks);
+    forEachObject(FPDFPage_CountObjects(page.handle()), [&page](int i) { return FPDFPage_GetObject(page.handle(), i); },
+                  [](FPDF_PAGEOBJECT object) {
+                      for (FPDF_PAGEOBJECTMARK mark : replacementMarks(object))
+                          FPDFPageObjMark_RemoveParam(object, mark, "ActualText");
+                  });
     FPDF_TEXTPAGE textPage = FPDFText_LoadPage(page.handle());
     if (!textPage)
         return glyphs;
@@ -63,7 +134,7 @@ std::vector<DrawnGlyph> drawnGlyphs(EnginePage& page)
         auto font = fontOf.find(object);
         if (font == fontOf.end())
             font = fontOf.emplace(object, EnginePage::fontBaseName(FPDFTextObj_GetFont(object))).first;
-        DrawnGlyph g{u, {}, {}, font->second};
+        DrawnGlyph g{u, {}, {}, font->second, whole.contains(object)};
         FPDFText_GetCharOrigin(textPage, c, &g.origin.x, &g.origin.y);
         double left = 0, right = 0, bottom = 0, top = 0;
         FPDFText_GetCharBox(textPage, c, &left, &right, &bottom, &top);
@@ -158,12 +229,13 @@ void checkPage(const std::vector<uint8_t>& bytes, int pageIndex, const std::stri
         return;
     report.marks += int(marks.size());
 
-    auto document = EngineDocument::open(bytes);
+    // Each reading on a document of its own: reading the drawn characters changes the one it reads.
     std::vector<DrawnGlyph> kept;
-    for (const DrawnGlyph& g : drawnGlyphs(*document->page(pageIndex))) {
-        if (g.box.isFinite() && !glyphIsCovered(marks, g.box))
+    for (const DrawnGlyph& g : drawnGlyphs(*EngineDocument::open(bytes)->page(pageIndex), marks)) {
+        if (g.box.isFinite() && !glyphIsCovered(marks, g.box) && !g.isTakenWhole)
             kept.push_back(g);
     }
+    auto document = EngineDocument::open(bytes);
     RedactionReport redaction;
     std::vector<uint8_t> saved;
     try {
@@ -176,19 +248,20 @@ void checkPage(const std::vector<uint8_t>& bytes, int pageIndex, const std::stri
     report.total = report.total.adding(redaction);
     if (redaction.keptTextDropped > 0)
         fail(std::to_string(redaction.keptTextDropped) + " kept runs were dropped");
-    // A group (form object) that reaches beyond a mark stays whole, and says so: its text is not
-    // expected to go.
-    const bool isGroupLeft =
-        std::ranges::find(redaction.leftovers, std::string(Redaction::kGroupLeftover)) != redaction.leftovers.end();
-    if (std::ranges::any_of(redaction.leftovers, [](const std::string& l) { return l != Redaction::kGroupLeftover; }))
+    // A group (form object) drawn inside itself or nested too deep stays whole, and says so: its
+    // text is not expected to go. Every other group is redacted inside.
+    const auto isRefusedGroup = [](const std::string& l) {
+        return l == Redaction::kCyclicGroupLeftover || l == Redaction::kDeepGroupLeftover;
+    };
+    if (!std::ranges::all_of(redaction.leftovers, isRefusedGroup))
         fail("the report is not clean: " + joined(redaction.leftovers));
-    if (isGroupLeft) {
-        report.notes.push_back(where + ": a group under a mark stays, reported");
+    if (!redaction.leftovers.empty()) {
+        report.notes.push_back(where + ": a group under a mark that cannot be followed stays, reported");
         return;
     }
 
+    const Unpaired unpaired = pairGlyphs(kept, drawnGlyphs(*EngineDocument::open(saved)->page(pageIndex)), 0.05);
     auto reopened = EngineDocument::open(saved);
-    const Unpaired unpaired = pairGlyphs(kept, drawnGlyphs(*reopened->page(pageIndex)), 0.05);
     // Runs whose characters the font cannot write again become pictures of themselves.
     if (!unpaired.missing.empty() && redaction.textObjectsRasterized == 0)
         fail("kept characters moved or went: " + joined(unpaired.missing));

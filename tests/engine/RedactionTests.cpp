@@ -216,7 +216,7 @@ TEST(Redaction, PathsWhollyInsideAGrownMarkGoAndThoseStickingOutStay)
     EXPECT_EQ(red, 255u);
 }
 
-TEST(Redaction, AGroupLargerThanTheMarkIsOneLeftoverAndOneInsideAMarkGoes)
+TEST(Redaction, AGroupLargerThanTheMarkKeepsWhatReachesBeyondItAndOneInsideAMarkGoes)
 {
     PdfBuilder b;
     const int large = b.addStream("/Type /XObject /Subtype /Form /BBox [0 0 100 100]", "0 0 1 rg 0 0 100 100 re f");
@@ -224,9 +224,9 @@ TEST(Redaction, AGroupLargerThanTheMarkIsOneLeftoverAndOneInsideAMarkGoes)
     const auto pdf = test::makePdf(b, {{"q 1 0 0 1 100 100 cm /Fm0 Do Q q 1 0 0 1 300 100 cm /Fm1 Do Q", 612, 792,
                                         "<< /XObject << /Fm0 " + ref(large) + " /Fm1 " + ref(small) + " >> >>", {}}});
     const Redacted r = redact(pdf, {Rect(120, 120, 20, 20), Rect(299.6, 99.6, 100.8, 100.8)}, std::nullopt);
-    EXPECT_EQ(r.report, (RedactionReport{0, 0, 0, 0, 0, 0, 0, {Redaction::kGroupLeftover}}));
-    EXPECT_FALSE(r.report.isClean());
+    EXPECT_EQ(r.report, (RedactionReport{0, 0, 0, 0, 0, 0, 0, {}}));
     EXPECT_EQ(objectsOfType(r.saved, FPDF_PAGEOBJ_FORM), 1);
+    EXPECT_NE(test::inflatedPdfText(r.saved).find("0 0 1 rg"), std::string::npos);
     EXPECT_EQ(test::inflatedPdfText(r.saved).find("0.25 0.5 0.75 rg"), std::string::npos);
 }
 
@@ -559,9 +559,10 @@ TEST(Redaction, ReplacementTextsOfTheMarkedContentLeaveNoTrace)
                            " /K 0 /ActualText (STRUCT-SECRET) /Alt (ALT-SECRET) >>");
     b.set(root, "<< /Type /StructTreeRoot /K [" + ref(span) + "] >>");
     const int properties = b.add("<< /ActualText (PROP-SECRET) >>");
-    const int content = b.addStream("", "/Span << /MCID 0 /ActualText (INLINE-SECRET) >> BDC BT /F1 12 Tf 72 700 Td "
-                                        "(Alpha QUIZJAX) Tj ET EMC /Span /MC0 BDC BT /F1 12 Tf 72 650 Td (Bravo XQZJ) Tj "
-                                        "ET EMC");
+    // The marked content holds the marked words alone: it goes whole with them.
+    const int content = b.addStream("", "BT /F1 12 Tf 72 700 Td (Alpha ) Tj /Span << /MCID 0 /ActualText (INLINE-SECRET) "
+                                        ">> BDC (QUIZJAX) Tj EMC ET BT /F1 12 Tf 72 650 Td (Bravo ) Tj /Span /MC0 BDC "
+                                        "(XQZJ) Tj EMC ET");
     b.set(page, "<< /Type /Page /Parent " + ref(tree) + " /MediaBox [0 0 612 792] /Contents " + ref(content) +
                     " /StructParents 0 /Resources << /Font << /F1 << /Type /Font /Subtype /Type1 /BaseFont /Helvetica >> "
                     ">> /Properties << /MC0 " + ref(properties) + " >> >> >>");
@@ -582,6 +583,29 @@ TEST(Redaction, ReplacementTextsOfTheMarkedContentLeaveNoTrace)
     const std::string text = test::pdftotextOf(r.saved);
     EXPECT_NE(text.find("Alpha"), std::string::npos) << text;
     EXPECT_NE(text.find("Bravo"), std::string::npos) << text;
+}
+
+// Tagged text whose words each carry a replacement text, as the text page (and so a selection)
+// shows them: spread evenly over each word and its space, not where the glyphs are ("WWWWii " is
+// drawn wide first and narrow last). A mark made over the shown word takes its marked content
+// whole, also the last "i" that lies beyond the mark, and the replacement text with it; the words
+// around it stay where they were.
+TEST(Redaction, AWordShownThroughItsReplacementTextGoesWholeWithIt)
+{
+    std::string content = "BT /F1 12 Tf 72 700 Td ";
+    for (const char* word : {"Alpha ", "Bravo ", "WWWWii ", "Delta ", "Echo"})
+        content += "/Span <</ActualText (" + std::string(word) + ")>> BDC (" + word + ") Tj EMC ";
+    const auto pdf = test::makeOnePagePdf(content + "ET");
+    const auto marks = test::wordMarks(pdf, "WWWWii");
+    ASSERT_EQ(marks.size(), 1u);
+    const Redacted r = redact(pdf, marks);
+    EXPECT_TRUE(r.report.isClean());
+    EXPECT_EQ(r.report.charactersRemoved, 7);  // with its space
+    EXPECT_EQ(test::traceOf(r.saved, "WWWWii"), "");
+    EXPECT_TRUE(textUnder(*EngineDocument::open(r.saved), 0, marks).empty());
+    const std::string text = test::pdftotextOf(r.saved);
+    EXPECT_EQ(text.find_first_of("Wi"), std::string::npos) << text;
+    EXPECT_EQ(textsOf(r.saved), (std::vector<std::string>{"Alpha ", "Bravo ", "Delta ", "Echo"}));
 }
 
 // A Type 3 font whose two glyphs, filled squares, have names that say nothing of their characters:

@@ -24,7 +24,9 @@ int PdfBuilder::addStream(const std::string& dictEntries, const std::string& dat
     return n;
 }
 
-int PdfBuilder::addFlateStream(const std::string& dictEntries, const std::string& data)
+namespace {
+
+std::string deflated(const std::string& data)
 {
     uLongf size = compressBound(data.size());
     std::string out(size, '\0');
@@ -32,7 +34,16 @@ int PdfBuilder::addFlateStream(const std::string& dictEntries, const std::string
                   data.size(), 9) != Z_OK)
         throw std::runtime_error("deflate failed");
     out.resize(size);
-    return addStream(dictEntries + " /Filter /FlateDecode", out);
+    return out;
+}
+
+}  // namespace
+
+int PdfBuilder::addFlateStream(const std::string& dictEntries, const std::string& data)
+{
+    const int n = reserve();
+    setFlateStream(n, dictEntries, data);
+    return n;
 }
 
 int PdfBuilder::reserve()
@@ -51,6 +62,11 @@ void PdfBuilder::setStream(int number, const std::string& dictEntries, const std
 {
     objects_[number] = "<< " + dictEntries + " /Length " + std::to_string(data.size()) + " >>\nstream\n" + data +
                        "\nendstream";
+}
+
+void PdfBuilder::setFlateStream(int number, const std::string& dictEntries, const std::string& data)
+{
+    setStream(number, dictEntries + " /Filter /FlateDecode", deflated(data));
 }
 
 std::vector<uint8_t> PdfBuilder::build(int rootNumber, const std::string& extraTrailer) const

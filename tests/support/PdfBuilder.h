@@ -22,6 +22,7 @@ public:
     int reserve();
     void set(int number, const std::string& body);
     void setStream(int number, const std::string& dictEntries, const std::string& data);
+    void setFlateStream(int number, const std::string& dictEntries, const std::string& data);
 
     // The file, with /Root rootNumber and optional further trailer entries.
     std::vector<uint8_t> build(int rootNumber, const std::string& extraTrailer = {}) const;
