@@ -1,6 +1,7 @@
 #include "engine/LineLayout.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include <fpdf_edit.h>
@@ -10,6 +11,9 @@
 
 namespace tolva::LineLayout {
 namespace {
+
+// A space of a proportional font without a space glyph, as a share of the size.
+constexpr double kSpacelessShare = 0.28;
 
 struct Token {
     enum Kind { word, space, hardBreak } kind = word;
@@ -47,8 +51,9 @@ std::vector<Token> tokens(const std::vector<StyledText>& runs, const std::vector
         const auto emitSpaces = [&] {
             if (spaces.empty())
                 return;
-            const double w = spaceless.contains(style) ? double(spaces.size()) * size * 0.28
-                                                       : measure.width(spaces, style);
+            const double w = !spaceless.contains(style) ? measure.width(spaces, style)
+                             : measure.spacelessWidth   ? double(spaces.size()) * measure.spacelessWidth(style)
+                                                        : double(spaces.size()) * size * kSpacelessShare;
             out.push_back({Token::space, std::move(spaces), style, w});
             spaces.clear();
         };
@@ -101,6 +106,24 @@ double pieceWidth(std::string_view text, FPDF_FONT font, double size)
             width += w;
     }
     return width;
+}
+
+double spacelessWidth(FPDF_FONT font, double size, std::u32string_view characters)
+{
+    // Monospaced when the characters it is known to draw (a subset holds no others, and PDFium gives
+    // a default width to those it lacks) all advance alike.
+    std::optional<float> first;
+    int measured = 0;
+    for (char32_t c : characters) {
+        float w = 0;
+        if (c == U' ' || !FPDFFont_GetGlyphWidth(font, c, static_cast<float>(size), &w) || w <= 0)
+            continue;
+        if (first && std::abs(w - *first) > 0.01f * *first)
+            return kSpacelessShare * size;
+        first = first.value_or(w);
+        ++measured;
+    }
+    return measured >= 2 ? *first : kSpacelessShare * size;
 }
 
 double lineWidth(const std::vector<Piece>& pieces)
@@ -168,6 +191,25 @@ std::vector<LaidLine> layOutLines(const std::vector<StyledText>& runs, const std
     };
     measure.width = [&](std::string_view text, int style) {
         return pieceWidth(text, fonts.at(style), styles[static_cast<size_t>(style)].size);
+    };
+    std::map<int, double> spacelessWidths;
+    for (int style : spaceless) {
+        const auto it = fonts.find(style);
+        if (it == fonts.end() || !it->second || static_cast<size_t>(style) >= styles.size())
+            continue;
+        std::set<char32_t> drawn;
+        for (const StyledText& run : runs) {
+            if (run.style == style) {
+                for (char32_t c : utf32FromUtf8(run.text))
+                    drawn.insert(c);
+            }
+        }
+        const std::u32string characters(drawn.begin(), drawn.end());
+        spacelessWidths[style] = spacelessWidth(it->second, styles[static_cast<size_t>(style)].size, characters);
+    }
+    measure.spacelessWidth = [&](int style) {
+        const auto it = spacelessWidths.find(style);
+        return it != spacelessWidths.end() ? it->second : kSpacelessShare * styles[static_cast<size_t>(style)].size;
     };
     return layOutLines(runs, styles, measure, spaceless, firstWidth, otherWidth);
 }

@@ -76,11 +76,18 @@ double lineWidth(const std::vector<Piece>& pieces);
 struct Measure {
     std::function<bool(int style)> hasFont;
     std::function<double(std::string_view text, int style)> width;
+    // The width of one space of a spaceless style; 0.28 × size when unset.
+    std::function<double(int style)> spacelessWidth;
 };
+
+// The width a space of a font without a space glyph is set at: in a monospaced font (a listing's)
+// the advance of its other glyphs, else 0.28 × size. Monospaced means that at least two of
+// `characters`, which the font draws, advance alike and none differs. Engine lock held by the caller.
+double spacelessWidth(FPDF_FONT font, double size, std::u32string_view characters);
 
 // The runs broken into lines: the first line may take `firstWidth`, the others `otherWidth`. Runs
 // whose style has no font, or is not in `styles`, are left out. Spaces of a style in `spaceless` are
-// estimated at 0.28 × size each. Never empty.
+// estimated by measure.spacelessWidth each. Never empty.
 std::vector<LaidLine> layOutLines(const std::vector<StyledText>& runs, const std::vector<TextStyle>& styles,
                                   const Measure& measure, const std::set<int>& spaceless, double firstWidth,
                                   double otherWidth);

@@ -692,6 +692,24 @@ TEST(ParagraphReplacement, AFontWithoutSpacesGetsNone)
     EXPECT_NEAR(words[1].matrix.e, test::kParagraphX + foxWidth + 0.28 * 12, 0.01);
 }
 
+TEST(ParagraphReplacement, AMonospacedFontWithoutSpacesSetsThemAtItsAdvance)
+{
+    // A listing in an embedded monospaced font the document never shows a space in (as pdfTeX sets
+    // one): a space between the new words is as wide as any of its glyphs, so that columns line up.
+    const auto pdf = test::withWrittenLines(test::makeOnePagePdf(""),
+                                            {{"int main", Matrix{1, 0, 0, 1, 72, 700}, 10, "LiberationMono"}});
+    auto doc = EngineDocument::open(pdf);
+    const TextBlock block = blockStartingWith(blocksOf(*doc), "int");
+    CharactersByFont coverage = doc->charactersByFont();
+    coverage[block.styles[0].fontName].erase(U' ');
+    replaceParagraph(*doc, block, 0, {{"tan  mint", 0}}, std::nullopt, coverage);
+    std::vector<TextObject> words = EngineDocument::open(doc->data())->page(0)->textObjects();
+    ASSERT_EQ(words.size(), 2u);
+    EXPECT_EQ(trimmed(words[1].text), "mint");
+    // "tan" and two spaces: five advances of 0.6 x 10.
+    EXPECT_NEAR(words[1].matrix.e - words[0].matrix.e, 5 * 6.0, 0.05);
+}
+
 TEST(ParagraphReplacement, OutcomesCompareByValue)
 {
     const EditOutcome a{3, 28, {{"Helvetica", "LiberationSans"}}, Rect(72, 600, 200, 40)};
