@@ -291,10 +291,23 @@ std::pair<double, double> columnOf(const TextBlock& block, const PageState& page
     return {std::min(left, frame.minX()), std::max(right, frame.maxX())};
 }
 
-// Whether every glyph of the block is drawn upright: a turned paragraph has no column to check.
-bool isUpright(const TextBlock& block)
+// Whether the block is drawn upright and its glyphs advance to the right: a turned paragraph, one
+// in vertical writing or one mirrored by a negative font size has no column to check.
+bool isUprightLeftToRight(const TextBlock& block, const std::vector<Glyph>& glyphs)
 {
-    return std::ranges::all_of(block.objects(), [](const TextObject& o) { return o.isUpright(); });
+    if (!std::ranges::all_of(block.objects(), [](const TextObject& o) { return o.isUpright(); }))
+        return false;
+    const std::set<int> own = block.objectIndexes();
+    const Glyph* previous = nullptr;
+    for (const Glyph& g : glyphs) {
+        if (!own.contains(g.objectIndex))
+            continue;
+        if (previous && previous->objectIndex == g.objectIndex &&
+            (std::abs(previous->origin.y - g.origin.y) >= 0.01 || g.origin.x <= previous->origin.x))
+            return false;
+        previous = &g;
+    }
+    return true;
 }
 
 // Whether qpdf --check passes a file (warnings it could work around, which many real files give,
@@ -415,7 +428,7 @@ void checkParagraph(const std::vector<uint8_t>& bytes, int pageIndex, const Text
             for (const TextLine& line : block.lines)
                 largest = std::max(largest, line.size);
             // A column narrower than a long word of the sentence cannot hold it: the word stands out.
-            if (isUpright(block) && right - std::max(left, block.frame.minX()) >= 5 * largest) {
+            if (isUprightLeftToRight(block, before.state.glyphs) && right - std::max(left, block.frame.minX()) >= 5 * largest) {
                 std::vector<const Glyph*> astray;
                 for (size_t i = 0; i < after.glyphs.size(); ++i) {
                     const Rect& box = after.glyphs[i].box;
