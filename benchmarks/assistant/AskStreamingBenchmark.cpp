@@ -2,9 +2,14 @@
 // OpenAI-compatible one, in the same process): how long after the server sent an answer's first
 // characters they stand in the panel's answer ("first_text_ms", the worst of the runs; goal under
 // 50 ms), and, while a 2,000-word answer streams in pieces of three words, the longest the main
-// thread's event loop waited between two turns ("ui_max_stall_ms"; goal under 16 ms).
+// thread's event loop waited between two turns ("ui_max_stall_ms"; goal under 16 ms). On a busy
+// machine that wait also holds the time other programs had the processor, so the main thread's own
+// work in its longest turn is given too ("ui_max_work_ms", its processor time; the same goal). A
+// virtual machine whose host takes its processor away counts that time as the thread's too: a lone
+// turn of about 100 ms among thousands of a few is that, not the panel.
 
 #include <cstdio>
+#include <ctime>
 #include <optional>
 
 #include <benchmark/benchmark.h>
@@ -38,6 +43,15 @@ constexpr double stallGoalMs = 16;
 // What the runs measured, for the goals printed at the end.
 std::optional<double> measuredFirstTextMs;
 std::optional<double> measuredStallMs;
+std::optional<double> measuredWorkMs;
+
+// The processor time the calling thread used so far.
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
 
 void application()
 {
@@ -160,16 +174,28 @@ void BM_AskStreaming_2000Words(benchmark::State& state)
 {
     Setup setup(longAnswer(), 1);
     double maxStallMs = 0;
+    double maxWorkMs = 0;
+    // One answer before the measured ones: what the panel and Qt do once in a process (fonts and
+    // their glyphs, the symbols) is not the streaming's.
+    setup.panel->setQuestion(QStringLiteral("What does the tenant do?"));
+    setup.panel->send();
+    while (setup.assistant->isBusy())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     for (auto _ : state) {
         setup.panel->clearConversation();
         setup.panel->setQuestion(QStringLiteral("What does the tenant do?"));
-        setup.panel->send();
+        // Asking is the first turn.
         QElapsedTimer turn;
         turn.start();
+        double turnCpu = threadCpuMs();
+        setup.panel->send();
         while (setup.assistant->isBusy()) {
             QCoreApplication::processEvents(QEventLoop::AllEvents);
             maxStallMs = std::max(maxStallMs, double(turn.nsecsElapsed()) / 1e6);
+            const double cpu = threadCpuMs();
+            maxWorkMs = std::max(maxWorkMs, cpu - turnCpu);
             turn.restart();
+            turnCpu = threadCpuMs();
             QThread::usleep(200);
         }
     }
@@ -177,6 +203,8 @@ void BM_AskStreaming_2000Words(benchmark::State& state)
     state.counters["words"] = double(answer.text.split(u' ', Qt::SkipEmptyParts).size());
     state.counters["ui_max_stall_ms"] = maxStallMs;
     measuredStallMs = maxStallMs;
+    state.counters["ui_max_work_ms"] = maxWorkMs;
+    measuredWorkMs = maxWorkMs;
 }
 BENCHMARK(BM_AskStreaming_2000Words)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
@@ -198,5 +226,6 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
     printGoal("First streamed characters in the panel", measuredFirstTextMs, firstTextGoalMs);
     printGoal("Longest main-thread stall, 2,000-word answer", measuredStallMs, stallGoalMs);
+    printGoal("Longest main-thread turn's own work, same answer", measuredWorkMs, stallGoalMs);
     return 0;
 }

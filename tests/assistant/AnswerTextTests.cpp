@@ -8,6 +8,18 @@
 #include "assistant/InlineMarkdown.h"
 
 namespace tolva {
+namespace markdown {
+
+// Found by the tests' messages next to the type.
+void PrintTo(const Run& run, std::ostream* out)
+{
+    *out << "{\"" << run.text.toStdString() << "\"" << (run.isStrong ? " strong" : "") << (run.isEmphasis ? " em" : "")
+         << (run.isStrikethrough ? " strike" : "") << (run.isCode ? " code" : "")
+         << (run.link.isEmpty() ? "" : " -> " + run.link.toStdString()) << "}";
+}
+
+}  // namespace markdown
+
 namespace {
 
 using Span = markdown::Run;
@@ -43,13 +55,6 @@ Span code(const QString& t)
     Span run{t};
     run.isCode = true;
     return run;
-}
-
-void PrintTo(const Span& run, std::ostream* out)
-{
-    *out << "{\"" << run.text.toStdString() << "\"" << (run.isStrong ? " strong" : "") << (run.isEmphasis ? " em" : "")
-         << (run.isStrikethrough ? " strike" : "") << (run.isCode ? " code" : "")
-         << (run.link.isEmpty() ? "" : " -> " + run.link.toStdString()) << "}";
 }
 
 TEST(AnswerText, LinesAndListItems)

@@ -351,9 +351,6 @@ QWidget* AssistantPanel::buildConversation()
     list_->setFrameShape(QFrame::NoFrame);
     list_->setWidgetResizable(true);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // A scroll bar that comes only when needed has Qt lay out every answer at a dozen widths to
-    // decide whether it is needed, each time a streamed answer grows: the list keeps its bar.
-    list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     auto* page = new QWidget;
     listColumn_ = new QVBoxLayout(page);
     listColumn_->setContentsMargins(listInset, listInset, listInset, listInset);

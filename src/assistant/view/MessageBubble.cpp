@@ -1,6 +1,7 @@
 #include "assistant/view/MessageBubble.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QAbstractButton>
 #include <QEvent>
@@ -65,6 +66,43 @@ protected:
     }
 };
 
+// A label that remembers its height at the last few widths for as long as its text and look stay.
+// A layout asks each label for its height at a width many times over in one pass, and a label of
+// wrapped rich text lays its whole text out again for every question: each time a streamed answer
+// grew, every line of the conversation was laid out anew, many times.
+class LineLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+    int heightForWidth(int width) const override
+    {
+        if (text() != measuredText_) {
+            heights_.clear();
+            measuredText_ = text();
+        }
+        for (const auto& [known, height] : heights_)
+            if (known == width)
+                return height;
+        const int height = QLabel::heightForWidth(width);
+        if (heights_.size() >= rememberedWidths)
+            heights_.erase(heights_.begin());
+        heights_.emplace_back(width, height);
+        return height;
+    }
+
+protected:
+    void changeEvent(QEvent* event) override
+    {
+        heights_.clear();
+        QLabel::changeEvent(event);
+    }
+
+private:
+    static constexpr size_t rememberedWidths = 4;
+    mutable QString measuredText_;
+    mutable std::vector<std::pair<int, int>> heights_;
+};
+
 // A cited page: "p. 4" in a tinted capsule, a link to the page.
 class PageChip : public QAbstractButton {
 public:
@@ -115,7 +153,7 @@ MessageBubble::MessageBubble(const Message& message, int pageCount, QWidget* par
 
 QLabel* MessageBubble::makeLabel(QWidget* parent)
 {
-    auto* label = new QLabel(parent);
+    auto* label = new LineLabel(parent);
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse);
     label->setOpenExternalLinks(false);

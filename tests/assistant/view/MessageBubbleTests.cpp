@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
@@ -114,6 +116,31 @@ TEST_F(MessageBubbleTest, ListItemsAndStreamedLinesGrowInPlace)
     EXPECT_EQ(shownText(labels[1]), "one more");
     EXPECT_EQ(shownText(labels[2]), "two p. 2");
     EXPECT_TRUE(labels[2]->text().contains("tolva-page://2"));
+}
+
+TEST_F(MessageBubbleTest, AGrowingLineTakesTheHeightOfItsNewText)
+{
+    // Each line remembers its height at a width while its text stays: a streamed line that wraps
+    // onto more lines, or a shorter text after it, must be measured again.
+    const QString shortText = "The lease starts";
+    const QString longText = QString("The lease starts in May and runs for three years [p. 1]. ").repeated(6);
+    const auto heightAt = [](MessageBubble& bubble) {
+        bubble.show();
+        QApplication::sendPostedEvents();
+        bubble.resize(220, bubble.heightForWidth(220));
+        QApplication::sendPostedEvents();
+        bubble.layout()->activate();
+        return bubble.lineLabels().back()->height();
+    };
+    MessageBubble fresh(answer(longText, true), 3);
+    const int wrapped = heightAt(fresh);
+    MessageBubble streamed(answer(shortText, true), 3);
+    const int oneLine = heightAt(streamed);
+    EXPECT_LT(oneLine * 3, wrapped);
+    streamed.setMessage(answer(longText, true), 3);
+    EXPECT_EQ(heightAt(streamed), wrapped);
+    streamed.setMessage(answer(shortText, true), 3);
+    EXPECT_EQ(heightAt(streamed), oneLine);
 }
 
 }  // namespace
