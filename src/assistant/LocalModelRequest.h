@@ -70,7 +70,8 @@ private:
     bool isDone_ = false;
     std::optional<ModelServer> server_;
     int answerTokens_ = 0;
-    QNetworkReply* reply_ = nullptr;
+    // Gone with its manager when the client ends before the request does.
+    QPointer<QNetworkReply> reply_;
     int status_ = 0;
     QByteArray errorBody_;
     std::variant<ServerSentEvents, JsonLines> decoder_;

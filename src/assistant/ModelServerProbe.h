@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 
 #include "assistant/LoopbackHttp.h"
@@ -73,7 +74,8 @@ private:
     std::optional<ModelAvailability> failure_;  // the most telling failure so far
     ModelAvailability availability_;
     std::optional<ModelServer> server_;
-    QNetworkReply* reply_ = nullptr;
+    // Gone with its manager when the client ends before the check does.
+    QPointer<QNetworkReply> reply_;
     bool isFinished_ = false;
 };
 

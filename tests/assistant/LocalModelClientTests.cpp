@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
+#include <QTcpServer>
 
 #include "AssistantTestSupport.h"
 #include "FakeModelServer.h"
@@ -507,6 +508,40 @@ TEST_F(LocalModelClientTest, AServerThatDiesMidAnswerLeavesTheStreamedTextAndIts
     const QString text = assistant.messages()[1].text;
     EXPECT_TRUE(text.startsWith("The fee is due\n\nCouldn't get an answer: The language model server "));
     EXPECT_FALSE(assistant.messages()[1].isStreaming);
+}
+
+TEST(LocalModelClientEnd, AClientThatEndsWhileItChecksOrAnswersTakesItsRequestsAlong)
+{
+    // As the application's client does when the application ends: its own network manager goes
+    // with it, and with the manager every reply still under way.
+    ensureApplication();
+    ModelServerSettings settings;
+    // A server that takes the connection and never answers: the check waits.
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    settings.address = QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort());
+    auto client = std::make_unique<LocalModelClient>([&settings] { return settings; });
+    client->refreshAvailability();
+    ASSERT_TRUE(waitUntil([&] { return silent.hasPendingConnections(); }));
+    ASSERT_TRUE(client->isChecking());
+    client.reset();
+    spinEventLoop();
+
+    // An answer streams on when its client ends; the request ends later.
+    std::unique_ptr<FakeModelServer> server(FakeModelServer::llamaServer(8192));
+    server->on("POST", "/v1/chat/completions",
+               Response{200, "text/event-stream", {}, {openAIEvent("First words")}, /*holdsOpen=*/true});
+    settings.address = server->address();
+    client = std::make_unique<LocalModelClient>([&settings] { return settings; });
+    std::unique_ptr<LanguageModelRequest> request = client->stream("Instructions", "Prompt");
+    bool streamed = false;
+    QObject::connect(request.get(), &LanguageModelRequest::snapshot, [&] { streamed = true; });
+    ASSERT_TRUE(waitUntil([&] { return streamed; }));
+    client.reset();
+    spinEventLoop();
+    request->cancel();
+    request.reset();
+    spinEventLoop();
 }
 
 }  // namespace
