@@ -214,8 +214,15 @@ std::vector<LaidLine> layOutLines(const std::vector<StyledText>& runs, const std
     return layOutLines(runs, styles, measure, spaceless, firstWidth, otherWidth);
 }
 
-std::vector<std::vector<PlacedRun>> placeLines(const std::vector<LaidLine>& lines, const Placement& placement,
-                                               const std::set<int>& spaceless)
+namespace {
+
+// Where a laid line's text starts along it, and how far each of its spaces stretches.
+struct LineSetting {
+    double cursor = 0;
+    double extra = 0;
+};
+
+std::vector<LineSetting> lineSettings(const std::vector<LaidLine>& lines, const Placement& placement)
 {
     // Lines after a line break start where the placement says; wrapped ones at x1.
     std::vector<double> starts(lines.size(), placement.x1);
@@ -227,44 +234,72 @@ std::vector<std::vector<PlacedRun>> placeLines(const std::vector<LaidLine>& line
             starts[i] = placement.breakStarts[breaks];
         breaks += lines[i - 1].endsHard ? 1 : 0;
     }
-    const auto startOf = [&](size_t i) { return starts[i]; };
     double right = placement.right;
     if (!placement.isUpright && placement.alignment != TextAlignment::left) {
         // The paragraph's own right edge lies a million points out: align to its widest new line.
         std::optional<double> widest;
         for (size_t i = 0; i < lines.size(); ++i) {
-            const double end = startOf(i) + lineWidth(lines[i].pieces);
+            const double end = starts[i] + lineWidth(lines[i].pieces);
             widest = widest ? std::max(*widest, end) : end;
         }
         right = widest.value_or(placement.x0);
     }
-
-    std::vector<std::vector<PlacedRun>> out;
-    out.reserve(lines.size());
+    std::vector<LineSetting> settings;
+    settings.reserve(lines.size());
     for (size_t i = 0; i < lines.size(); ++i) {
         const LaidLine& line = lines[i];
-        const double x = startOf(i);
+        const double x = starts[i];
         const double available = right - x;
         const double w = lineWidth(line.pieces);
-        double cursor = x;
-        double extra = 0;
+        LineSetting setting{x, 0};
         switch (placement.alignment) {
         case TextAlignment::left:
             break;
         case TextAlignment::right:
-            cursor = right - w;
+            setting.cursor = right - w;
             break;
         case TextAlignment::center:
-            cursor = x + (available - w) * 0.5;
+            setting.cursor = x + (available - w) * 0.5;
             break;
         case TextAlignment::justified: {
             const auto spaces = std::count_if(line.pieces.begin(), line.pieces.end(),
                                               [](const Piece& p) { return p.isSpace; });
             if (i + 1 != lines.size() && !line.endsHard && spaces > 0)
-                extra = (available - w) / double(spaces);
+                setting.extra = (available - w) / double(spaces);
             break;
         }
         }
+        settings.push_back(setting);
+    }
+    return settings;
+}
+
+}  // namespace
+
+std::vector<std::vector<double>> pieceStarts(const std::vector<LaidLine>& lines, const Placement& placement)
+{
+    const std::vector<LineSetting> settings = lineSettings(lines, placement);
+    std::vector<std::vector<double>> out(lines.size());
+    for (size_t i = 0; i < lines.size(); ++i) {
+        double cursor = settings[i].cursor;
+        for (const Piece& piece : lines[i].pieces) {
+            out[i].push_back(cursor);
+            cursor += piece.width + (piece.isSpace ? settings[i].extra : 0);
+        }
+    }
+    return out;
+}
+
+std::vector<std::vector<PlacedRun>> placeLines(const std::vector<LaidLine>& lines, const Placement& placement,
+                                               const std::set<int>& spaceless)
+{
+    const std::vector<LineSetting> settings = lineSettings(lines, placement);
+    std::vector<std::vector<PlacedRun>> out;
+    out.reserve(lines.size());
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const LaidLine& line = lines[i];
+        double cursor = settings[i].cursor;
+        const double extra = settings[i].extra;
 
         const double lineOffset = placement.lineAdvance * double(i);
         const auto matrixAt = [&](double g) {

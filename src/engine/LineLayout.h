@@ -104,4 +104,8 @@ std::vector<LaidLine> layOutLines(const std::vector<StyledText>& runs, const std
 std::vector<std::vector<PlacedRun>> placeLines(const std::vector<LaidLine>& lines, const Placement& placement,
                                                const std::set<int>& spaceless);
 
+// Where each piece of each laid line starts along its line (x for upright text), as placeLines
+// sets them: aligned, a justified line's spaces stretched.
+std::vector<std::vector<double>> pieceStarts(const std::vector<LaidLine>& lines, const Placement& placement);
+
 }  // namespace tolva::LineLayout

@@ -8,6 +8,7 @@
 #include <fpdf_edit.h>
 
 #include "engine/PageTransaction.h"
+#include "engine/WordRules.h"
 #include "engine/Unicode.h"
 #include "engine/WrittenText.h"
 #include "pdfium/EngineLock.h"
@@ -40,8 +41,12 @@ void deleteParagraph(EngineDocument& document, const TextBlock& block, int pageI
     PageTransaction edit(document, pageIndex);
     const std::vector<TextObject> objects = block.objects();
     const std::vector<FPDF_PAGEOBJECT> located = ParagraphEdits::locateObjects(edit.page(), objects);
+    // Its underlines and strike-throughs go with the words.
+    const WordRules::Found found = WordRules::find(edit.page(), block, 0);
     for (size_t k = 0; k < located.size(); ++k)
         edit.objects().remove(located[k], objects[k].objectIndex);
+    for (const WordRules::Rule& rule : found.rules)
+        edit.objects().remove(rule.object, rule.objectIndex);
     edit.commit(block.objectIndexes());
 }
 
@@ -54,6 +59,8 @@ void moveParagraph(EngineDocument& document, const TextBlock& block, int pageInd
     const std::vector<FPDF_PAGEOBJECT> located = ParagraphEdits::locateObjects(edit.page(), block.objects());
     for (FPDF_PAGEOBJECT object : located)
         edit.objects().translate(object, dx, dy);
+    for (const WordRules::Rule& rule : WordRules::find(edit.page(), block, 0).rules)
+        edit.objects().translate(rule.object, dx, dy);
     // The moved objects are repaired too, at their new places: the rewrite must not change the
     // spacing of the paragraph it moved any more than that of the others.
     const std::set<int> moved = block.objectIndexes();

@@ -22,6 +22,7 @@
 #include "engine/ParagraphEdits.h"
 #include "engine/Unicode.h"
 #include "engine/Utf.h"
+#include "engine/WordRules.h"
 #include "engine/WrittenText.h"
 #include "pdfium/EngineLock.h"
 
@@ -391,6 +392,49 @@ WrittenLines writeLines(PageTransaction& edit, const std::vector<std::vector<Lin
     return out;
 }
 
+// The rules under or through the old words drawn anew under the same words where the lines put
+// them (filled rectangles of their thickness and colour, after the new text), one per line the
+// words now take; a rule whose words all went is not drawn again.
+void writeRules(PageTransaction& edit, const WordRules::Found& rules, const std::vector<LineLayout::LaidLine>& lines,
+                const LineLayout::Placement& placement, WrittenLines& written)
+{
+    if (rules.rules.empty())
+        return;
+    const std::vector<std::vector<double>> starts = LineLayout::pieceStarts(lines, placement);
+    std::vector<WordRules::SetWord> words;
+    std::vector<double> baselines;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        baselines.push_back(placement.firstBaseline - placement.lineAdvance * double(i));
+        bool inWord = false;
+        for (size_t k = 0; k < lines[i].pieces.size(); ++k) {
+            const LineLayout::Piece& piece = lines[i].pieces[k];
+            if (piece.isSpace) {
+                inWord = false;
+                continue;
+            }
+            // Pieces with nothing between them (a word that changes style) are one word.
+            if (!inWord)
+                words.push_back({{}, starts[i][k], starts[i][k], i});
+            words.back().text += piece.text;
+            words.back().right = starts[i][k] + piece.width;
+            inWord = true;
+        }
+    }
+    const std::vector<int> match = WordRules::matchWords(rules.words, words);
+    for (const WordRules::Rule& rule : rules.rules) {
+        for (const Rect& r : WordRules::placed(rule, words, match, baselines)) {
+            FPDF_PAGEOBJECT path = FPDFPageObj_CreateNewRect(static_cast<float>(r.minX()), static_cast<float>(r.minY()),
+                                                             static_cast<float>(r.width()), static_cast<float>(r.height()));
+            if (!path)
+                throw EngineError::editFailed("Couldn't draw an underline.");
+            edit.objects().adopt(path);
+            FPDFPageObj_SetFillColor(path, rule.color.r, rule.color.g, rule.color.b, rule.color.a);
+            FPDFPath_SetDrawMode(path, FPDF_FILLMODE_WINDING, false);
+            written.objects.push_back(path);
+        }
+    }
+}
+
 // The new objects go right after the last old one in the drawing order, then the old objects go;
 // those of kept lines stay. Whatever was painted between the old objects (an office suite's
 // highlight behind a marked word) stays under the text rather than covering the words that move
@@ -475,11 +519,16 @@ EditOutcome replaceParagraph(EngineDocument& document, const TextBlock& block, i
     const std::vector<LineLayout::LaidLine> lines =
         LineLayout::layOutLines(text.runs, text.styles.styles, text.styles.fonts, text.styles.spaceless,
                                 placement.right - placement.x0, placement.right - placement.x1);
+    // The underlines and strike-throughs of the rewritten lines, found before anything changes.
+    const WordRules::Found rules = WordRules::find(edit.page(), block, kept.count);
     WrittenLines written =
         writeLines(edit, LineLayout::placeLines(lines, placement, text.styles.spaceless), text.styles);
+    writeRules(edit, rules, lines, placement, written);
     // The kept lines are repaired like every other text the edit did not write.
     const std::set<int> rewritten = rewrittenObjectIndexes(block, kept);
     putInPlace(edit, written.objects, objects, located, rewritten);
+    for (const WordRules::Rule& rule : rules.rules)
+        edit.objects().remove(rule.object, rule.objectIndex);
     edit.commit(rewritten);
 
     // A text cut back to its kept lines adds no empty line of its own.

@@ -5,11 +5,13 @@
 #include <set>
 
 #include <fpdf_edit.h>
+#include <fpdf_text.h>
 
 #include "engine/EngineDocument.h"
 #include "engine/EnginePage.h"
 #include "engine/FontService.h"
 #include "engine/LayoutRepair.h"
+#include "engine/PageEdit.h"
 #include "engine/ParagraphEdits.h"
 #include "engine/TextBlockAnalyzer.h"
 #include "engine/Unicode.h"
@@ -708,6 +710,76 @@ TEST(ParagraphReplacement, AMonospacedFontWithoutSpacesSetsThemAtItsAdvance)
     EXPECT_EQ(trimmed(words[1].text), "mint");
     // "tan" and two spaces: five advances of 0.6 x 10.
     EXPECT_NEAR(words[1].matrix.e - words[0].matrix.e, 5 * 6.0, 0.05);
+}
+
+// The thin paths of page 0 (rules), and where the text page sets a word.
+std::vector<Rect> rulesOf(EngineDocument& doc)
+{
+    EngineLock lock;
+    auto page = doc.page(0);
+    std::vector<Rect> rules;
+    for (int i = 0; i < FPDFPage_CountObjects(page->handle()); ++i) {
+        FPDF_PAGEOBJECT object = FPDFPage_GetObject(page->handle(), i);
+        const Rect r = PageEdit::bounds(object);
+        if (FPDFPageObj_GetType(object) == FPDF_PAGEOBJ_PATH && r.height() < 2)
+            rules.push_back(r);
+    }
+    return rules;
+}
+
+Rect wordBox(EngineDocument& doc, const std::string& word)
+{
+    EngineLock lock;
+    auto page = doc.page(0);
+    FPDF_TEXTPAGE textPage = FPDFText_LoadPage(page->handle());
+    const std::u16string needle = utf16FromUtf8(word);
+    FPDF_SCHHANDLE search = FPDFText_FindStart(textPage, reinterpret_cast<FPDF_WIDESTRING>(needle.c_str()),
+                                               FPDF_MATCHWHOLEWORD, 0);
+    Rect box = Rect::null();
+    if (FPDFText_FindNext(search)) {
+        const int first = FPDFText_GetSchResultIndex(search);
+        for (int c = first; c < first + FPDFText_GetSchCount(search); ++c) {
+            double l = 0, r = 0, b = 0, t = 0;
+            FPDFText_GetCharBox(textPage, c, &l, &r, &b, &t);
+            box = box.united(Rect::fromEdges(l, b, r, t));
+        }
+    }
+    FPDFText_FindClose(search);
+    FPDFText_ClosePage(textPage);
+    return box;
+}
+
+TEST(ParagraphReplacement, UnderlinesAndStrikeThroughsGoWithTheirWords)
+{
+    // "lazy" underlined and "dog" struck through by filled paths of their own, as an office suite
+    // draws them.
+    const auto pdf = test::makeOnePagePdf("BT /F1 12 Tf 72 700 Td (The quick brown fox jumps over) Tj ET "
+                                          "BT /F1 12 Tf 72 686 Td (the lazy dog by the river.) Tj ET "
+                                          "92.02 684.2 21.34 0.6 re f 116.7 689.5 20.02 0.6 re f");
+    {
+        // Words put before the underlined one move it, and its rule with it; the struck word goes,
+        // and its rule with it.
+        auto doc = EngineDocument::open(pdf);
+        const TextBlock block = blockStartingWith(blocksOf(*doc), "The quick");
+        replaceParagraph(*doc, block, 0, {{"The quick brown fox jumps over the very lazy cat by the river.", 0}},
+                         std::nullopt, doc->charactersByFont());
+        auto reopened = EngineDocument::open(doc->data());
+        const Rect lazy = wordBox(*reopened, "lazy");
+        ASSERT_GT(lazy.minX(), 100);
+        const std::vector<Rect> rules = rulesOf(*reopened);
+        ASSERT_EQ(rules.size(), 1u);
+        EXPECT_NEAR(rules[0].minX(), lazy.minX(), 1.5);
+        EXPECT_NEAR(rules[0].maxX(), lazy.maxX(), 1.5);
+        EXPECT_NEAR(rules[0].minY(), 684.2, 0.05);
+        EXPECT_NEAR(rules[0].height(), 0.6, 0.05);
+    }
+    {
+        // Deleted, the paragraph takes its rules along.
+        auto doc = EngineDocument::open(pdf);
+        deleteParagraph(*doc, blockStartingWith(blocksOf(*doc), "The quick"), 0);
+        auto reopened = EngineDocument::open(doc->data());
+        EXPECT_TRUE(rulesOf(*reopened).empty());
+    }
 }
 
 TEST(ParagraphReplacement, OutcomesCompareByValue)
