@@ -393,9 +393,75 @@ TextStyle dominantStyle(const TextLine& line)
 
 // --- Blocks ---
 
+std::vector<TextBlock> readingOrder(std::vector<TextBlock> blocks)
+{
+    const size_t n = blocks.size();
+    if (n < 3 || n > kMaxOrderedBlocks)
+        return blocks;
+    // A slight overlap (a descender, a wide last glyph) does not make two blocks share a column.
+    const auto overlapsAcross = [](const Rect& a, const Rect& b) {
+        return std::min(a.maxX(), b.maxX()) - std::max(a.minX(), b.minX()) > 2.0;
+    };
+    const auto isLeftOf = [&](const Rect& a, const Rect& b) { return !overlapsAcross(a, b) && a.midX() < b.midX(); };
+    // Whether a block lies between two others from top to bottom and reaches across both: a
+    // heading or a paragraph over the whole width, which ends the columns above it.
+    const auto separates = [&](size_t c, const Rect& a, const Rect& b) {
+        const Rect& f = blocks[c].frame;
+        return f.midY() < std::max(a.maxY(), b.maxY()) && f.midY() > std::min(a.minY(), b.minY()) &&
+               overlapsAcross(f, a) && overlapsAcross(f, b);
+    };
+    // a comes before b when it stands above b in the same column, or in a column to the left of
+    // b's with nothing between them that reaches across both.
+    std::vector<std::vector<size_t>> after(n);
+    std::vector<int> before(n, 0);
+    for (size_t a = 0; a < n; ++a) {
+        for (size_t b = 0; b < n; ++b) {
+            if (a == b)
+                continue;
+            const Rect& fa = blocks[a].frame;
+            const Rect& fb = blocks[b].frame;
+            bool precedes = false;
+            if (overlapsAcross(fa, fb)) {
+                precedes = fa.midY() > fb.midY();
+            } else if (isLeftOf(fa, fb)) {
+                precedes = true;
+                for (size_t c = 0; c < n && precedes; ++c) {
+                    if (c != a && c != b && separates(c, fa, fb))
+                        precedes = false;
+                }
+            }
+            if (precedes) {
+                after[a].push_back(b);
+                ++before[b];
+            }
+        }
+    }
+    // The blocks in that order, the first in line order of those free to come next; where the
+    // relation goes round in a circle (overlapping frames), the first in line order comes.
+    std::vector<bool> placed(n, false);
+    std::vector<TextBlock> ordered;
+    ordered.reserve(n);
+    for (size_t round = 0; round < n; ++round) {
+        size_t next = n;
+        for (size_t i = 0; i < n && next == n; ++i) {
+            if (!placed[i] && before[i] == 0)
+                next = i;
+        }
+        for (size_t i = 0; i < n && next == n; ++i) {
+            if (!placed[i])
+                next = i;
+        }
+        placed[next] = true;
+        for (size_t b : after[next])
+            --before[b];
+        ordered.push_back(std::move(blocks[next]));
+    }
+    return ordered;
+}
+
 std::vector<TextBlock> blocks(const std::vector<TextObject>& objects)
 {
-    std::vector<TextBlock> result = paragraphs(lines(objects));
+    std::vector<TextBlock> result = readingOrder(paragraphs(lines(objects)));
     for (const TextObject& object : objects) {
         if (!takesPart(object) || object.isUpright())
             continue;

@@ -18,8 +18,9 @@
 
 namespace tolva::TextBlockAnalyzer {
 
-// The page's paragraphs: blocks of the upright objects in line order, then one block per rotated,
-// skewed or mirrored object in page order; ids are the positions in the list.
+// The page's paragraphs: blocks of the upright objects in reading order (columns one after the
+// other), then one block per rotated, skewed or mirrored object in page order; ids are the
+// positions in the list.
 std::vector<TextBlock> blocks(const std::vector<TextObject>& objects);
 
 // --- Lines ---
@@ -47,6 +48,12 @@ bool isListLabel(std::string_view text);
 
 // --- Blocks ---
 
+// Blocks in reading order: a block comes after those above it in its column, and after those in
+// the columns to its left unless a block between them reaches across both (a heading over the
+// whole width ends the columns above it); otherwise in the order given. Pages of more than
+// kMaxOrderedBlocks blocks keep the order given.
+inline constexpr size_t kMaxOrderedBlocks = 200;
+std::vector<TextBlock> readingOrder(std::vector<TextBlock> blocks);
 // Sorted lines grouped into paragraph blocks, in the order in which each block's first line comes.
 std::vector<TextBlock> paragraphs(const std::vector<TextLine>& sortedLines);
 // Whether `b` continues a block whose last line is `a`, given the block's reference advance and lines.

@@ -660,6 +660,36 @@ TEST(TextBlockAnalyzerBlocks, AParagraphPassesOverANeighbouringColumn)
     expectBlockInvariants(blocks);
 }
 
+TEST(TextBlockAnalyzerBlocks, ColumnsAreReadOneAfterTheOther)
+{
+    // A heading over three columns of two paragraphs each, a paragraph over the whole width, and
+    // two columns under it: each column is read down before the next, and the wide paragraph ends
+    // the columns above it.
+    std::vector<TextObject> objects = {spanning("Heading over all", 72, 300, 740)};
+    const double columns[] = {72, 252, 432};
+    for (int c = 0; c < 3; ++c) {
+        for (int p = 0; p < 2; ++p) {
+            const double top = 700 - p * 60;
+            const std::string name = std::string(1, char('A' + c)) + std::to_string(p + 1);
+            objects.push_back(spanning(name + " first line of the paragraph", columns[c], columns[c] + 160, top));
+            objects.push_back(spanning(name + " second line ends", columns[c], columns[c] + 100, top - 12));
+        }
+    }
+    objects.push_back(spanning("Wide paragraph over the whole page", 72, 540, 560));
+    objects.push_back(spanning("W second line of the wide paragraph", 72, 400, 548));
+    for (int c = 0; c < 2; ++c) {
+        const std::string name = std::string(1, char('D' + c));
+        objects.push_back(spanning(name + " first line under the wide one", columns[c], columns[c] + 160, 500));
+        objects.push_back(spanning(name + " second line", columns[c], columns[c] + 100, 488));
+    }
+    for (size_t i = 0; i < objects.size(); ++i)
+        objects[i].objectIndex = int(i);
+    std::vector<std::string> starts;
+    for (const TextBlock& b : A::blocks(objects))
+        starts.push_back(b.text().substr(0, 2));
+    EXPECT_EQ(starts, (std::vector<std::string>{"He", "A1", "A2", "B1", "B2", "C1", "C2", "Wi", "D ", "E "}));
+}
+
 // --- A real page ---
 
 std::string line(const std::string& font, double size, double x, double y, const std::string& text)
@@ -706,11 +736,11 @@ TEST(TextBlockAnalyzerBlocks, TwoColumnPageReadFromAPdf)
         {"Quarterly Notes", TextAlignment::left, 1},
         {"The committee met on Tuesday to discuss the budget and the plans for the coming year.",
          TextAlignment::left, 3},
-        {"Sales rose in every region and costs fell for a third quarter in a row, which leaves a large reserve.",
-         TextAlignment::justified, 4},
         {"\xE2\x80\xA2 Budget review", TextAlignment::left, 1},
         {"\xE2\x80\xA2 Hiring plan for the second half of the year", TextAlignment::left, 2},
         {"\xE2\x80\xA2 Office move", TextAlignment::left, 1},
+        {"Sales rose in every region and costs fell for a third quarter in a row, which leaves a large reserve.",
+         TextAlignment::justified, 4},
         {"Figure 1: totals by region", TextAlignment::center, 2},
     };
     ASSERT_EQ(blocks.size(), std::size(expected)) << ::testing::PrintToString(texts(blocks));
