@@ -32,6 +32,23 @@
     </message>
 </context>
 <context>
+    <name>PageCommands</name>
+    <message numerus="yes">
+        <source>Extract %n Pages…</source>
+        <translation>
+            <numerusform>Extract %n Page…</numerusform>
+            <numerusform>Extract %n Pages…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n Pages</source>
+        <translation>
+            <numerusform>Delete %n Page</numerusform>
+            <numerusform>Delete %n Pages</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>RedactedCopy</name>
     <message numerus="yes">
         <source>%1 and %n more</source>

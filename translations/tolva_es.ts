@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>AnnotationList</name>
+    <message>
+        <source>Page %1</source>
+        <translation>Página %1</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
     <name>AppAppearance</name>
     <message>
         <source>Match System</source>
@@ -215,6 +226,10 @@
     <message>
         <source>Tolva Help</source>
         <translation>Ayuda de Tolva</translation>
+    </message>
+    <message>
+        <source>Show Sidebar</source>
+        <translation>Mostrar barra lateral</translation>
     </message>
 </context>
 <context>
@@ -631,6 +646,71 @@
     </message>
 </context>
 <context>
+    <name>PageCommands</name>
+    <message>
+        <source>PDF Documents (*.pdf)</source>
+        <translation>Documentos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Insertar</translation>
+    </message>
+    <message>
+        <source>Extract Pages</source>
+        <translation>Extraer páginas</translation>
+    </message>
+    <message>
+        <source>Extract Page…</source>
+        <translation>Extraer página…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Extract %n Pages…</source>
+        <translation>
+            <numerusform>Extraer %n página…</numerusform>
+            <numerusform>Extraer %n páginas…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete Page</source>
+        <translation>Eliminar página</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n Pages</source>
+        <translation>
+            <numerusform>Eliminar %n página</numerusform>
+            <numerusform>Eliminar %n páginas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Extracted Pages.pdf</source>
+        <translation>Páginas extraídas.pdf</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>Girar a la izquierda</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>Girar a la derecha</translation>
+    </message>
+    <message>
+        <source>Insert Blank Page</source>
+        <translation>Insertar página en blanco</translation>
+    </message>
+    <message>
+        <source>Insert from File…</source>
+        <translation>Insertar desde archivo…</translation>
+    </message>
+    <message>
+        <source>Choose PDFs to insert after page %1.</source>
+        <translation>Elija los PDF que se insertarán después de la página %1.</translation>
+    </message>
+    <message>
+        <source>The file couldn’t be saved.</source>
+        <translation>No se ha podido guardar el archivo.</translation>
+    </message>
+</context>
+<context>
     <name>PageEdits</name>
     <message>
         <source>locked with a password</source>
@@ -678,6 +758,13 @@
     <message>
         <source>One page at a time</source>
         <translation>Una página cada vez</translation>
+    </message>
+</context>
+<context>
+    <name>PageThumbnail</name>
+    <message>
+        <source>Page %1</source>
+        <translation>Página %1</translation>
     </message>
 </context>
 <context>
@@ -838,6 +925,20 @@
     <message>
         <source>“%1” on page %2</source>
         <translation>«%1» en la página %2</translation>
+    </message>
+</context>
+<context>
+    <name>SearchResultsList</name>
+    <message>
+        <source>Page %1</source>
+        <translation>Página %1</translation>
+    </message>
+</context>
+<context>
+    <name>Sidebar</name>
+    <message>
+        <source>Sidebar</source>
+        <translation>Barra lateral</translation>
     </message>
 </context>
 <context>
@@ -1138,6 +1239,25 @@
     <message>
         <source>Modified</source>
         <translation>Modificado</translation>
+    </message>
+</context>
+<context>
+    <name>tolva::AnnotationList</name>
+    <message>
+        <source>Annotation</source>
+        <translation>Anotación</translation>
+    </message>
+    <message>
+        <source>Annotations</source>
+        <translation>Anotaciones</translation>
+    </message>
+    <message>
+        <source>No Annotations</source>
+        <translation>No hay anotaciones</translation>
+    </message>
+    <message>
+        <source>Highlights, notes and drawings you add appear here.</source>
+        <translation>Aquí aparecen los resaltados, las notas y los dibujos que añada.</translation>
     </message>
 </context>
 <context>
@@ -1920,6 +2040,21 @@
     </message>
 </context>
 <context>
+    <name>tolva::OutlineList</name>
+    <message>
+        <source>No Contents</source>
+        <translation>Sin índice</translation>
+    </message>
+    <message>
+        <source>This PDF has no table of contents.</source>
+        <translation>Este PDF no tiene índice.</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Contenido</translation>
+    </message>
+</context>
+<context>
     <name>tolva::PageIndicator</name>
     <message>
         <source>Previous page</source>
@@ -2152,6 +2287,25 @@
     <message>
         <source>Dismiss</source>
         <translation>Descartar</translation>
+    </message>
+</context>
+<context>
+    <name>tolva::SearchResultsList</name>
+    <message>
+        <source>Search Results</source>
+        <translation>Resultados de la búsqueda</translation>
+    </message>
+    <message>
+        <source>Check the spelling or try a new search.</source>
+        <translation>Compruebe la ortografía o pruebe con otra búsqueda.</translation>
+    </message>
+    <message>
+        <source>%1 matches</source>
+        <translation>%1 coincidencias</translation>
+    </message>
+    <message>
+        <source>No Results for “%1”</source>
+        <translation>No hay resultados para «%1»</translation>
     </message>
 </context>
 <context>
@@ -2395,6 +2549,13 @@
     </message>
 </context>
 <context>
+    <name>tolva::ThumbnailList</name>
+    <message>
+        <source>Pages</source>
+        <translation>Páginas</translation>
+    </message>
+</context>
+<context>
     <name>tolva::TolvaCommands</name>
     <message>
         <source>&amp;File</source>
@@ -2439,6 +2600,10 @@
     <message>
         <source>&amp;Help</source>
         <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>Hide Sidebar</source>
+        <translation>Ocultar barra lateral</translation>
     </message>
 </context>
 <context>

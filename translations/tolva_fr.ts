@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AnnotationList</name>
+    <message>
+        <source>Page %1</source>
+        <translation>Page %1</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
     <name>AppAppearance</name>
     <message>
         <source>Match System</source>
@@ -215,6 +226,10 @@
     <message>
         <source>Tolva Help</source>
         <translation>Aide de Tolva</translation>
+    </message>
+    <message>
+        <source>Show Sidebar</source>
+        <translation>Afficher la barre latérale</translation>
     </message>
 </context>
 <context>
@@ -631,6 +646,71 @@
     </message>
 </context>
 <context>
+    <name>PageCommands</name>
+    <message>
+        <source>PDF Documents (*.pdf)</source>
+        <translation>Documents PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Insérer</translation>
+    </message>
+    <message>
+        <source>Extract Pages</source>
+        <translation>Extraire les pages</translation>
+    </message>
+    <message>
+        <source>Extract Page…</source>
+        <translation>Extraire la page…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Extract %n Pages…</source>
+        <translation>
+            <numerusform>Extraire %n page…</numerusform>
+            <numerusform>Extraire %n pages…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete Page</source>
+        <translation>Supprimer la page</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n Pages</source>
+        <translation>
+            <numerusform>Supprimer %n page</numerusform>
+            <numerusform>Supprimer %n pages</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Extracted Pages.pdf</source>
+        <translation>Pages extraites.pdf</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>Faire pivoter à gauche</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>Faire pivoter à droite</translation>
+    </message>
+    <message>
+        <source>Insert Blank Page</source>
+        <translation>Insérer une page vierge</translation>
+    </message>
+    <message>
+        <source>Insert from File…</source>
+        <translation>Insérer depuis un fichier…</translation>
+    </message>
+    <message>
+        <source>Choose PDFs to insert after page %1.</source>
+        <translation>Choisissez les PDF à insérer après la page %1.</translation>
+    </message>
+    <message>
+        <source>The file couldn’t be saved.</source>
+        <translation>Le fichier n’a pas pu être enregistré.</translation>
+    </message>
+</context>
+<context>
     <name>PageEdits</name>
     <message>
         <source>locked with a password</source>
@@ -678,6 +758,13 @@
     <message>
         <source>One page at a time</source>
         <translation>Une page à la fois</translation>
+    </message>
+</context>
+<context>
+    <name>PageThumbnail</name>
+    <message>
+        <source>Page %1</source>
+        <translation>Page %1</translation>
     </message>
 </context>
 <context>
@@ -838,6 +925,20 @@
     <message>
         <source>“%1” on page %2</source>
         <translation>«&#xa0;%1&#xa0;» à la page %2</translation>
+    </message>
+</context>
+<context>
+    <name>SearchResultsList</name>
+    <message>
+        <source>Page %1</source>
+        <translation>Page %1</translation>
+    </message>
+</context>
+<context>
+    <name>Sidebar</name>
+    <message>
+        <source>Sidebar</source>
+        <translation>Barre latérale</translation>
     </message>
 </context>
 <context>
@@ -1138,6 +1239,25 @@
     <message>
         <source>Modified</source>
         <translation>Modifié</translation>
+    </message>
+</context>
+<context>
+    <name>tolva::AnnotationList</name>
+    <message>
+        <source>Annotation</source>
+        <translation>Annotation</translation>
+    </message>
+    <message>
+        <source>Annotations</source>
+        <translation>Annotations</translation>
+    </message>
+    <message>
+        <source>No Annotations</source>
+        <translation>Aucune annotation</translation>
+    </message>
+    <message>
+        <source>Highlights, notes and drawings you add appear here.</source>
+        <translation>Les surlignages, notes et dessins que vous ajoutez apparaissent ici.</translation>
     </message>
 </context>
 <context>
@@ -1920,6 +2040,21 @@
     </message>
 </context>
 <context>
+    <name>tolva::OutlineList</name>
+    <message>
+        <source>No Contents</source>
+        <translation>Aucune table des matières</translation>
+    </message>
+    <message>
+        <source>This PDF has no table of contents.</source>
+        <translation>Ce PDF n’a pas de table des matières.</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Table des matières</translation>
+    </message>
+</context>
+<context>
     <name>tolva::PageIndicator</name>
     <message>
         <source>Previous page</source>
@@ -2152,6 +2287,25 @@
     <message>
         <source>Dismiss</source>
         <translation>Ignorer</translation>
+    </message>
+</context>
+<context>
+    <name>tolva::SearchResultsList</name>
+    <message>
+        <source>Search Results</source>
+        <translation>Résultats de la recherche</translation>
+    </message>
+    <message>
+        <source>Check the spelling or try a new search.</source>
+        <translation>Vérifiez l’orthographe ou lancez une nouvelle recherche.</translation>
+    </message>
+    <message>
+        <source>%1 matches</source>
+        <translation>%1 résultats</translation>
+    </message>
+    <message>
+        <source>No Results for “%1”</source>
+        <translation>Aucun résultat pour « %1 »</translation>
     </message>
 </context>
 <context>
@@ -2395,6 +2549,13 @@
     </message>
 </context>
 <context>
+    <name>tolva::ThumbnailList</name>
+    <message>
+        <source>Pages</source>
+        <translation>Pages</translation>
+    </message>
+</context>
+<context>
     <name>tolva::TolvaCommands</name>
     <message>
         <source>&amp;File</source>
@@ -2439,6 +2600,10 @@
     <message>
         <source>&amp;Help</source>
         <translation>Aid&amp;e</translation>
+    </message>
+    <message>
+        <source>Hide Sidebar</source>
+        <translation>Masquer la barre latérale</translation>
     </message>
 </context>
 <context>

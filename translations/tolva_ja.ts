@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>AnnotationList</name>
+    <message>
+        <source>Page %1</source>
+        <translation>%1 ページ</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+</context>
+<context>
     <name>AppAppearance</name>
     <message>
         <source>Match System</source>
@@ -215,6 +226,10 @@
     <message>
         <source>Tolva Help</source>
         <translation>Tolva ヘルプ</translation>
+    </message>
+    <message>
+        <source>Show Sidebar</source>
+        <translation>サイドバーを表示</translation>
     </message>
 </context>
 <context>
@@ -628,6 +643,69 @@
     </message>
 </context>
 <context>
+    <name>PageCommands</name>
+    <message>
+        <source>PDF Documents (*.pdf)</source>
+        <translation>PDF 書類 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>挿入</translation>
+    </message>
+    <message>
+        <source>Extract Pages</source>
+        <translation>ページを抽出</translation>
+    </message>
+    <message>
+        <source>Extract Page…</source>
+        <translation>ページを抽出…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Extract %n Pages…</source>
+        <translation>
+            <numerusform>%n ページを抽出…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete Page</source>
+        <translation>ページを削除</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n Pages</source>
+        <translation>
+            <numerusform>%n ページを削除</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Extracted Pages.pdf</source>
+        <translation>抽出したページ.pdf</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>左に回転</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>右に回転</translation>
+    </message>
+    <message>
+        <source>Insert Blank Page</source>
+        <translation>空白ページを挿入</translation>
+    </message>
+    <message>
+        <source>Insert from File…</source>
+        <translation>ファイルから挿入…</translation>
+    </message>
+    <message>
+        <source>Choose PDFs to insert after page %1.</source>
+        <translation>%1 ページの後に挿入する PDF を選択してください。</translation>
+    </message>
+    <message>
+        <source>The file couldn’t be saved.</source>
+        <translation>ファイルを保存できませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>PageEdits</name>
     <message>
         <source>locked with a password</source>
@@ -675,6 +753,13 @@
     <message>
         <source>One page at a time</source>
         <translation>1 ページずつ</translation>
+    </message>
+</context>
+<context>
+    <name>PageThumbnail</name>
+    <message>
+        <source>Page %1</source>
+        <translation>%1 ページ</translation>
     </message>
 </context>
 <context>
@@ -834,6 +919,20 @@
     <message>
         <source>“%1” on page %2</source>
         <translation>%2 ページの「%1」</translation>
+    </message>
+</context>
+<context>
+    <name>SearchResultsList</name>
+    <message>
+        <source>Page %1</source>
+        <translation>%1 ページ</translation>
+    </message>
+</context>
+<context>
+    <name>Sidebar</name>
+    <message>
+        <source>Sidebar</source>
+        <translation>サイドバー</translation>
     </message>
 </context>
 <context>
@@ -1133,6 +1232,25 @@
     <message>
         <source>Modified</source>
         <translation>変更日</translation>
+    </message>
+</context>
+<context>
+    <name>tolva::AnnotationList</name>
+    <message>
+        <source>Annotation</source>
+        <translation>注釈</translation>
+    </message>
+    <message>
+        <source>Annotations</source>
+        <translation>注釈</translation>
+    </message>
+    <message>
+        <source>No Annotations</source>
+        <translation>注釈なし</translation>
+    </message>
+    <message>
+        <source>Highlights, notes and drawings you add appear here.</source>
+        <translation>追加したハイライト、メモ、描画がここに表示されます。</translation>
     </message>
 </context>
 <context>
@@ -1911,6 +2029,21 @@
     </message>
 </context>
 <context>
+    <name>tolva::OutlineList</name>
+    <message>
+        <source>No Contents</source>
+        <translation>目次なし</translation>
+    </message>
+    <message>
+        <source>This PDF has no table of contents.</source>
+        <translation>この PDF には目次がありません。</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>目次</translation>
+    </message>
+</context>
+<context>
     <name>tolva::PageIndicator</name>
     <message>
         <source>Previous page</source>
@@ -2139,6 +2272,25 @@
     <message>
         <source>Dismiss</source>
         <translation>閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>tolva::SearchResultsList</name>
+    <message>
+        <source>Search Results</source>
+        <translation>検索結果</translation>
+    </message>
+    <message>
+        <source>Check the spelling or try a new search.</source>
+        <translation>スペルを確認するか、別の語句で検索してください。</translation>
+    </message>
+    <message>
+        <source>%1 matches</source>
+        <translation>%1 件の一致</translation>
+    </message>
+    <message>
+        <source>No Results for “%1”</source>
+        <translation>「%1」の検索結果はありません</translation>
     </message>
 </context>
 <context>
@@ -2382,6 +2534,13 @@
     </message>
 </context>
 <context>
+    <name>tolva::ThumbnailList</name>
+    <message>
+        <source>Pages</source>
+        <translation>ページ</translation>
+    </message>
+</context>
+<context>
     <name>tolva::TolvaCommands</name>
     <message>
         <source>&amp;File</source>
@@ -2426,6 +2585,10 @@
     <message>
         <source>&amp;Help</source>
         <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Hide Sidebar</source>
+        <translation>サイドバーを非表示</translation>
     </message>
 </context>
 <context>

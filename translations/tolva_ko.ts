@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko">
 <context>
+    <name>AnnotationList</name>
+    <message>
+        <source>Page %1</source>
+        <translation>%1페이지</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+</context>
+<context>
     <name>AppAppearance</name>
     <message>
         <source>Match System</source>
@@ -215,6 +226,10 @@
     <message>
         <source>Tolva Help</source>
         <translation>Tolva 도움말</translation>
+    </message>
+    <message>
+        <source>Show Sidebar</source>
+        <translation>사이드바 보기</translation>
     </message>
 </context>
 <context>
@@ -628,6 +643,69 @@
     </message>
 </context>
 <context>
+    <name>PageCommands</name>
+    <message>
+        <source>PDF Documents (*.pdf)</source>
+        <translation>PDF 문서 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>삽입</translation>
+    </message>
+    <message>
+        <source>Extract Pages</source>
+        <translation>페이지 추출</translation>
+    </message>
+    <message>
+        <source>Extract Page…</source>
+        <translation>페이지 추출…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Extract %n Pages…</source>
+        <translation>
+            <numerusform>%n페이지 추출…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete Page</source>
+        <translation>페이지 삭제</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n Pages</source>
+        <translation>
+            <numerusform>%n페이지 삭제</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Extracted Pages.pdf</source>
+        <translation>추출한 페이지.pdf</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>왼쪽으로 회전</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>오른쪽으로 회전</translation>
+    </message>
+    <message>
+        <source>Insert Blank Page</source>
+        <translation>빈 페이지 삽입</translation>
+    </message>
+    <message>
+        <source>Insert from File…</source>
+        <translation>파일에서 삽입…</translation>
+    </message>
+    <message>
+        <source>Choose PDFs to insert after page %1.</source>
+        <translation>%1페이지 뒤에 삽입할 PDF를 선택하세요.</translation>
+    </message>
+    <message>
+        <source>The file couldn’t be saved.</source>
+        <translation>파일을 저장하지 못했습니다.</translation>
+    </message>
+</context>
+<context>
     <name>PageEdits</name>
     <message>
         <source>locked with a password</source>
@@ -675,6 +753,13 @@
     <message>
         <source>One page at a time</source>
         <translation>한 번에 한 페이지</translation>
+    </message>
+</context>
+<context>
+    <name>PageThumbnail</name>
+    <message>
+        <source>Page %1</source>
+        <translation>%1페이지</translation>
     </message>
 </context>
 <context>
@@ -834,6 +919,20 @@
     <message>
         <source>“%1” on page %2</source>
         <translation>%2페이지의 ‘%1’</translation>
+    </message>
+</context>
+<context>
+    <name>SearchResultsList</name>
+    <message>
+        <source>Page %1</source>
+        <translation>%1페이지</translation>
+    </message>
+</context>
+<context>
+    <name>Sidebar</name>
+    <message>
+        <source>Sidebar</source>
+        <translation>사이드바</translation>
     </message>
 </context>
 <context>
@@ -1133,6 +1232,25 @@
     <message>
         <source>Modified</source>
         <translation>수정일</translation>
+    </message>
+</context>
+<context>
+    <name>tolva::AnnotationList</name>
+    <message>
+        <source>Annotation</source>
+        <translation>주석</translation>
+    </message>
+    <message>
+        <source>Annotations</source>
+        <translation>주석</translation>
+    </message>
+    <message>
+        <source>No Annotations</source>
+        <translation>주석 없음</translation>
+    </message>
+    <message>
+        <source>Highlights, notes and drawings you add appear here.</source>
+        <translation>추가한 하이라이트, 메모, 그림이 여기에 표시됩니다.</translation>
     </message>
 </context>
 <context>
@@ -1911,6 +2029,21 @@
     </message>
 </context>
 <context>
+    <name>tolva::OutlineList</name>
+    <message>
+        <source>No Contents</source>
+        <translation>목차 없음</translation>
+    </message>
+    <message>
+        <source>This PDF has no table of contents.</source>
+        <translation>이 PDF에는 목차가 없습니다.</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>목차</translation>
+    </message>
+</context>
+<context>
     <name>tolva::PageIndicator</name>
     <message>
         <source>Previous page</source>
@@ -2139,6 +2272,25 @@
     <message>
         <source>Dismiss</source>
         <translation>닫기</translation>
+    </message>
+</context>
+<context>
+    <name>tolva::SearchResultsList</name>
+    <message>
+        <source>Search Results</source>
+        <translation>검색 결과</translation>
+    </message>
+    <message>
+        <source>Check the spelling or try a new search.</source>
+        <translation>철자를 확인하거나 다시 검색해 보세요.</translation>
+    </message>
+    <message>
+        <source>%1 matches</source>
+        <translation>%1개 일치</translation>
+    </message>
+    <message>
+        <source>No Results for “%1”</source>
+        <translation>‘%1’에 대한 결과 없음</translation>
     </message>
 </context>
 <context>
@@ -2382,6 +2534,13 @@
     </message>
 </context>
 <context>
+    <name>tolva::ThumbnailList</name>
+    <message>
+        <source>Pages</source>
+        <translation>페이지</translation>
+    </message>
+</context>
+<context>
     <name>tolva::TolvaCommands</name>
     <message>
         <source>&amp;File</source>
@@ -2426,6 +2585,10 @@
     <message>
         <source>&amp;Help</source>
         <translation>도움말(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Hide Sidebar</source>
+        <translation>사이드바 가리기</translation>
     </message>
 </context>
 <context>

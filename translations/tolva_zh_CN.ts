@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AnnotationList</name>
+    <message>
+        <source>Page %1</source>
+        <translation>第 %1 页</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+</context>
+<context>
     <name>AppAppearance</name>
     <message>
         <source>Match System</source>
@@ -215,6 +226,10 @@
     <message>
         <source>Tolva Help</source>
         <translation>Tolva 帮助</translation>
+    </message>
+    <message>
+        <source>Show Sidebar</source>
+        <translation>显示边栏</translation>
     </message>
 </context>
 <context>
@@ -628,6 +643,69 @@
     </message>
 </context>
 <context>
+    <name>PageCommands</name>
+    <message>
+        <source>PDF Documents (*.pdf)</source>
+        <translation>PDF 文档 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>插入</translation>
+    </message>
+    <message>
+        <source>Extract Pages</source>
+        <translation>提取页面</translation>
+    </message>
+    <message>
+        <source>Extract Page…</source>
+        <translation>提取页面…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Extract %n Pages…</source>
+        <translation>
+            <numerusform>提取 %n 个页面…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete Page</source>
+        <translation>删除页面</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n Pages</source>
+        <translation>
+            <numerusform>删除 %n 个页面</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Extracted Pages.pdf</source>
+        <translation>提取的页面.pdf</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>向左旋转</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>向右旋转</translation>
+    </message>
+    <message>
+        <source>Insert Blank Page</source>
+        <translation>插入空白页</translation>
+    </message>
+    <message>
+        <source>Insert from File…</source>
+        <translation>从文件插入…</translation>
+    </message>
+    <message>
+        <source>Choose PDFs to insert after page %1.</source>
+        <translation>选择要插入到第 %1 页之后的 PDF。</translation>
+    </message>
+    <message>
+        <source>The file couldn’t be saved.</source>
+        <translation>无法保存文件。</translation>
+    </message>
+</context>
+<context>
     <name>PageEdits</name>
     <message>
         <source>locked with a password</source>
@@ -675,6 +753,13 @@
     <message>
         <source>One page at a time</source>
         <translation>一次一页</translation>
+    </message>
+</context>
+<context>
+    <name>PageThumbnail</name>
+    <message>
+        <source>Page %1</source>
+        <translation>第 %1 页</translation>
     </message>
 </context>
 <context>
@@ -834,6 +919,20 @@
     <message>
         <source>“%1” on page %2</source>
         <translation>第 %2 页上的“%1”</translation>
+    </message>
+</context>
+<context>
+    <name>SearchResultsList</name>
+    <message>
+        <source>Page %1</source>
+        <translation>第 %1 页</translation>
+    </message>
+</context>
+<context>
+    <name>Sidebar</name>
+    <message>
+        <source>Sidebar</source>
+        <translation>边栏</translation>
     </message>
 </context>
 <context>
@@ -1133,6 +1232,25 @@
     <message>
         <source>Modified</source>
         <translation>修改时间</translation>
+    </message>
+</context>
+<context>
+    <name>tolva::AnnotationList</name>
+    <message>
+        <source>Annotation</source>
+        <translation>注释</translation>
+    </message>
+    <message>
+        <source>Annotations</source>
+        <translation>注释</translation>
+    </message>
+    <message>
+        <source>No Annotations</source>
+        <translation>无注释</translation>
+    </message>
+    <message>
+        <source>Highlights, notes and drawings you add appear here.</source>
+        <translation>你添加的高亮、笔记和绘图会显示在这里。</translation>
     </message>
 </context>
 <context>
@@ -1911,6 +2029,21 @@
     </message>
 </context>
 <context>
+    <name>tolva::OutlineList</name>
+    <message>
+        <source>No Contents</source>
+        <translation>无目录</translation>
+    </message>
+    <message>
+        <source>This PDF has no table of contents.</source>
+        <translation>此 PDF 没有目录。</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>目录</translation>
+    </message>
+</context>
+<context>
     <name>tolva::PageIndicator</name>
     <message>
         <source>Previous page</source>
@@ -2139,6 +2272,25 @@
     <message>
         <source>Dismiss</source>
         <translation>忽略</translation>
+    </message>
+</context>
+<context>
+    <name>tolva::SearchResultsList</name>
+    <message>
+        <source>Search Results</source>
+        <translation>搜索结果</translation>
+    </message>
+    <message>
+        <source>Check the spelling or try a new search.</source>
+        <translation>请检查拼写或尝试新的搜索。</translation>
+    </message>
+    <message>
+        <source>%1 matches</source>
+        <translation>%1 个匹配项</translation>
+    </message>
+    <message>
+        <source>No Results for “%1”</source>
+        <translation>没有“%1”的结果</translation>
     </message>
 </context>
 <context>
@@ -2382,6 +2534,13 @@
     </message>
 </context>
 <context>
+    <name>tolva::ThumbnailList</name>
+    <message>
+        <source>Pages</source>
+        <translation>页面</translation>
+    </message>
+</context>
+<context>
     <name>tolva::TolvaCommands</name>
     <message>
         <source>&amp;File</source>
@@ -2426,6 +2585,10 @@
     <message>
         <source>&amp;Help</source>
         <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Hide Sidebar</source>
+        <translation>隐藏边栏</translation>
     </message>
 </context>
 <context>

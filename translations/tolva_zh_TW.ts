@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
 <context>
+    <name>AnnotationList</name>
+    <message>
+        <source>Page %1</source>
+        <translation>第 %1 頁</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+</context>
+<context>
     <name>AppAppearance</name>
     <message>
         <source>Match System</source>
@@ -215,6 +226,10 @@
     <message>
         <source>Tolva Help</source>
         <translation>Tolva 說明</translation>
+    </message>
+    <message>
+        <source>Show Sidebar</source>
+        <translation>顯示側邊欄</translation>
     </message>
 </context>
 <context>
@@ -628,6 +643,69 @@
     </message>
 </context>
 <context>
+    <name>PageCommands</name>
+    <message>
+        <source>PDF Documents (*.pdf)</source>
+        <translation>PDF 文件 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>插入</translation>
+    </message>
+    <message>
+        <source>Extract Pages</source>
+        <translation>擷取頁面</translation>
+    </message>
+    <message>
+        <source>Extract Page…</source>
+        <translation>擷取頁面…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Extract %n Pages…</source>
+        <translation>
+            <numerusform>擷取 %n 個頁面…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete Page</source>
+        <translation>刪除頁面</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n Pages</source>
+        <translation>
+            <numerusform>刪除 %n 個頁面</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Extracted Pages.pdf</source>
+        <translation>擷取的頁面.pdf</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>向左旋轉</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>向右旋轉</translation>
+    </message>
+    <message>
+        <source>Insert Blank Page</source>
+        <translation>插入空白頁</translation>
+    </message>
+    <message>
+        <source>Insert from File…</source>
+        <translation>從檔案插入…</translation>
+    </message>
+    <message>
+        <source>Choose PDFs to insert after page %1.</source>
+        <translation>選擇要插入到第 %1 頁之後的 PDF。</translation>
+    </message>
+    <message>
+        <source>The file couldn’t be saved.</source>
+        <translation>無法儲存檔案。</translation>
+    </message>
+</context>
+<context>
     <name>PageEdits</name>
     <message>
         <source>locked with a password</source>
@@ -675,6 +753,13 @@
     <message>
         <source>One page at a time</source>
         <translation>一次一頁</translation>
+    </message>
+</context>
+<context>
+    <name>PageThumbnail</name>
+    <message>
+        <source>Page %1</source>
+        <translation>第 %1 頁</translation>
     </message>
 </context>
 <context>
@@ -834,6 +919,20 @@
     <message>
         <source>“%1” on page %2</source>
         <translation>第 %2 頁上的「%1」</translation>
+    </message>
+</context>
+<context>
+    <name>SearchResultsList</name>
+    <message>
+        <source>Page %1</source>
+        <translation>第 %1 頁</translation>
+    </message>
+</context>
+<context>
+    <name>Sidebar</name>
+    <message>
+        <source>Sidebar</source>
+        <translation>側邊欄</translation>
     </message>
 </context>
 <context>
@@ -1133,6 +1232,25 @@
     <message>
         <source>Modified</source>
         <translation>修改時間</translation>
+    </message>
+</context>
+<context>
+    <name>tolva::AnnotationList</name>
+    <message>
+        <source>Annotation</source>
+        <translation>註解</translation>
+    </message>
+    <message>
+        <source>Annotations</source>
+        <translation>註解</translation>
+    </message>
+    <message>
+        <source>No Annotations</source>
+        <translation>沒有註解</translation>
+    </message>
+    <message>
+        <source>Highlights, notes and drawings you add appear here.</source>
+        <translation>你加入的螢光標示、附註和繪圖會顯示在這裡。</translation>
     </message>
 </context>
 <context>
@@ -1911,6 +2029,21 @@
     </message>
 </context>
 <context>
+    <name>tolva::OutlineList</name>
+    <message>
+        <source>No Contents</source>
+        <translation>沒有目錄</translation>
+    </message>
+    <message>
+        <source>This PDF has no table of contents.</source>
+        <translation>此 PDF 沒有目錄。</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>目錄</translation>
+    </message>
+</context>
+<context>
     <name>tolva::PageIndicator</name>
     <message>
         <source>Previous page</source>
@@ -2139,6 +2272,25 @@
     <message>
         <source>Dismiss</source>
         <translation>忽略</translation>
+    </message>
+</context>
+<context>
+    <name>tolva::SearchResultsList</name>
+    <message>
+        <source>Search Results</source>
+        <translation>搜尋結果</translation>
+    </message>
+    <message>
+        <source>Check the spelling or try a new search.</source>
+        <translation>請檢查拼字或嘗試新的搜尋。</translation>
+    </message>
+    <message>
+        <source>%1 matches</source>
+        <translation>%1 個相符項目</translation>
+    </message>
+    <message>
+        <source>No Results for “%1”</source>
+        <translation>沒有「%1」的結果</translation>
     </message>
 </context>
 <context>
@@ -2382,6 +2534,13 @@
     </message>
 </context>
 <context>
+    <name>tolva::ThumbnailList</name>
+    <message>
+        <source>Pages</source>
+        <translation>頁面</translation>
+    </message>
+</context>
+<context>
     <name>tolva::TolvaCommands</name>
     <message>
         <source>&amp;File</source>
@@ -2426,6 +2585,10 @@
     <message>
         <source>&amp;Help</source>
         <translation>說明(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Hide Sidebar</source>
+        <translation>隱藏側邊欄</translation>
     </message>
 </context>
 <context>

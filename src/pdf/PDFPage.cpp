@@ -88,9 +88,20 @@ std::pair<int, int> PDFPage::Text::units(int first, int count) const
     return {unitOfCharacter[size_t(first)], unitOfCharacter[size_t(end)] - unitOfCharacter[size_t(first)]};
 }
 
+namespace {
+
+uint64_t nextPageID()
+{
+    static std::atomic<uint64_t> last{0};
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+}  // namespace
+
 PDFPage::PDFPage(Private, std::shared_ptr<PDFiumDocument> store, uint32_t objectNumber)
     : store_(std::move(store)),
-      objectNumber_(objectNumber)
+      objectNumber_(objectNumber),
+      uniqueID_(nextPageID())
 {
 }
 
@@ -394,6 +405,42 @@ std::optional<PDFSelection> PDFPage::selectionForLine(const Point& point) const
     if (!range || range->count <= 0)
         return std::nullopt;
     return PDFSelection(std::const_pointer_cast<PDFPage>(shared_from_this()), range->first, range->count);
+}
+
+std::optional<PDFSelection> PDFPage::selection(const Rect& rect) const
+{
+    const auto layout = textLayout();
+    const Rect area = rect.standardized();
+    auto self = std::const_pointer_cast<PDFPage>(shared_from_this());
+    std::optional<PDFSelection> result;
+    // Characters without a box (line breaks, some spaces) join the run they stand in; a run ends at
+    // the first character with a box outside the rectangle.
+    int runStart = -1;
+    int runEnd = -1;  // one past the last character inside
+    auto close = [&] {
+        if (runStart < 0)
+            return;
+        PDFSelection run(self, runStart, runEnd - runStart);
+        if (result)
+            result->add(run);
+        else
+            result = run;
+        runStart = -1;
+    };
+    for (int i = 0; i < layout->characterCount(); ++i) {
+        const Rect box = layout->characterBounds(i);
+        if (box.isNull())
+            continue;
+        if (area.contains(Point(box.midX(), box.midY()))) {
+            if (runStart < 0)
+                runStart = i;
+            runEnd = i + 1;
+        } else {
+            close();
+        }
+    }
+    close();
+    return result;
 }
 
 std::optional<PDFSelection> PDFPage::selection(const Point& from, const Point& to) const

@@ -112,6 +112,10 @@ public:
     // other selects it; none when it is empty.
     std::optional<PDFSelection> selection(const Point& from, const Point& to) const;
 
+    // The characters whose boxes have their centres inside the rectangle (page space), in text
+    // order, with the line breaks between two of them; none when there are none.
+    std::optional<PDFSelection> selection(const Rect& rect) const;
+
     // The page's links, in the order of its annotations.
     std::vector<PDFLink> links() const;
 
@@ -172,6 +176,9 @@ public:
 
     // The object number of the page dictionary in its PDFium document.
     uint32_t objectNumber() const { return objectNumber_; }
+    // A number that names this page object and no other in the process, ever (an address may be
+    // reused once a page is gone; this is not): the key of what is kept about a page elsewhere.
+    uint64_t uniqueID() const { return uniqueID_; }
 
 private:
     friend class PDFDocument;
@@ -212,6 +219,7 @@ private:
     std::shared_ptr<PDFPageCompanion> companion_;
     std::atomic<uint64_t> revision_{0};
     std::atomic<uint64_t> contentRevision_{0};
+    const uint64_t uniqueID_;
 };
 
 }  // namespace tolva

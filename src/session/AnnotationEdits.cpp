@@ -90,6 +90,9 @@ void AnnotationEdits::addAnnotation(const std::shared_ptr<PDFAnnotation>& annota
                                     const std::shared_ptr<PDFPage>& page, int index)
 {
     page->addAnnotation(annotation, index);
+    // Added from elsewhere than the page view (undo, the annotation list), it shows at once.
+    if (auto* canvas = session_.canvas())
+        canvas->setNeedsDisplay();
     session_.recordChange(QT_TRANSLATE_NOOP("UndoAction", "Add Annotation"), [annotation, page](DocumentSession& s) {
         AnnotationEdits(s).removeAnnotation(annotation, page);
     });
@@ -102,6 +105,8 @@ void AnnotationEdits::removeAnnotation(const std::shared_ptr<PDFAnnotation>& ann
     const auto place = std::find(before.begin(), before.end(), annotation);
     const int index = place == before.end() ? -1 : int(place - before.begin());
     page->removeAnnotation(annotation);
+    if (auto* canvas = session_.canvas())
+        canvas->setNeedsDisplay();
     if (annotation == session_.selectedAnnotation()) {
         if (auto* canvas = session_.canvas())
             canvas->revalidateSelectedAnnotation(true);

@@ -33,6 +33,8 @@ const std::vector<CommandEntry>& commandTable()
         {Command::find, QT_TRANSLATE_NOOP("Commands", "Find"), {keys("Ctrl+F")}},
         {Command::settings, QT_TRANSLATE_NOOP("Commands", "Settings…"), {keys("Ctrl+,")}},
 
+        // Titled "Hide Sidebar" while the sidebar shows.
+        {Command::toggleSidebar, QT_TRANSLATE_NOOP("Commands", "Show Sidebar"), {keys("Ctrl+Alt+S")}},
         {Command::zoomIn, QT_TRANSLATE_NOOP("Commands", "Zoom In"), {keys("Ctrl++"), keys("Ctrl+=")}},
         {Command::zoomOut, QT_TRANSLATE_NOOP("Commands", "Zoom Out"), {keys("Ctrl+-")}},
         {Command::zoomToFit, QT_TRANSLATE_NOOP("Commands", "Zoom to Fit"), {keys("Ctrl+9")}},

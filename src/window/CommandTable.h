@@ -37,6 +37,7 @@ enum class Command {
     find,
     settings,
     // View
+    toggleSidebar,
     zoomIn,
     zoomOut,
     zoomToFit,

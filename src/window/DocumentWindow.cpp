@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QShowEvent>
 #include <QSplitter>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "canvas/FloatingPlacement.h"
@@ -28,6 +29,7 @@
 #include "window/EditHint.h"
 #include "window/PageIndicator.h"
 #include "window/TransientMessage.h"
+#include "window/sidebar/Sidebar.h"
 
 namespace tolva {
 namespace {
@@ -108,6 +110,7 @@ DocumentWindow::DocumentWindow(std::unique_ptr<DocumentSession> session, const Q
 
     message_ = new TransientMessage(bridge_->view()->viewport());
     message_->installEventFilter(this);
+    setSidebar(new Sidebar(s));
     showModeOverlay();
     showIndicator(s.mode() != WorkMode::pages);
     applyColumns();
@@ -180,6 +183,9 @@ void DocumentWindow::setSidebar(QWidget* sidebar)
 {
     sidebar_ = sidebar;
     putInColumn(sidebarColumn_, sidebar);
+    // The column takes the view's limits.
+    sidebarColumn_->setMinimumWidth(sidebar ? sidebar->minimumWidth() : 0);
+    sidebarColumn_->setMaximumWidth(sidebar ? sidebar->maximumWidth() : QWIDGETSIZE_MAX);
     applyColumns();
 }
 
@@ -202,7 +208,9 @@ bool DocumentWindow::isInspectorShown() const
 
 void DocumentWindow::applyColumns()
 {
-    sidebarColumn_->setVisible(sidebar_ && columnVisibility_ == ColumnVisibility::all);
+    const bool sidebar = sidebar_ && columnVisibility_ == ColumnVisibility::all;
+    // The splitter gives the sidebar its own width at first, and keeps the user's afterwards.
+    sidebarColumn_->setVisible(sidebar);
     const bool inspector = inspector_ && session_->showsInspector();
     if (inspector && inspectorColumn_->isHidden()) {
         inspectorColumn_->show();
@@ -233,6 +241,9 @@ void DocumentWindow::appeared()
     session_->setUndoManager(&undoManager_);
     if (session_->mode() == WorkMode::pages)
         setColumnVisibility(ColumnVisibility::detailOnly);
+    // Once the columns have settled (the splitter may move a point while the window first lays
+    // itself out), the canvas column's width is passed on as it is.
+    QTimer::singleShot(0, this, [this] { session_->setCanvasWidth(detail_->width()); });
 }
 
 bool DocumentWindow::eventFilter(QObject* watched, QEvent* event)

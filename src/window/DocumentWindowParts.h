@@ -34,6 +34,10 @@ struct DocumentWindowParts {
     // Applies the redaction marks waiting in the window and shows the report; none: they are
     // applied without a report.
     std::function<RedactionReport()> applyRedactions;
+    // Shows the sidebar column when it is hidden and hides it when it shows; none: no sidebar.
+    std::function<void()> toggleSidebar;
+    // Whether the sidebar column is on screen.
+    std::function<bool()> isSidebarShown;
     // Fills the Pages menu with the page commands for the page at the index; none: the menu stays
     // empty.
     std::function<void(QMenu& menu, DocumentSession& session, int pageIndex)> pageCommands;

@@ -1,6 +1,7 @@
 #include "window/TolvaApp.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QProcess>
 #include <QSessionManager>
 #include <QStandardPaths>
@@ -18,6 +19,7 @@
 #include "window/RunningInstance.h"
 #include "window/SettingsView.h"
 #include "window/WelcomeView.h"
+#include "window/sidebar/PageCommands.h"
 
 namespace tolva {
 
@@ -96,6 +98,14 @@ DocumentWindowParts TolvaApp::makeDocumentWindow(std::shared_ptr<PDFFileDocument
     parts.applyRedactions = [window] { return window->applyRedactions(); };
     parts.hasInspector = true;
     parts.hasAskPanel = true;
+    parts.toggleSidebar = [window] {
+        window->setColumnVisibility(window->isSidebarShown() ? DocumentWindow::ColumnVisibility::detailOnly
+                                                             : DocumentWindow::ColumnVisibility::all);
+    };
+    parts.isSidebarShown = [window] { return window->isSidebarShown(); };
+    parts.pageCommands = [](QMenu& menu, DocumentSession& session, int pageIndex) {
+        PageCommands(session, {pageIndex}).addTo(menu, menu.parentWidget());
+    };
     return parts;
 }
 

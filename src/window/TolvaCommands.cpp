@@ -181,6 +181,13 @@ void TolvaCommands::buildViewMenu()
 {
     QMenu* view = window_->menuBar()->addMenu(tr("&View"));
     view->setObjectName(QStringLiteral("view"));
+    // The sidebar item says what it will do, as the column is when the menu opens.
+    connect(view, &QMenu::aboutToShow, this, &TolvaCommands::update);
+    add(view, Command::toggleSidebar, [this] {
+        if (const DocumentWindowParts* parts = controller_.parts(window_); parts && parts->toggleSidebar)
+            parts->toggleSidebar();
+    });
+    view->addSeparator();
     add(view, Command::zoomIn, [this] {
         if (DocumentSession* s = session())
             sendCanvasAction(*s, "zoomIn");
@@ -360,6 +367,12 @@ void TolvaCommands::update()
         case Command::showInspector:
             enabled = hasSession && parts->hasInspector;
             break;
+        case Command::toggleSidebar: {
+            enabled = hasSession && bool(parts->toggleSidebar);
+            const bool shown = enabled && parts->isSidebarShown && parts->isSidebarShown();
+            item->setText(shown ? tr("Hide Sidebar") : literalActionText(commandTitle(command)));
+            break;
+        }
         case Command::askThisDocument:
             enabled = hasSession && parts->hasAskPanel && controller_.settings().askEnabled();
             break;

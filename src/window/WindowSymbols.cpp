@@ -39,6 +39,17 @@ QString resource(WindowSymbol symbol)
         return QStringLiteral(":/window/symbols/doc-badge-plus.svg");
     case WindowSymbol::keyboard:
         return QStringLiteral(":/window/symbols/keyboard.svg");
+    case WindowSymbol::pagesList: return QStringLiteral(":/window/symbols/pages-list.svg");
+    case WindowSymbol::listIndent: return QStringLiteral(":/window/symbols/list-indent.svg");
+    case WindowSymbol::bubbles: return QStringLiteral(":/window/symbols/bubbles.svg");
+    case WindowSymbol::rotateLeft: return QStringLiteral(":/window/symbols/rotate-left.svg");
+    case WindowSymbol::rotateRight: return QStringLiteral(":/window/symbols/rotate-right.svg");
+    case WindowSymbol::docOnDoc: return QStringLiteral(":/window/symbols/doc-on-doc.svg");
+    case WindowSymbol::share: return QStringLiteral(":/window/symbols/share.svg");
+    case WindowSymbol::trash: return QStringLiteral(":/window/symbols/trash.svg");
+    case WindowSymbol::ellipsis: return QStringLiteral(":/window/symbols/ellipsis.svg");
+    case WindowSymbol::gridSmall: return QStringLiteral(":/window/symbols/grid-small.svg");
+    case WindowSymbol::magnifyingGlass: return QStringLiteral(":/window/symbols/magnifyingglass.svg");
     }
     return {};
 }

@@ -32,6 +32,18 @@ enum class WindowSymbol {
     folder,
     docBadgePlus,
     keyboard,
+    // The sidebar's panes, page commands and empty states, and the organizer's bar.
+    pagesList,
+    listIndent,
+    bubbles,
+    rotateLeft,
+    rotateRight,
+    docOnDoc,
+    share,
+    trash,
+    ellipsis,
+    gridSmall,
+    magnifyingGlass,
 };
 
 namespace windowSymbols {

@@ -182,7 +182,8 @@ TEST(AnnotationEdits, EachEditIsUndoneByItsInverseAndRedone)
         step.expectDone();
         EXPECT_EQ(session.revision(), before + 3);
     }
-    EXPECT_EQ(fixture.canvas.displays, 3);        // the colour, its undo and its redo
+    // The colour, the addition and the deletion, each with its undo and its redo.
+    EXPECT_EQ(fixture.canvas.displays, 9);
     EXPECT_EQ(fixture.canvas.outlineUpdates, 6);  // moves and texts
 }
 

@@ -10,6 +10,7 @@
 #include "window/DocumentToolbar.h"
 #include "window/ModePicker.h"
 #include "window/WindowFixture.h"
+#include "window/sidebar/Sidebar.h"
 
 namespace tolva {
 namespace {
@@ -71,9 +72,11 @@ TEST(DocumentToolbar, PickerShowsSymbolsWhileTheCanvasColumnIsNarrow)
 TEST(DocumentToolbar, NarrowWindowShowsSymbolsAndWideOneTitles)
 {
     WindowFixture f(test::letterPages(1));
-    DocumentWindow& narrow = f.show({int(DocumentToolbar::modeLabelWidth() * 2) - 40, 600});
+    // The rule is the canvas column's: the sidebar beside it takes its own width.
+    const int sidebar = Sidebar::idealColumnWidth;
+    DocumentWindow& narrow = f.show({int(DocumentToolbar::modeLabelWidth() * 2) - 40 + sidebar, 600});
     EXPECT_TRUE(narrow.toolbar()->modePicker()->showsSymbols());
-    narrow.resize(int(DocumentToolbar::modeLabelWidth() * 2) + 40, 600);
+    narrow.resize(int(DocumentToolbar::modeLabelWidth() * 2) + 40 + sidebar, 600);
     f.settle();
     EXPECT_FALSE(narrow.toolbar()->modePicker()->showsSymbols());
 }

@@ -14,6 +14,7 @@
 #include "pdf/PDFPage.h"
 #include "session/AnnotationEdits.h"
 #include "window/AppFixture.h"
+#include "window/DocumentWindow.h"
 #include "window/TolvaCommands.h"
 
 namespace tolva {
@@ -96,10 +97,60 @@ TEST(TolvaCommands, MenusInOrderWithTheirItems)
         ASSERT_NE(app.commands->action(command), nullptr) << int(command);
         EXPECT_EQ(app.commands->action(command)->shortcuts(), commandKeys(command)) << int(command);
     }
-    // Without page commands the Pages menu opens empty.
+    // The Pages menu holds the page commands for the current page.
     QMenu* pages = app.commands->menu(QStringLiteral("pages"));
     emit pages->aboutToShow();
-    EXPECT_TRUE(pages->actions().isEmpty());
+    QStringList items;
+    for (QAction* item : pages->actions()) {
+        if (!item->isSeparator())
+            items.append(item->text());
+    }
+    EXPECT_EQ(items, (QStringList{"Rotate Left", "Rotate Right", "Insert Blank Page", "Insert from File…",
+                                  "Extract Page…", "Delete Page"}));
+    // Without page commands it opens empty.
+    MenusFixture plain([](DocumentWindowParts& parts) { parts.pageCommands = nullptr; });
+    QMenu* empty = plain.commands->menu(QStringLiteral("pages"));
+    emit empty->aboutToShow();
+    EXPECT_TRUE(empty->actions().isEmpty());
+}
+
+TEST(TolvaCommands, ThePagesMenuActsOnTheCurrentPage)
+{
+    MenusFixture app;
+    app.commands->action(Command::lastPage)->trigger();
+    AppFixture::settle();
+    ASSERT_EQ(app.session->currentPageIndex(), 3);
+    QMenu* pages = app.commands->menu(QStringLiteral("pages"));
+    emit pages->aboutToShow();
+    for (QAction* item : pages->actions()) {
+        if (item->text() == QStringLiteral("Rotate Right"))
+            item->trigger();
+    }
+    EXPECT_EQ(app.session->pdf().page(3)->rotation(), 90);
+    EXPECT_EQ(app.session->pdf().page(0)->rotation(), 0);
+}
+
+TEST(TolvaCommands, TheSidebarItemShowsAndHidesTheSidebar)
+{
+    MenusFixture app;
+    auto* window = qobject_cast<DocumentWindow*>(app.window);
+    ASSERT_TRUE(window);
+    QAction* item = app.commands->action(Command::toggleSidebar);
+    QMenu* view = app.commands->menu(QStringLiteral("view"));
+    emit view->aboutToShow();
+    EXPECT_TRUE(window->isSidebarShown());
+    EXPECT_EQ(item->text(), "Hide Sidebar");
+    item->trigger();
+    EXPECT_FALSE(window->isSidebarShown());
+    emit view->aboutToShow();
+    EXPECT_EQ(item->text(), "Show Sidebar");
+    item->trigger();
+    EXPECT_TRUE(window->isSidebarShown());
+    // In the pages mode the sidebar goes; the item brings it back all the same.
+    app.session->setMode(WorkMode::pages);
+    EXPECT_FALSE(window->isSidebarShown());
+    emit view->aboutToShow();
+    EXPECT_EQ(item->text(), "Show Sidebar");
 }
 
 TEST(TolvaCommands, EnablingFollowsSelectionSettingAndWhatTheWindowOffers)
