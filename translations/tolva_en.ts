@@ -108,6 +108,23 @@
     </message>
 </context>
 <context>
+    <name>tolva::OrganizerBar</name>
+    <message numerus="yes">
+        <source>%n pages</source>
+        <translation>
+            <numerusform>%n page</numerusform>
+            <numerusform>%n pages</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n selected</numerusform>
+            <numerusform>%n selected</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>tolva::RedactBar</name>
     <message numerus="yes">
         <source>%n marks</source>

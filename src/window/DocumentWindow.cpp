@@ -29,6 +29,7 @@
 #include "window/EditHint.h"
 #include "window/PageIndicator.h"
 #include "window/TransientMessage.h"
+#include "window/organizer/PageOrganizer.h"
 #include "window/sidebar/Sidebar.h"
 
 namespace tolva {
@@ -113,8 +114,10 @@ DocumentWindow::DocumentWindow(std::unique_ptr<DocumentSession> session, const Q
     setSidebar(new Sidebar(s));
     showModeOverlay();
     showIndicator(s.mode() != WorkMode::pages);
+    showOrganizer(s.mode() == WorkMode::pages);
     applyColumns();
-    bridge_->view()->setFocus(Qt::OtherFocusReason);
+    if (!organizer_)
+        bridge_->view()->setFocus(Qt::OtherFocusReason);
 }
 
 DocumentWindow::~DocumentWindow()
@@ -251,10 +254,13 @@ bool DocumentWindow::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::Resize) {
         if (watched == detail_) {
             updateCanvasWidth(detail_->width());
+            if (organizer_)
+                organizer_->setGeometry(detail_->rect());
             if (comparisonView_)
                 comparisonView_->setGeometry(detail_->rect());
         }
-        else if (canvas() && (watched == canvas()->viewport() || watched == message_ || watched == indicator_))
+        else if ((canvas() && watched == canvas()->viewport()) || watched == message_ || watched == indicator_ ||
+                 (organizer_ && watched == pageOrganizer()->viewport()))
             placeStatus();
     }
     return QMainWindow::eventFilter(watched, event);
@@ -277,6 +283,49 @@ void DocumentWindow::modeChanged()
         setColumnVisibility(ColumnVisibility::all);
     showModeOverlay();
     showIndicator(mode != WorkMode::pages);
+    showOrganizer(mode == WorkMode::pages);
+}
+
+void DocumentWindow::showOrganizer(bool shows)
+{
+    if (shows == bool(organizer_))
+        return;
+    const bool messageShown = message_ && message_->isVisible();
+    if (!shows) {
+        // The message goes back over the canvas before the organizer goes (a double-click on a
+        // page ends the mode from inside the organizer's own event).
+        if (message_ && canvas())
+            message_->setParent(canvas()->viewport());
+        organizer_->hide();
+        organizer_->deleteLater();
+        organizer_ = nullptr;
+        if (message_)
+            message_->setVisible(messageShown);
+        placeStatus();
+        if (canvas())
+            canvas()->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // A new organizer each time the mode begins, over the whole canvas column.
+    auto* organizer = new PageOrganizer(*session_, {}, nullptr, detail_);
+    organizer_ = organizer;
+    organizer->setGeometry(detail_->rect());
+    organizer->viewport()->installEventFilter(this);
+    organizer->show();
+    organizer->raise();
+    if (comparisonView_)
+        comparisonView_->raise();
+    if (message_) {
+        message_->setParent(organizer->viewport());
+        message_->setVisible(messageShown);
+    }
+    placeStatus();
+    organizer->setFocus(Qt::OtherFocusReason);
+}
+
+PageOrganizer* DocumentWindow::pageOrganizer() const
+{
+    return static_cast<PageOrganizer*>(organizer_.data());
 }
 
 void DocumentWindow::compareChanged()
@@ -417,7 +466,8 @@ void DocumentWindow::placeStatus()
     TolvaPDFView* view = canvas();
     if (!view)
         return;
-    const QSize area = view->viewport()->size();
+    // In the pages mode the message floats over the organizer.
+    const QSize area = organizer_ ? pageOrganizer()->viewport()->size() : view->viewport()->size();
     int bottom = area.height() - statusBottomPadding;
     if (indicator_) {
         const QSize size = indicator_->sizeHint();

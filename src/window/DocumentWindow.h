@@ -18,6 +18,7 @@ namespace tolva {
 class DocumentToolbar;
 class PDFCanvas;
 class PageIndicator;
+class PageOrganizer;
 class TolvaPDFView;
 class TransientMessage;
 
@@ -95,6 +96,8 @@ public:
     QWidget* modeOverlay() const { return modeOverlay_; }
     TransientMessage* message() const;
     PageIndicator* pageIndicator() const;
+    // The page organizer laid over the whole canvas column in the pages mode; none in other modes.
+    PageOrganizer* pageOrganizer() const;
     // The comparison laid over the whole canvas column while the session holds one; none else.
     QWidget* comparisonView() const { return comparisonView_; }
     // The Recognize Text and Reduce File Size sheets, presented while the session's `showsOCR` and
@@ -126,6 +129,8 @@ private:
     void showModeOverlay();
     void toastChanged();
     void showIndicator(bool shows);
+    // A new organizer as the pages mode begins; gone when it ends.
+    void showOrganizer(bool shows);
     // The message sits over the indicator, or where the indicator would be in the pages mode.
     void placeStatus();
 
@@ -147,6 +152,7 @@ private:
     QLineEdit* searchField_ = nullptr;
     QPointer<QWidget> modeOverlay_;
     QPointer<QWidget> comparisonView_;
+    QPointer<QWidget> organizer_;
     QPointer<QDialog> ocrSheet_;
     QPointer<QDialog> compressSheet_;
     QPointer<TransientMessage> message_;

@@ -6,11 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include <zlib.h>
-
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QListView>
 #include <QScreen>
 #include <QTreeView>
@@ -25,6 +22,7 @@
 #include "session/AnnotationEdits.h"
 #include "session/DocumentSearch.h"
 #include "support/EventLoop.h"
+#include "support/RealManual.h"
 #include "window/WindowFixture.h"
 #include "window/sidebar/AnnotationList.h"
 #include "window/sidebar/OutlineList.h"
@@ -38,33 +36,6 @@ namespace tolva {
 namespace {
 
 using test::waitFor;
-
-constexpr const char* manualPath = "/usr/share/doc/fontconfig/fontconfig-user.pdf.gz";
-
-// The bytes of a gzip file; empty when it cannot be read.
-QByteArray gunzip(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray packed = file.readAll();
-    z_stream stream{};
-    if (inflateInit2(&stream, 16 + MAX_WBITS) != Z_OK)
-        return {};
-    QByteArray out;
-    char buffer[1 << 16];
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.constData()));
-    stream.avail_in = uInt(packed.size());
-    int status = Z_OK;
-    while (status == Z_OK) {
-        stream.next_out = reinterpret_cast<Bytef*>(buffer);
-        stream.avail_out = sizeof(buffer);
-        status = inflate(&stream, Z_NO_FLUSH);
-        out.append(buffer, qsizetype(sizeof(buffer) - stream.avail_out));
-    }
-    inflateEnd(&stream);
-    return status == Z_STREAM_END ? out : QByteArray();
-}
 
 enum class Shown { thumbnails, outline, annotations, searchResults };
 
@@ -122,9 +93,9 @@ class SidebarScreenshot : public testing::TestWithParam<Shot> {};
 TEST_P(SidebarScreenshot, ARealManual)
 {
     const Shot shot = GetParam();
-    const QByteArray manual = gunzip(QString::fromLatin1(manualPath));
+    const QByteArray manual = test::realManual();
     if (manual.isEmpty())
-        GTEST_SKIP() << manualPath << " is not installed";
+        GTEST_SKIP() << test::realManualPath << " is not installed";
     test::widgetApplication();
     QApplication::setPalette(shot.dark ? darkPalette() : lightPalette());
     test::WindowFixture f(PDFDocument::fromData(manual));
