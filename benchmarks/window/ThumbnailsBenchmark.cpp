@@ -264,6 +264,24 @@ void BM_OrganizerFirstRow(benchmark::State& state)
 }
 BENCHMARK(BM_OrganizerFirstRow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// Painting the organizer's view once its pictures are in: what every scroll step costs at least.
+void BM_OrganizerPaint(benchmark::State& state)
+{
+    Window window(document1000());
+    ThumbnailCache cache;
+    PageOrganizer organizer(*window.session, {}, &cache);
+    organizer.resize(1180, 800);
+    organizer.show();
+    runUntil([&] { return picturesIn(organizer.loader(), window.session->pdf(), 0, 15); });
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        organizer.viewport()->repaint();
+        state.SetIterationTime(milliseconds(clock) / 1000);
+    }
+}
+BENCHMARK(BM_OrganizerPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
 // 100 selected pages from the middle dragged onto the first page: one step, with the grid laid out
 // and painted again.
 void BM_OrganizerMove100ToTheFront(benchmark::State& state)

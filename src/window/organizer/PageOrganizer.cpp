@@ -305,12 +305,15 @@ void PageOrganizer::layOutCells()
         top += height + rowSpacing;
         row.clear();
     };
+    // What every thumbnail adds to its picture (inset, spacing, number), measured once.
+    const PageThumbnail sample = thumbnailOf(nullptr, 0, false, thumbWidth_, revision);
+    const QSizeF around = sample.size() - sample.frameSize();
     for (int i = 0; i < pageCount; ++i) {
         const auto page = pageOf(i);
         // A page that cannot be read has no cell.
         if (!page)
             continue;
-        const QSizeF size = thumbnailOf(page, i, false, thumbWidth_, revision).size();
+        const QSizeF size = thumbnailOf(page, i, false, thumbWidth_, revision).frameSize() + around;
         row.push_back({i, QRectF(QPointF(0, 0), size + QSizeF(2 * cellInset, 2 * cellInset))});
         if (int(row.size()) == columns_)
             finishRow();
