@@ -108,6 +108,15 @@ double milliseconds(const QElapsedTimer& clock)
     return clock.nsecsElapsed() / 1e6;
 }
 
+// The calling thread's CPU time in milliseconds: what a step costs the UI thread itself, which
+// other processes on a busy machine do not stretch.
+double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
 template <class Done>
 bool runUntil(Done&& done, int timeoutMs = 20000)
 {
@@ -154,6 +163,7 @@ void scrollToTheEnd(benchmark::State& state, View& view, const ThumbnailCache& c
 {
     QScrollBar* bar = view.verticalScrollBar();
     std::vector<double> stalls;
+    std::vector<double> busy;
     qint64 peakBytes = 0;
     int steps = 0;
     QElapsedTimer total;
@@ -161,10 +171,12 @@ void scrollToTheEnd(benchmark::State& state, View& view, const ThumbnailCache& c
     while (bar->value() < bar->maximum()) {
         QElapsedTimer clock;
         clock.start();
+        const double cpuBefore = threadCpuMs();
         bar->setValue(bar->value() + view.viewport()->height());
         QCoreApplication::processEvents();
         view.viewport()->repaint();
         stalls.push_back(milliseconds(clock));
+        busy.push_back(threadCpuMs() - cpuBefore);
         peakBytes = std::max(peakBytes, cache.bytes());
         ++steps;
         const qint64 frameEnd = (steps * 16667LL) * 1000;
@@ -179,6 +191,9 @@ void scrollToTheEnd(benchmark::State& state, View& view, const ThumbnailCache& c
     state.counters["longest_stall_ms"] = stalls.empty() ? 0 : stalls.back();
     state.counters["p99_stall_ms"] = stalls.empty() ? 0 : stalls[stalls.size() * 99 / 100];
     state.counters["stalls_over_16ms"] = double(stalls.end() - std::upper_bound(stalls.begin(), stalls.end(), 16.0));
+    std::sort(busy.begin(), busy.end());
+    state.counters["longest_step_cpu_ms"] = busy.empty() ? 0 : busy.back();
+    state.counters["p99_step_cpu_ms"] = busy.empty() ? 0 : busy[busy.size() * 99 / 100];
     state.counters["peak_picture_MB"] = peakBytes / 1048576.0;
     state.counters["budget_MB"] = cache.budget() / 1048576.0;
 }
