@@ -164,10 +164,12 @@ bool continuesGiven(const TextLine& a, const TextLine& b, std::optional<double> 
     if (alignedDifferently(a, b))
         return false;
     if (isFirstLine) {
-        // A heading does not take in the first line of the paragraph under it.
+        // A heading does not take in the first line of the paragraph under it. Its size is its
+        // line's: a second line that is mostly a run in a smaller size (code, a name set small)
+        // still has the paragraph's size, and its first line is no heading.
         const TextStyle& styleOfA = factsOfA.dominantStyle(a);
         const TextStyle& styleOfB = factsOfB.dominantStyle(b);
-        if ((styleOfA.isBold() && !styleOfB.isBold()) || styleOfA.size > kHeadingSizeRatio * styleOfB.size)
+        if ((styleOfA.isBold() && !styleOfB.isBold()) || a.size > kHeadingSizeRatio * b.size)
             return false;
     }
     if (endsEarlyGivenText(a, b, factsOfB.text, ownEdge)) {
@@ -236,7 +238,13 @@ void attachScripts(std::vector<TextLine>& lines)
                 const double gap = left - o.setRight();
                 return gap > -kWordGapShare * line.size && gap < kScriptGapShare * line.size;
             });
-            if (follows && (!host || std::abs(rise) < std::abs(script.baseline - lines[*host].baseline)))
+            // A raised number just before a line's first word is the footnote's own number.
+            double scriptEnd = script.frame.maxX();
+            for (const TextObject& o : script.objects)
+                scriptEnd = std::max(scriptEnd, o.setRight());
+            const double leadGap = line.frame.minX() - scriptEnd;
+            const bool leads = rise > 0 && leadGap > -kWordGapShare * line.size && leadGap < kScriptGapShare * line.size;
+            if ((follows || leads) && (!host || std::abs(rise) < std::abs(script.baseline - lines[*host].baseline)))
                 host = j;
         }
         if (!host)

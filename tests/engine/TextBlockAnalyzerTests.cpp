@@ -690,6 +690,30 @@ TEST(TextBlockAnalyzerBlocks, ColumnsAreReadOneAfterTheOther)
     EXPECT_EQ(starts, (std::vector<std::string>{"He", "A1", "A2", "B1", "B2", "C1", "C2", "Wi", "D ", "E "}));
 }
 
+TEST(TextBlockAnalyzerBlocks, ALineMostlyInASmallerSizeStaysInItsParagraph)
+{
+    // The second line is mostly a function's name set two points smaller: the first line is not a
+    // heading over the rest, and an edit of it would otherwise write over the lines under it.
+    const auto blocks = A::blocks({spanning("The parser reads each value of the file with", 72, 300, 700),
+                                   spanning("the function", 72, 130, 688),
+                                   spanning("parse_the_configuration_value()", 133, 300, 688, 8),
+                                   spanning("and keeps the ones it knows.", 72, 210, 676)});
+    ASSERT_EQ(blocks.size(), 1u) << ::testing::PrintToString(texts(blocks));
+    EXPECT_EQ(blocks[0].lines.size(), 3u);
+}
+
+TEST(TextBlockAnalyzerBlocks, AFootnotesNumberStaysWithItsText)
+{
+    // A footnote at the foot of a page: its number raised and small just before its first word.
+    const auto blocks = A::blocks({spanning("3", 72, 75, 104, 6),
+                                   spanning("The figures are those of the annual report, which", 77, 300, 100, 8),
+                                   spanning("counts only the full years.", 72, 180, 90, 8)});
+    ASSERT_EQ(blocks.size(), 1u) << ::testing::PrintToString(texts(blocks));
+    EXPECT_EQ(blocks[0].lines.size(), 2u);
+    EXPECT_TRUE(blocks[0].text().starts_with("3 The figures")) << blocks[0].text();
+    EXPECT_EQ(blocks[0].styles[0].rise, 4);
+}
+
 // --- A real page ---
 
 std::string line(const std::string& font, double size, double x, double y, const std::string& text)
