@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <QApplication>
+#include <QCache>
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -30,6 +31,30 @@ void paintShadow(QPainter& painter, const QRectF& rect)
         painter.drawRoundedRect(shadow.adjusted(-grow, -grow, grow, grow), PageThumbnail::pictureCornerRadius + grow,
                                 PageThumbnail::pictureCornerRadius + grow);
     }
+}
+
+// Room the shadow takes beyond its picture.
+constexpr double shadowMargin = PageThumbnail::shadowRadius + PageThumbnail::shadowOffsetY + 1;
+
+// The shadow of a picture of the size, drawn once for every thumbnail of that size: filling its
+// rings anew for every thumbnail on every paint costs more than the rest of the thumbnail.
+QImage shadowImage(const QSizeF& size, qreal ratio)
+{
+    // Main thread only, as the thumbnails are.
+    static QCache<QString, QImage> made(64);
+    const QString key = QStringLiteral("%1x%2@%3").arg(size.width()).arg(size.height()).arg(ratio);
+    if (const QImage* hit = made.object(key))
+        return *hit;
+    const QSizeF whole(size.width() + 2 * shadowMargin, size.height() + 2 * shadowMargin);
+    QImage image((whole * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    paintShadow(painter, QRectF(QPointF(shadowMargin, shadowMargin), size));
+    painter.end();
+    made.insert(key, new QImage(image));
+    return image;
 }
 
 }  // namespace
@@ -83,7 +108,8 @@ void PageThumbnail::paint(QPainter& painter, const QRectF& rect, const QPalette&
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    paintShadow(painter, pictureRect);
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    painter.drawImage(pictureRect.topLeft() - QPointF(shadowMargin, shadowMargin), shadowImage(frame, ratio));
     QPainterPath clip;
     clip.addRoundedRect(pictureRect, pictureCornerRadius, pictureCornerRadius);
     painter.fillPath(clip, Qt::white);
