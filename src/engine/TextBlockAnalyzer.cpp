@@ -148,10 +148,21 @@ bool alignedDifferently(const TextLine& a, const TextLine& b)
 
 // The continuation test with the block's horizontal extent (left, right), its shared right edge
 // (if any), whether `a` is its only line, and the lines' facts given.
+// Whether a line's text starts with a numbered list item's label ("2.", "b)").
+bool startsWithNumberLabel(std::string_view text)
+{
+    const std::string_view trimmed = Unicode::trimmingSpacesAndTabs(text);
+    const std::string_view first = trimmed.substr(0, trimmed.find_first_of(" \t"));
+    return first.size() >= 2 && isListLabel(first);
+}
+
 bool continuesGiven(const TextLine& a, const TextLine& b, std::optional<double> reference, double left,
                     double right, std::optional<double> ownEdge, bool isFirstLine, LineFacts& factsOfA,
-                    LineFacts& factsOfB)
+                    LineFacts& factsOfB, bool isListItem)
 {
+    // The next item of a numbered list starts a block of its own.
+    if (isListItem && startsWithNumberLabel(factsOfB.text))
+        return false;
     if (std::abs(b.size - a.size) > kSameSizeShare * a.size)
         return false;
     const double advance = a.baseline - b.baseline;
@@ -522,6 +533,7 @@ std::vector<TextBlock> paragraphs(const std::vector<TextLine>& sortedLines)
         std::optional<double> reference;
         double left = sortedLines[members.front()].frame.minX();
         double right = sortedLines[members.front()].frame.maxX();
+        const bool isListItem = startsWithNumberLabel(facts[members.front()].text);
         for (;;) {
             const size_t last = members.back();
             const TextLine& a = sortedLines[last];
@@ -531,7 +543,7 @@ std::vector<TextBlock> paragraphs(const std::vector<TextLine>& sortedLines)
             const std::optional<double> ownEdge = sharedRightEdge(memberLines);
             auto next = std::find_if(remaining.begin(), remaining.end(), [&](size_t candidate) {
                 return continuesGiven(a, sortedLines[candidate], reference, left, right, ownEdge,
-                                      members.size() == 1, facts[last], facts[candidate]) &&
+                                      members.size() == 1, facts[last], facts[candidate], isListItem) &&
                        !crossesNeighbourOf(last, candidate) && !crossesNeighbourOf(candidate, last);
             });
             if (next == remaining.end())
@@ -568,8 +580,9 @@ bool continues(const TextLine& a, const TextLine& b, std::optional<double> refer
         lines.push_back(&a);
     LineFacts factsOfA{lineText(a), std::nullopt};
     LineFacts factsOfB{lineText(b), std::nullopt};
+    const bool isListItem = startsWithNumberLabel(lineText(*lines.front()));
     return continuesGiven(a, b, referenceAdvance, left, right, sharedRightEdge(lines), lines.size() <= 1,
-                          factsOfA, factsOfB);
+                          factsOfA, factsOfB, isListItem);
 }
 
 TextAlignment alignment(const std::vector<TextLine>& lines)

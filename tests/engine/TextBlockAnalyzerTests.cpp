@@ -714,6 +714,37 @@ TEST(TextBlockAnalyzerBlocks, AFootnotesNumberStaysWithItsText)
     EXPECT_EQ(blocks[0].styles[0].rise, 4);
 }
 
+TEST(TextBlockAnalyzerBlocks, NumberedListItemsAreBlocksOfTheirOwn)
+{
+    // Short numbered items, their labels in the text or objects of their own, and an item of two
+    // lines: each item is one block.
+    struct Case {
+        const char* name;
+        std::vector<TextObject> objects;
+    };
+    const Case cases[] = {
+        {"labels in the text",
+         {spanning("1. Budget review for the year", 72, 200, 700), spanning("2. Hiring plan for the second half", 72, 230, 688),
+          spanning("of the year", 84, 130, 676), spanning("3. Office move", 72, 140, 664)}},
+        {"labels apart",
+         {spanning("1.", 72, 80, 700), spanning("Budget review for the year", 90, 200, 700), spanning("2.", 72, 80, 688),
+          spanning("Hiring plan for the second half", 90, 230, 688), spanning("of the year", 90, 130, 676),
+          spanning("3.", 72, 80, 664), spanning("Office move", 90, 140, 664)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<TextObject> objects = c.objects;
+        for (size_t i = 0; i < objects.size(); ++i)
+            objects[i].objectIndex = int(i);
+        const auto blocks = A::blocks(objects);
+        ASSERT_EQ(blocks.size(), 3u) << ::testing::PrintToString(texts(blocks));
+        EXPECT_TRUE(blocks[0].text().starts_with("1.")) << blocks[0].text();
+        EXPECT_TRUE(blocks[1].text().starts_with("2.")) << blocks[1].text();
+        EXPECT_EQ(blocks[1].lines.size(), 2u);
+        EXPECT_TRUE(blocks[2].text().starts_with("3.")) << blocks[2].text();
+    }
+}
+
 // --- A real page ---
 
 std::string line(const std::string& font, double size, double x, double y, const std::string& text)
