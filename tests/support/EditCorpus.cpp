@@ -31,8 +31,9 @@ const std::string kSentence = "Tolvaquix wrote this sentence.";
 
 // How far anything outside the edited paragraph may move.
 constexpr double kKeptInPlace = 0.02;
-// How far a glyph's ink may reach past its column (an italic's overhang).
-constexpr double kColumnSlack = 1.0;
+// How far a glyph's ink may reach past its column (an italic's overhang): this share of its
+// paragraph's size, at least a point.
+constexpr double kColumnSlackShare = 0.15;
 
 // PDFium's CHECK raises SIGTRAP; the others are the usual crashes.
 constexpr int kCrashSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGTRAP};
@@ -281,11 +282,15 @@ std::pair<double, double> columnOf(const TextBlock& block, const PageState& page
             consider(d.bounds);
     }
     if (block.lines.size() >= 2) {
+        // Where its lines start as set (a glyph's side bearing lies inside) and where they end.
         double widest = frame.maxX();
-        for (const TextObject& o : block.objects())
+        double start = frame.minX();
+        for (const TextObject& o : block.objects()) {
             widest = std::max(widest, o.setRight());
+            start = std::min(start, o.matrix.e);
+        }
         right = std::min(right, widest);
-        left = std::max(left, frame.minX());
+        left = std::max(left, start);
     }
     // What the paragraph covered already is its own.
     return {std::min(left, frame.minX()), std::max(right, frame.maxX())};
@@ -427,13 +432,14 @@ void checkParagraph(const std::vector<uint8_t>& bytes, int pageIndex, const Text
             double largest = 0;
             for (const TextLine& line : block.lines)
                 largest = std::max(largest, line.size);
+            const double slack = std::max(1.0, kColumnSlackShare * largest);
             // A column narrower than a long word of the sentence cannot hold it: the word stands out.
             if (isUprightLeftToRight(block, before.state.glyphs) && right - std::max(left, block.frame.minX()) >= 5 * largest) {
                 std::vector<const Glyph*> astray;
                 for (size_t i = 0; i < after.glyphs.size(); ++i) {
                     const Rect& box = after.glyphs[i].box;
                     if (!kept[i] && box.width() > 0 &&
-                        (box.minX() < left - kColumnSlack || box.maxX() > right + kColumnSlack))
+                        (box.minX() < left - slack || box.maxX() > right + slack))
                         astray.push_back(&after.glyphs[i]);
                 }
                 if (!astray.empty())
