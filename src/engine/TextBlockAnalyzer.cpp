@@ -163,6 +163,16 @@ bool continuesGiven(const TextLine& a, const TextLine& b, std::optional<double> 
     // The next item of a numbered list starts a block of its own.
     if (isListItem && startsWithNumberLabel(factsOfB.text))
         return false;
+    // A one-line item of a list, bulleted or numbered, that ends early is followed by a paragraph
+    // that starts where its label does: an item's own next line would have filled it, or hang.
+    if (isFirstLine) {
+        const std::string_view trimmedA = Unicode::trimmingSpacesAndTabs(factsOfA.text);
+        const bool opensItem = startsWithNumberLabel(trimmedA) ||
+                               (isBullet(Unicode::firstGrapheme(trimmedA)) && Unicode::graphemeCount(trimmedA) >= 2);
+        if (opensItem && std::abs(b.frame.minX() - a.frame.minX()) <= alignmentTolerance(a.size) &&
+            endsEarlyGivenText(a, b, factsOfB.text, ownEdge))
+            return false;
+    }
     if (std::abs(b.size - a.size) > kSameSizeShare * a.size)
         return false;
     const double advance = a.baseline - b.baseline;

@@ -471,6 +471,28 @@ TEST(TextBlockAnalyzerBlocks, BulletsOpenItems)
     }
 }
 
+TEST(TextBlockAnalyzerBlocks, AShortItemDoesNotTakeInTheParagraphUnderIt)
+{
+    // A one-line item, then a paragraph starting where the item's bullet or number does; an item
+    // whose text wraps under its label stays whole.
+    const struct {
+        const char* item;
+        const char* next;
+        double itemRight;
+        size_t blockCount;
+    } cases[] = {
+        {"\xE2\x80\xA2 Office move", "The paragraph after the list starts here and runs on", 150, 2},
+        {"3. Office move", "The paragraph after the list starts here and runs on", 150, 2},
+        {"\xE2\x80\xA2 Office move to the new building across the river, with", "the whole team", 472, 1},
+    };
+    for (const auto& c : cases) {
+        const auto blocks = A::blocks({spanning("The opening paragraph reaches the edge", 72, 472, 724),
+                                       spanning("and ends.", 72, 120, 712), spanning(c.item, 72, c.itemRight, 688),
+                                       spanning(c.next, 72, 400, 676)});
+        EXPECT_EQ(blocks.size(), c.blockCount + 1) << c.item << " / " << ::testing::PrintToString(texts(blocks));
+    }
+}
+
 TEST(TextBlockAnalyzerBlocks, HyphenatedWords)
 {
     const auto twoLines = [](const std::string& first, const std::string& second, double firstRight = 472) {
