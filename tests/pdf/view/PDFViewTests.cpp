@@ -294,10 +294,19 @@ TEST(PDFView, HighlightsShowOverThePage)
     const QRect line = view->convertRectFromPage(Rect(100, 595, 252, 20), *page).toAlignedRect();
     const QImage plain = view->viewport()->grab().toImage();
 
-    // A highlighted selection of the view.
+    // A highlighted selection of the view: drawn once the page's text layout, read beside its
+    // picture, has come.
     view->setHighlightedSelections({*page->selection(0, 21)});
-    const QImage highlighted = view->viewport()->grab().toImage();
-    EXPECT_GT(test::differingPixels(plain, highlighted, line), line.width() * line.height() / 2);
+    int differing = 0;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 10000) {
+        differing = test::differingPixels(plain, view->viewport()->grab().toImage(), line);
+        if (differing > line.width() * line.height() / 2)
+            break;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    EXPECT_GT(differing, line.width() * line.height() / 2);
     view->setHighlightedSelections({});
     EXPECT_EQ(test::differingPixels(plain, view->viewport()->grab().toImage(), line), 0);
 
