@@ -32,7 +32,9 @@ public:
     // that only adds on top of the page, which moves nothing).
     enum class Repair { keepsOtherText, none };
 
-    // Takes the lock, loads the page and takes the snapshot. Throws pageOutOfRange.
+    // Takes the lock, loads the page and takes the snapshot. A page whose content streams share saved
+    // graphics states (one opens what a later one closes) gets its content joined into one stream
+    // first, so that the rewrite moves nothing. Throws pageOutOfRange.
     PageTransaction(EngineDocument& document, int pageIndex, Repair repair = Repair::keepsOtherText);
     // Rolls the object changes back unless the transaction committed.
     ~PageTransaction();

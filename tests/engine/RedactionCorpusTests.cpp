@@ -3,8 +3,9 @@
 // points of where it was; nothing else is (no covered character is left anywhere on the page);
 // textUnder finds nothing under the marks; the report is clean (or names a group drawn inside itself
 // or nested too deep, whose text then stays); and qpdf --check passes where it passed before.
-// The corpus: documents generated here, the office-suite exports in tests/data/office, and the
-// folder TOLVA_CORPUS_DIR when set (scripts/corpus/make-corpus.sh makes a larger one of real
+// The corpus: documents generated here, the office-suite exports in tests/data/office, a tagged
+// export in tests/data/tagged (whose hyphens carry replacement texts), PDFium's own test files when
+// TOLVA_PDFIUM_TEST_FILES names them, and the folder TOLVA_CORPUS_DIR when set (scripts/corpus/make-corpus.sh makes a larger one of real
 // documents). Documents the engine rightly refuses are listed, not failed.
 
 #include <gtest/gtest.h>
@@ -341,6 +342,23 @@ TEST(RedactionCorpus, OfficeSuiteExports)
     EXPECT_TRUE(report.refused.empty());
     EXPECT_GT(report.marks, 200);
     EXPECT_EQ(report.total.textObjectsRasterized, 0);
+}
+
+TEST(RedactionCorpus, TaggedOfficeSuiteExport)
+{
+    const Report report = runCorpus(std::filesystem::path(TOLVA_TEST_DATA_DIR) / "tagged");
+    EXPECT_TRUE(report.refused.empty());
+    EXPECT_GT(report.marks, 40);
+}
+
+TEST(RedactionCorpus, PDFiumsTestFiles)
+{
+    const char* files = std::getenv("TOLVA_PDFIUM_TEST_FILES");
+    if (!files || !*files)
+        GTEST_SKIP() << "TOLVA_PDFIUM_TEST_FILES is not set (scripts/test.sh sets it)";
+    ASSERT_TRUE(std::filesystem::is_directory(files)) << files;
+    const Report report = runCorpus(files);
+    EXPECT_GT(report.marks, 500);
 }
 
 TEST(RedactionCorpus, FolderOfRealDocuments)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <fpdf_annot.h>
@@ -165,6 +166,41 @@ TEST(Redaction, AWordInTheMiddleOfALineLeavesNoTraceAndTheOtherWordsStayPut)
         EXPECT_NE(text.find("Delta Echo"), std::string::npos) << text;
         EXPECT_LT(text.find("Alpha Bravo"), text.find("Delta Echo")) << text;
         EXPECT_TRUE(textUnder(*EngineDocument::open(r.saved), 0, marks).empty());
+    }
+}
+
+// A page whose content comes in several streams, one of which ends inside a saved graphics state
+// that the next one restores (as Adobe's XFA forms write them): the streams are one content, so a
+// redaction that rewrites one of them leaves every other object where it was drawn.
+TEST(Redaction, ContentStreamsThatShareAGraphicsStateKeepEverythingInPlace)
+{
+    for (const auto& [name, second, third] : std::vector<std::tuple<std::string, std::string, std::string>>{
+             // The first stream leaves a shifted state that the second restores; the mark is in the first.
+             {"restored in the next stream", "Q BT /F1 12 Tf 72 600 Td (Gamma Delta) Tj ET", ""},
+             // Two levels left open, restored one in each of the next two streams.
+             {"restored over two streams", "q 2 0 0 2 0 0 cm Q Q BT /F1 12 Tf 72 600 Td (Gamma Delta) Tj ET",
+              "Q BT /F1 12 Tf 72 500 Td (Epsilon Zeta) Tj ET"},
+         }) {
+        SCOPED_TRACE(name);
+        PdfBuilder b;
+        const int tree = b.reserve();
+        std::string contents = ref(b.addStream("", "BT /F1 12 Tf 72 700 Td (Alpha QUIZJAX Beta) Tj ET q q 1 0 0 1 100 "
+                                                   "100 cm 0 0 10 10 re f q 1 0 0 1 40 40 cm")) +
+                               " " + ref(b.addStream("", second));
+        if (!third.empty())
+            contents += " " + ref(b.addStream("", third));
+        const int page = b.add("<< /Type /Page /Parent " + ref(tree) + " /MediaBox [0 0 612 792] /Resources " +
+                               test::standardFontResources() + " /Contents [" + contents + "] >>");
+        b.set(tree, "<< /Type /Pages /Kids [" + ref(page) + "] /Count 1 >>");
+        const std::vector<uint8_t> pdf = b.build(b.add("<< /Type /Catalog /Pages " + ref(tree) + " >>"));
+
+        const auto marks = test::wordMarks(pdf, "QUIZJAX");
+        ASSERT_EQ(marks.size(), 1u);
+        const Redacted r = redact(pdf, marks);
+        EXPECT_TRUE(r.report.isClean());
+        EXPECT_EQ(test::traceOf(r.saved, "QUIZJAX"), "");
+        const auto kept = test::withoutWords(test::pageGlyphs(pdf), {"QUIZJAX"});
+        EXPECT_LE(test::largestGlyphDrift(kept, test::pageGlyphs(r.saved)), 0.05);
     }
 }
 

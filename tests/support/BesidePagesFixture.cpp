@@ -6,7 +6,7 @@
 
 namespace tolva::test {
 
-std::vector<uint8_t> secretBesidePage(const std::set<SecretPlace>& places)
+std::vector<uint8_t> secretBesidePage(const std::set<SecretPlace>& places, bool onPage)
 {
     const auto has = [&](SecretPlace p) { return places.count(p) > 0; };
     PdfBuilder b;
@@ -14,7 +14,8 @@ std::vector<uint8_t> secretBesidePage(const std::set<SecretPlace>& places)
     const int page = b.reserve();
     const int helvetica = b.add("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>");
 
-    std::string content = "BT /F1 12 Tf 72 700 Td (The Nightingale file is closed.) Tj ET\n";
+    std::string content = onPage ? "BT /F1 12 Tf 72 700 Td (The Nightingale file is closed.) Tj ET\n"
+                                 : "BT /F1 12 Tf 72 700 Td (The file is closed.) Tj ET\n";
     std::string annots;
     std::string catalog;
     std::string trailer;

@@ -28,6 +28,7 @@ enum class SecretPlace {
     fileAnnotation,     // a file attachment annotation whose file "notes.txt" names it
 };
 
-std::vector<uint8_t> secretBesidePage(const std::set<SecretPlace>& places);
+// Without `onPage`, the page says "The file is closed." and the secret stands only in the places.
+std::vector<uint8_t> secretBesidePage(const std::set<SecretPlace>& places, bool onPage = true);
 
 }  // namespace tolva::test

@@ -218,5 +218,96 @@ TEST(PDFOperationsRedactBeside, WhatIsFoundOnlyBesideThePagesIsCleanedToo)
     EXPECT_EQ(test::traceOf(bytesVector(redacted.bytes), "jo.roe@example.org"), "");
 }
 
+// A page that draws its one line through a form XObject; `drawsItself` makes the form draw itself
+// as well (a cycle, which is never followed).
+std::vector<uint8_t> lineInGroup(const std::string& line, bool drawsItself = false)
+{
+    test::PdfBuilder b;
+    const int form = b.reserve();
+    b.setStream(form,
+                "/Type /XObject /Subtype /Form /BBox [0 0 500 40] /Resources << /Font << /F1 << /Type /Font "
+                "/Subtype /Type1 /BaseFont /Helvetica >> >> /XObject << /Self " +
+                    test::ref(form) + " >> >>",
+                "BT /F1 12 Tf 0 10 Td " + test::pdfLiteral(line) + " Tj ET" + (drawsItself ? " /Self Do" : ""));
+    return test::makePdf(b, {{"BT /F1 12 Tf 72 700 Td (The file is closed.) Tj ET q 1 0 0 1 72 600 cm /Line Do Q",
+                               612, 792,
+                               "<< /Font << /F1 << /Type /Font /Subtype /Type1 /BaseFont /Helvetica >> >> /XObject << "
+                               "/Line " + test::ref(form) + " >> >>",
+                               {}}});
+}
+
+// One secret per one-page document, standing in one place only, redacted as tolva-cli redact does
+// with a phrase and all five kinds of personal data (and the details removed): each comes out removed and listed, or the run
+// is refused naming the place; none passes while the secret is still anywhere in the file.
+TEST(PDFOperationsRedactOnePlace, EachSecretIsRemovedAndListedOrRefusedNamingThePlace)
+{
+    test::guiApplication();
+    const std::string address = "jo.roe@example.org";
+    const std::string line = "Write to " + address + " today";
+    const std::string kClosed = "BT /F1 12 Tf 72 700 Td (The file is closed.) Tj ET ";
+    using test::SecretPlace;
+    const struct {
+        const char* name;
+        std::vector<uint8_t> pdf;
+        std::string secret;
+        // What the run lists: a sentence of the report, or what a refusal names.
+        const char* listed;
+        bool isRefused = false;
+        const char* kept = "The file is closed";  // the page's other text
+    } cases[] = {
+        {"text turned by 90 degrees", test::turnedTextPdf({{90, QString::fromStdString(line), 300, 600}}), address, nullptr,
+         false, "An ordinary line"},
+        {"text turned by 270 degrees", test::turnedTextPdf({{270, QString::fromStdString(line), 300, 200}}), address,
+         nullptr, false, "An ordinary line"},
+        {"a page turned by 90 degrees",
+         test::makePdf({{kClosed + "BT /F1 12 Tf 72 600 Td " + test::pdfLiteral(line) + " Tj ET", 612, 792, {}, "/Rotate 90"}}),
+         address, nullptr},
+        {"a page turned by 270 degrees",
+         test::makePdf({{kClosed + "BT /F1 12 Tf 72 600 Td " + test::pdfLiteral(line) + " Tj ET", 612, 792, {}, "/Rotate 270"}}),
+         address, nullptr},
+        {"a form XObject", lineInGroup(line), address, nullptr},
+        {"a named destination's key", test::secretBesidePage({SecretPlace::destinationName}, false),
+         test::kBesideSecret, "Removed from the name of a destination, now \u201CDestination 1\u201D"},
+        {"an embedded file", test::secretBesidePage({SecretPlace::attachmentContent}, false), test::kBesideSecret,
+         "Removed the attached file \u201Ccontacts.csv\u201D"},
+        {"a bookmark title", test::secretBesidePage({SecretPlace::bookmark}, false), test::kBesideSecret,
+         "Removed from the bookmark \u201CLetters to\u201D"},
+        {"an /Alt", test::secretBesidePage({SecretPlace::alternateText}, false), test::kBesideSecret,
+         "Removed from the alternate text of the structure tree"},
+        // What cannot be cleaned fails the run, and says where it is.
+        {"a form that draws itself", lineInGroup(line, true), address,
+         "A group of objects that draws itself couldn't be redacted.", true},
+        {"a field's name", test::secretBesidePage({SecretPlace::fieldName}, false), test::kBesideSecret,
+         "\u201CNightingale\u201D in an annotation", true},
+    };
+    const std::set<RedactionPattern> allKinds = {RedactionPattern::email, RedactionPattern::phone,
+                                                 RedactionPattern::card, RedactionPattern::ssn, RedactionPattern::date};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(test::traceOf(c.pdf, c.secret), "");
+        const PDFOperations::File file{"One.pdf", test::qbytes(c.pdf)};
+        try {
+            const PDFOperations::Redacted redacted = PDFOperations::redact(file, test::kBesideSecret, allKinds, true);
+            EXPECT_FALSE(c.isRefused) << "passed";
+            // Nothing of it anywhere: the bytes, qpdf's inflated reading, any page's text, pdftotext.
+            EXPECT_EQ(test::traceOf(bytesVector(redacted.bytes), c.secret), "");
+            EXPECT_TRUE(redacted.report.isClean());
+            EXPECT_GE(redacted.matches, 1);
+            if (c.listed)
+                EXPECT_NE(std::find(redacted.report.cleaned.begin(), redacted.report.cleaned.end(), c.listed),
+                          redacted.report.cleaned.end())
+                    << (redacted.report.cleaned.empty() ? std::string("nothing listed")
+                                                        : redacted.report.cleaned.front());
+            // The page's other text stays.
+            EXPECT_NE(test::pdftotextOf(bytesVector(redacted.bytes)).find(c.kept), std::string::npos);
+        } catch (const PDFOperations::Failure& failure) {
+            EXPECT_TRUE(c.isRefused) << failure.errorDescription().toStdString();
+            EXPECT_EQ(failure.kind(), PDFOperations::Failure::Kind::notVerified);
+            EXPECT_TRUE(failure.errorDescription().contains(QString::fromUtf8(c.listed)))
+                << failure.errorDescription().toStdString();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tolva

@@ -38,6 +38,15 @@ FPDF_EXPORT unsigned long FPDF_CALLCONV FPDFTolva_TextObjGetUnicodes(FPDF_PAGEOB
                                                                     unsigned int* buffer,
                                                                     unsigned long count);
 
+// Makes the content of |page| one stream when it comes in several and one of them leaves a graphics
+// state saved (q) that a later one restores (Q), or restores one that an earlier one saved. The
+// streams are one content, but PDFium writes each stream it regenerates as a closed unit and leaves
+// the others as they were, so a later stream's Q would then undo the wrong state and move what
+// follows it. The page must be loaded again afterwards to see the joined stream. Returns whether
+// the content was joined; false for a page whose streams each close what they open, and on
+// failure.
+FPDF_EXPORT FPDF_BOOL FPDF_CALLCONV FPDFTolva_PageJoinUnbalancedContents(FPDF_PAGE page);
+
 #ifdef __cplusplus
 }  // extern "C"
 #endif
