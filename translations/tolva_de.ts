@@ -926,6 +926,10 @@
         <source>“%1” on page %2</source>
         <translation>„%1“ auf Seite %2</translation>
     </message>
+    <message>
+        <source>the name of a form field</source>
+        <translation>den Namen eines Formularfelds</translation>
+    </message>
 </context>
 <context>
     <name>SearchResultsList</name>

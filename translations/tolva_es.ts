@@ -926,6 +926,10 @@
         <source>“%1” on page %2</source>
         <translation>«%1» en la página %2</translation>
     </message>
+    <message>
+        <source>the name of a form field</source>
+        <translation>el nombre de un campo de formulario</translation>
+    </message>
 </context>
 <context>
     <name>SearchResultsList</name>

@@ -926,6 +926,10 @@
         <source>“%1” on page %2</source>
         <translation>«&#xa0;%1&#xa0;» à la page %2</translation>
     </message>
+    <message>
+        <source>the name of a form field</source>
+        <translation>le nom d’un champ de formulaire</translation>
+    </message>
 </context>
 <context>
     <name>SearchResultsList</name>

@@ -920,6 +920,10 @@
         <source>“%1” on page %2</source>
         <translation>%2 ページの「%1」</translation>
     </message>
+    <message>
+        <source>the name of a form field</source>
+        <translation>フォームフィールドの名前</translation>
+    </message>
 </context>
 <context>
     <name>SearchResultsList</name>

@@ -920,6 +920,10 @@
         <source>“%1” on page %2</source>
         <translation>%2페이지의 ‘%1’</translation>
     </message>
+    <message>
+        <source>the name of a form field</source>
+        <translation>양식 필드의 이름</translation>
+    </message>
 </context>
 <context>
     <name>SearchResultsList</name>

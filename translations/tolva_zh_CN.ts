@@ -920,6 +920,10 @@
         <source>“%1” on page %2</source>
         <translation>第 %2 页上的“%1”</translation>
     </message>
+    <message>
+        <source>the name of a form field</source>
+        <translation>表单字段的名称</translation>
+    </message>
 </context>
 <context>
     <name>SearchResultsList</name>

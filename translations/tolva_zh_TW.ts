@@ -920,6 +920,10 @@
         <source>“%1” on page %2</source>
         <translation>第 %2 頁上的「%1」</translation>
     </message>
+    <message>
+        <source>the name of a form field</source>
+        <translation>表單欄位的名稱</translation>
+    </message>
 </context>
 <context>
     <name>SearchResultsList</name>

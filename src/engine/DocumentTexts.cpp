@@ -117,7 +117,11 @@ void collectAnnotations(FPDF_DOCUMENT doc, Collector& out)
             FPDF_ANNOTATION annot = FPDFPage_GetAnnot(handle, a);
             if (!annot)
                 continue;
+            const bool isWidget = FPDFAnnot_GetSubtype(annot) == FPDF_ANNOT_WIDGET;
             for (const char* key : kAnnotationKeys) {
+                // A widget's /T is (part of) its field's name, told below as such.
+                if (isWidget && std::string_view(key) == "T")
+                    continue;
                 out.add(DocumentText::Place::annotation,
                         PDFiumString::utf16([&](char16_t* buffer, unsigned long length) {
                             return FPDFAnnot_GetStringValue(annot, key, reinterpret_cast<FPDF_WCHAR*>(buffer), length);
@@ -128,7 +132,19 @@ void collectAnnotations(FPDF_DOCUMENT doc, Collector& out)
                 if (FPDF_ATTACHMENT attachment = FPDFAnnot_GetFileAttachment(annot))
                     collectAttachment(attachment, out);
             }
-            if (form && FPDFAnnot_GetSubtype(annot) == FPDF_ANNOT_WIDGET) {
+            if (isWidget) {
+                // The whole name, so that a word in the name of a parent field is found too.
+                out.add(DocumentText::Place::fieldName,
+                        form ? PDFiumString::utf16([&](char16_t* buffer, unsigned long length) {
+                            return FPDFAnnot_GetFormFieldName(form.get(), annot, reinterpret_cast<FPDF_WCHAR*>(buffer),
+                                                              length);
+                        })
+                             : PDFiumString::utf16([&](char16_t* buffer, unsigned long length) {
+                                   return FPDFAnnot_GetStringValue(annot, "T", reinterpret_cast<FPDF_WCHAR*>(buffer),
+                                                                   length);
+                               }));
+            }
+            if (form && isWidget) {
                 out.add(DocumentText::Place::formField,
                         PDFiumString::utf16([&](char16_t* buffer, unsigned long length) {
                             return FPDFAnnot_GetFormFieldValue(form.get(), annot, reinterpret_cast<FPDF_WCHAR*>(buffer),

@@ -20,6 +20,7 @@ struct DocumentText {
         outline,
         annotation,
         formField,
+        fieldName,  // the name of a form field (its full name, parents' names first)
         information,
         metadata,
         attachment,

@@ -24,6 +24,8 @@ QString placeName(const DocumentText& text)
         return QCoreApplication::translate("RedactionTraces", "an annotation");
     case DocumentText::Place::formField:
         return QCoreApplication::translate("RedactionTraces", "a form field");
+    case DocumentText::Place::fieldName:
+        return QCoreApplication::translate("RedactionTraces", "the name of a form field");
     case DocumentText::Place::information:
         return QCoreApplication::translate("RedactionTraces", "the document details");
     case DocumentText::Place::metadata:

@@ -460,10 +460,59 @@ TEST_F(CommandLine, RedactSaysWhenNothingMatchedAndFailsWhenTheWordsRemainElsewh
     r = run({"redact", "--phrase", test::kBesideSecret, "Named.pdf"});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_TRUE(r.out.empty());
-    EXPECT_NE(r.err.find("Redaction couldn't be verified; text remained: \u201CNightingale\u201D in an annotation"),
+    EXPECT_NE(r.err.find("Redaction couldn't be verified; text remained: \u201CNightingale\u201D in the name of a form field"),
               std::string::npos)
         << r.err;
     EXPECT_FALSE(fs::exists(dir / "Named (Redacted).pdf"));
+}
+
+// The two runs that once said "Matches removed" while the address stayed: set at 90 degrees, where
+// the search did not read it, and, in a tagged document, in a named destination's key and an
+// attached CSV file, where the check did not look. Each now finds it, removes it, says so and leaves
+// it in no byte; or fails.
+TEST_F(CommandLine, RedactWithOneKindLeavesNothingOfItWhereverItStands)
+{
+    const std::string address = "jo.roe@example.org";
+    put("Turned.pdf", test::makeOnePagePdf("BT /F1 12 Tf 72 720 Td (A line across the page.) Tj ET "
+                                           "BT /F1 12 Tf 0 1 -1 0 300 200 Tm (Write to " + address + " today) Tj ET"));
+    {
+        test::PdfBuilder b;
+        const int tree = b.reserve(), page = b.reserve(), root = b.reserve(), document = b.reserve();
+        const int file = b.addFlateStream("/Type /EmbeddedFile", "name,email\nJo," + address + "\n");
+        const int spec = b.add("<< /Type /Filespec /F (list.csv) /UF (list.csv) /EF << /F " + test::ref(file) + " >> >>");
+        const int paragraph = b.add("<< /Type /StructElem /S /P /P " + test::ref(document) + " /Pg " + test::ref(page) +
+                                    " /K 0 >>");
+        b.set(document, "<< /Type /StructElem /S /Document /P " + test::ref(root) + " /K [" + test::ref(paragraph) + "] >>");
+        b.set(root, "<< /Type /StructTreeRoot /K [" + test::ref(document) + "] /ParentTree << /Nums [0 [" +
+                        test::ref(paragraph) + "]] >> >>");
+        b.set(page, "<< /Type /Page /Parent " + test::ref(tree) + " /MediaBox [0 0 612 792] /StructParents 0 "
+                    "/Resources " + test::standardFontResources() + " /Contents " +
+                        test::ref(b.addStream("", "/P <</MCID 0>> BDC BT /F1 12 Tf 72 700 Td (Nothing personal here.) "
+                                                  "Tj ET EMC")) + " >>");
+        b.set(tree, "<< /Type /Pages /Kids [" + test::ref(page) + "] /Count 1 >>");
+        put("Tagged.pdf", b.build(b.add("<< /Type /Catalog /Pages " + test::ref(tree) + " /MarkInfo << /Marked true >> "
+                                        "/StructTreeRoot " + test::ref(root) + " /Names << /Dests << /Names [(mail " +
+                                        address + ") [" + test::ref(page) + " /Fit]] >> /EmbeddedFiles << /Names "
+                                        "[(list.csv) " + test::ref(spec) + "] >> >> >>")));
+    }
+    const struct {
+        const char* file;
+        std::vector<std::string> said;
+    } cases[] = {
+        {"Turned", {"Matches removed: 1."}},
+        {"Tagged",
+         {"Matches removed: 1.", "Removed from the name of a destination, now \u201CDestination 1\u201D.",
+          "Removed the attached file \u201Clist.csv\u201D."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        ASSERT_NE(test::traceOf(test::readFile(dir / (std::string(c.file) + ".pdf")), address), "");
+        const CliRun r = run({"redact", "--personal-data", "email", std::string(c.file) + ".pdf"});
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        for (const std::string& said : c.said)
+            EXPECT_NE(r.err.find(said), std::string::npos) << said << " in " << r.err;
+        EXPECT_EQ(test::traceOf(test::readFile(dir / (std::string(c.file) + " (Redacted).pdf")), address), "");
+    }
 }
 
 // End to end: a note whose secret also stands in a bookmark, a comment, a field, the structure

@@ -174,7 +174,7 @@ TEST(PDFOperationsRedactBeside, APlaceThatIsNotCleanedFailsTheRunNamingIt)
         SecretPlace place;
         const char* remained;
     } cases[] = {
-        {SecretPlace::fieldName, "\u201CNightingale\u201D in an annotation"},
+        {SecretPlace::fieldName, "\u201CNightingale\u201D in the name of a form field"},
     };
     for (const auto& c : cases) {
         const PDFOperations::File file{"Note.pdf", test::qbytes(test::secretBesidePage({c.place}))};
@@ -278,7 +278,7 @@ TEST(PDFOperationsRedactOnePlace, EachSecretIsRemovedAndListedOrRefusedNamingThe
         {"a form that draws itself", lineInGroup(line, true), address,
          "A group of objects that draws itself couldn't be redacted.", true},
         {"a field's name", test::secretBesidePage({SecretPlace::fieldName}, false), test::kBesideSecret,
-         "\u201CNightingale\u201D in an annotation", true},
+         "\u201CNightingale\u201D in the name of a form field", true},
     };
     const std::set<RedactionPattern> allKinds = {RedactionPattern::email, RedactionPattern::phone,
                                                  RedactionPattern::card, RedactionPattern::ssn, RedactionPattern::date};
