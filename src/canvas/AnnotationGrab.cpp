@@ -56,6 +56,11 @@ Rect AnnotationGrab::boundsAt(const PDFAnnotation& annotation, const PDFPage& pa
     const Point pointer = toShown.apply(pagePoint);
     double width = std::max(minimumWidth, pointer.x - shown.minX());
     double height = std::max(minimumHeight, pointer.y - shown.minY());
+    // The corner dragged stops at the page's edge: what lies beyond the page is cut off in the
+    // saved file.
+    const Size pageSize = geometry.displaySize();
+    const double roomX = std::max(minimumWidth, pageSize.width - shown.minX());
+    const double roomY = std::max(minimumHeight, pageSize.height - shown.minY());
     if (isAspectLocked(annotation)) {
         const double ratio = shown.width() / (shown.height() > 1 ? shown.height() : 1);
         // Only a real proportion is kept: a flat or broken box resizes freely rather than growing
@@ -65,9 +70,35 @@ Rect AnnotationGrab::boundsAt(const PDFAnnotation& annotation, const PDFPage& pa
                 height = width / ratio;
             else
                 width = ratio * height;
+            const double fits = std::min({1.0, roomX / width, roomY / height});
+            width *= fits;
+            height *= fits;
         }
     }
+    width = std::min(width, roomX);
+    height = std::min(height, roomY);
     return geometry.fromDisplay(1).apply(Rect(shown.minX(), shown.minY(), width, height));
+}
+
+Rect AnnotationGrab::keptWithin(const Rect& bounds, const Rect& box, bool keepsProportions)
+{
+    if (!bounds.isFinite() || !box.isFinite() || box.width() <= 0 || box.height() <= 0)
+        return bounds;
+    double width = bounds.width();
+    double height = bounds.height();
+    if (keepsProportions && width > 0 && height > 0) {
+        const double fits = std::min({1.0, box.width() / width, box.height() / height});
+        width *= fits;
+        height *= fits;
+    }
+    width = std::min(width, box.width());
+    height = std::min(height, box.height());
+    // Shrunk about its middle, then moved in by the least.
+    double x = bounds.midX() - width / 2;
+    double y = bounds.midY() - height / 2;
+    x = std::clamp(x, box.minX(), box.maxX() - width);
+    y = std::clamp(y, box.minY(), box.maxY() - height);
+    return Rect(x, y, width, height);
 }
 
 }  // namespace tolva

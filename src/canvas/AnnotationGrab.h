@@ -35,7 +35,8 @@ struct AnnotationGrab {
 
     // The bounds with the pointer at the page point: `original` moved by the pointer's way, or
     // resized with the corner shown at the top left kept (also on a turned page), at least 12 x 8
-    // points, stamps keeping their proportions when they have a usable one.
+    // points, stamps keeping their proportions when they have a usable one; a resize never takes
+    // the corner past the page's edge.
     Rect boundsAt(const PDFAnnotation& annotation, const PDFPage& page, const Point& pagePoint) const;
 
     // The topmost annotation of the page that a press at the page point hits; none when none does.
@@ -44,6 +45,9 @@ struct AnnotationGrab {
     static bool isNeverHit(const QString& type);
     // Stamps (placed signatures among them) keep their proportions while resized.
     static bool isAspectLocked(const PDFAnnotation& annotation);
+    // The bounds moved into `box` by the least, first made small enough to fit (about their middle,
+    // in proportion when `keepsProportions`): a placement on the page.
+    static Rect keptWithin(const Rect& bounds, const Rect& box, bool keepsProportions);
     // The square around the resize handle, in view units: centred on the lower right corner of the
     // bounds as shown (`shown`, view units), seven view units each way at zooms from 10 % up.
     static QRectF handleZone(const QRectF& shown, double scale);

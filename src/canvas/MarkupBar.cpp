@@ -111,6 +111,11 @@ MarkupBar::MarkupBar(DocumentSession& session, QWidget* parent) : QWidget(parent
     row->setSizeConstraint(QLayout::SetFixedSize);
     row->addWidget(makeToolGroup(), 0, Qt::AlignVCenter);
     row->addWidget(makeInkGroup(), 0, Qt::AlignVCenter);
+    // Holds the width button's place while a text tool is chosen: the bar keeps its width, so that
+    // centred over the page it moves no tool under the pointer when another tool is chosen.
+    widthRoom_ = new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+    row->addItem(widthRoom_);
+    inksWhileDrawing_ = inks_->sizeHint();
     tools_->installEventFilter(this);
     inks_->installEventFilter(this);
 
@@ -251,6 +256,11 @@ void MarkupBar::toolChanged()
     const bool draws = !isTextMarkup(chosen);
     divider_->setVisible(draws);
     widthButton_->setVisible(draws);
+    inks_->layout()->invalidate();
+    // Its height too: the row keeps the height of the taller button, so nothing moves up or down.
+    widthRoom_->changeSize(inksWhileDrawing_.width() - inks_->sizeHint().width(), inksWhileDrawing_.height(),
+                           QSizePolicy::Fixed, QSizePolicy::Fixed);
+    layout()->invalidate();
     if (ToolHint* shown = hint_->hint()) {
         shown->setText(hint(chosen));
         hint_->place();

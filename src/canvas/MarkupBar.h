@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QPointer>
+#include <QSpacerItem>
 #include <QToolButton>
 #include <QWidget>
 
@@ -70,6 +71,8 @@ private:
     std::map<InkColor, QAbstractButton*> swatches_;
     QWidget* divider_ = nullptr;
     QToolButton* widthButton_ = nullptr;
+    QSpacerItem* widthRoom_ = nullptr;  // the row's
+    QSize inksWhileDrawing_;  // the ink group's size with the width button
 };
 
 }  // namespace tolva

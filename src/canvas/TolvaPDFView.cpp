@@ -90,6 +90,9 @@ void TolvaPDFView::setSession(DocumentSession* session)
         // The area tool's crosshair follows the redaction bar's choice.
         connect(&session->controller<RedactionModel>(), &RedactionModel::toolChanged, this,
                 &TolvaPDFView::updateCursorRects, Qt::UniqueConnection);
+        // Another tool ends the text box being typed into, as another mode does.
+        connect(session, &DocumentSession::toolChanged, this, &TolvaPDFView::commitInlineEditor,
+                Qt::UniqueConnection);
     }
     updateCursorRects();
 }
@@ -364,12 +367,17 @@ void TolvaPDFView::mousePressEvent(QMouseEvent* event)
         taken = redactionMouseDown(page, viewPoint, pagePoint);
     if (!taken && mode == WorkMode::edit)
         taken = paragraphPointer_ && paragraphPointer_->mousePressed(page, pagePoint);
+    // Notes, text boxes and the placements of sign mode go where the press is: beside a page, in
+    // the space between pages, nothing is placed.
+    const bool onPage = pageForPoint(viewPoint, false) == page;
     if (!taken && isDrawingToolActive()) {
-        beginDrawing(page, pagePoint);
+        const MarkupTool tool = session_->tool();
+        if (onPage || (tool != MarkupTool::note && tool != MarkupTool::text))
+            beginDrawing(page, pagePoint);
         taken = true;
     }
-    if (!taken && mode == WorkMode::sign)
-        taken = placeArmedPlacement(page, pagePoint);
+    if (!taken && mode == WorkMode::sign && session_->placement())
+        taken = !onPage || placeArmedPlacement(page, pagePoint);
     if (taken)
         event->accept();
     else
@@ -413,6 +421,9 @@ bool TolvaPDFView::placeArmedPlacement(const std::shared_ptr<PDFPage>& page, con
     const auto annotation = placementMaker_(*placement, pagePoint);
     if (!annotation)
         return true;
+    // A click near the edge places it all on the page, as it would be cut off in the saved file.
+    annotation->setBounds(AnnotationGrab::keptWithin(annotation->bounds(), page->bounds(PDFPage::Box::crop),
+                                                     AnnotationGrab::isAspectLocked(*annotation)));
     const bool isText = placement->kind == Placement::Kind::text;
     // Text is registered by its editor, once something is typed.
     if (isText)
@@ -543,6 +554,13 @@ void TolvaPDFView::keyPressEvent(QKeyEvent* event)
     // Keys an editor left alone come up here; they are not the canvas's.
     const bool inEditor = (inlineEditor_ && inlineEditor_->hasFocus()) ||
                           (paragraphEditor_ && paragraphEditor_->view && paragraphEditor_->view->hasFocus());
+    if (session_ && inlineEditor_ && inlineEditor_->hasFocus() && event->key() == Qt::Key_Escape) {
+        // Escape ends the text box as Return does: what was typed stays, a blank new box goes.
+        commitInlineEditor();
+        setFocus(Qt::OtherFocusReason);
+        event->accept();
+        return;
+    }
     if (!session_ || inEditor) {
         PDFView::keyPressEvent(event);
         return;

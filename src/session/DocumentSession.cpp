@@ -108,8 +108,12 @@ void DocumentSession::recordChange(const char* actionName, UndoStep undo)
     ++revision_;
     watchForm();
     emit revisionChanged();
-    if (auto* view = canvas())
+    if (auto* view = canvas()) {
+        // Undo and redo come here too (each registers its own reverse): whatever the change did to
+        // a page shows at once, not at the next scroll.
+        view->setNeedsDisplay();
         view->revalidateSelectedAnnotation(false);
+    }
 }
 
 void DocumentSession::recordChanges(const char* actionName, const std::function<void()>& changes)

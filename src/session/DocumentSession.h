@@ -100,8 +100,8 @@ public:
     // -- Change recording -------------------------------------------------------------------------
 
     // Every change to the document: registers `undo` under the action name (an English source text,
-    // shown translated in the Edit menu), raises `revision` by one and lets the canvas re-check its
-    // selected annotation. Without an undo manager the change is only counted.
+    // shown translated in the Edit menu), raises `revision` by one, has the canvas draw the pages
+    // that changed and lets it re-check its selected annotation. Without an undo manager the change is only counted.
     void recordChange(const char* actionName, UndoStep undo);
     // The changes that `changes` records, as one undo step under the action name (an operation over
     // many pages: "Compress", "Recognize Text").

@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
+
 #include "canvas/CanvasPointerFixture.h"
 #include "preferences/Settings.h"
+#include "session/AnnotationEdits.h"
+#include "support/EventLoop.h"
 
 namespace tolva {
 namespace {
@@ -188,6 +192,60 @@ TEST(CanvasDrawing, AnEmptyNewTextBoxLeavesNothingInTheSavedFile)
     EXPECT_TRUE(reread->page(0)->annotations().empty());
 }
 
+TEST(CanvasDrawing, AClickBesideOrBetweenPagesPlacesNoNoteOrTextBox)
+{
+    for (MarkupTool tool : {MarkupTool::text, MarkupTool::note}) {
+        SCOPED_TRACE(rawValue(tool).toStdString());
+        CanvasFixture f(test::letterPages(2));
+        TolvaPDFView& view = f.show({900, 1000});
+        f.session().setMode(WorkMode::markup);
+        f.session().selectTool(tool);
+        const auto page = view.document()->page(0);
+        const Pointer pointer{f, page};
+        // In the grey beside the page, and in the gap below it.
+        for (const Point outside : {Point{-8, 600}, Point{300, -6}}) {
+            ASSERT_EQ(view.pageForPoint(pointer.at(outside), false), nullptr);
+            pointer.click(outside);
+            EXPECT_TRUE(page->annotations().empty());
+            EXPECT_TRUE(view.document()->page(1)->annotations().empty());
+            EXPECT_EQ(view.inlineEditor(), nullptr);
+            EXPECT_FALSE(f.undo.canUndo());
+        }
+    }
+}
+
+// Escape and another tool end the text box being typed into as Return does: what was typed stays
+// (one step to undo), a box left blank goes.
+TEST(CanvasDrawing, EscapeOrAnotherToolEndsTheTextBox)
+{
+    const struct {
+        const char* name;
+        const char* typed;
+        std::function<void(Drawing&)> end;
+    } cases[] = {
+        {"Escape", "Totals", [](Drawing& d) { QTest::keyClick(d.view.inlineEditor(), Qt::Key_Escape); }},
+        {"Escape on a blank box", "  ", [](Drawing& d) { QTest::keyClick(d.view.inlineEditor(), Qt::Key_Escape); }},
+        {"another tool", "Totals", [](Drawing& d) { d.f.session().selectTool(MarkupTool::rectangle); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Drawing d(MarkupTool::text);
+        d.pointer.click({100, 600});
+        ASSERT_NE(d.view.inlineEditor(), nullptr);
+        QTest::keyClicks(d.view.inlineEditor(), QString::fromUtf8(c.typed));
+        c.end(d);
+        d.f.undo.closeEventGroup();
+        EXPECT_EQ(d.view.inlineEditor(), nullptr);
+        const bool blank = QString::fromUtf8(c.typed).trimmed().isEmpty();
+        ASSERT_EQ(d.page->annotations().size(), blank ? 0u : 1u);
+        if (!blank)
+            EXPECT_EQ(d.page->annotations().front()->contents(), QStringLiteral("Totals"));
+        EXPECT_EQ(d.f.undo.canUndo(), !blank);
+        // Escape went to the box, not on to leave markup mode.
+        EXPECT_EQ(d.f.session().mode(), WorkMode::markup);
+    }
+}
+
 TEST(CanvasDrawing, DoubleClickingATextBoxOpensItsEditor)
 {
     Drawing d(MarkupTool::rectangle);
@@ -239,6 +297,48 @@ TEST(CanvasDrawing, AShapeHalfDrawnWhenTheViewGoesLeavesNoTrace)
     d.f.view.reset();
     EXPECT_TRUE(d.page->annotations().empty());
     EXPECT_FALSE(d.f.undo.canUndo());
+}
+
+// Undo and redo change the page without a gesture on the canvas: the page is drawn again at once
+// (without a scroll or any other paint), so the screen never shows the state before.
+TEST(CanvasDrawing, UndoAndRedoOfAnAnnotationRedrawTheirPage)
+{
+    Drawing d(MarkupTool::rectangle);
+    ASSERT_TRUE(test::waitUntilSharp(d.view));
+    auto square = PDFAnnotation::create(Rect(200, 400, 120, 80), QStringLiteral("Square"));
+    square->setColor(Qt::red);
+    square->setBorderLineWidth(12);
+    // A point on the square's stroke, in the viewport.
+    const QPoint onStroke = d.pointer.at({203, 440}).toPoint();
+    const auto shows = [&](bool square) {
+        const QColor pixel = d.view.viewport()->grab().toImage().pixelColor(onStroke);
+        return square ? pixel.red() > 200 && pixel.green() < 80 : pixel == QColor(Qt::white);
+    };
+    const auto redrawn = [&](const std::function<void()>& change) {
+        QSignalSpy drawn(&d.view, &PDFView::pageDrawn);
+        change();
+        return test::waitFor([&] { return !drawn.isEmpty() && !d.view.isRendering(); }, 5000);
+    };
+
+    ASSERT_TRUE(redrawn([&] { AnnotationEdits(d.f.session()).addAnnotation(square, d.page); }));
+    EXPECT_TRUE(shows(true));
+    // Neither selected nor under the pointer: only the undo manager changes it.
+    ASSERT_EQ(d.view.selectedAnnotation(), nullptr);
+    const struct {
+        const char* step;
+        std::function<void()> change;
+        bool squareAfter;
+    } steps[] = {
+        {"undo of the addition", [&] { d.f.undo.undo(); }, false},
+        {"redo of the addition", [&] { d.f.undo.redo(); }, true},
+        {"removal", [&] { AnnotationEdits(d.f.session()).removeAnnotation(square, d.page); }, false},
+        {"undo of the removal", [&] { d.f.undo.undo(); }, true},
+    };
+    for (const auto& s : steps) {
+        d.f.undo.closeEventGroup();
+        EXPECT_TRUE(redrawn(s.change)) << s.step;
+        EXPECT_TRUE(shows(s.squareAfter)) << s.step;
+    }
 }
 
 }  // namespace

@@ -306,6 +306,73 @@ TEST(CanvasPlacement, TheSignatureFeaturePlacesACheckMarkCentredOnTheClick)
     EXPECT_FALSE(m.f.session().placement().has_value());
 }
 
+// What lies beyond the page is cut off in the saved file: a signature or mark placed near an edge
+// comes all onto the page, one larger than the page is made to fit in proportion, a resize stops
+// at the edge (in proportion for a stamp), and a click beside the page places nothing.
+TEST(CanvasPlacement, PlacementsAndResizesStayOnThePage)
+{
+    const Rect letter(0, 0, 612, 792);
+    Markup m(WorkMode::sign);
+    Size made{200, 100};
+    m.view.setPlacementMaker([&](const Placement& placement, const Point& point) {
+        const char* type = placement.kind == Placement::Kind::signature ? PDFAnnotation::stampType
+                                                                        : PDFAnnotation::freeTextType;
+        return PDFAnnotation::create(Rect(point.x - made.width / 2, point.y - made.height / 2, made.width, made.height),
+                                     QString::fromLatin1(type));
+    });
+    const struct {
+        const char* name;
+        Placement placement;
+        Point click;
+        Size size;
+        Rect expected;
+    } cases[] = {
+        {"signature at the right edge", Placement::ofSignature(someSignature), {600, 400}, {200, 100},
+         Rect(412, 350, 200, 100)},
+        {"check mark at the bottom left corner", Placement::check(), {2, 3}, {24, 27}, Rect(0, 0, 24, 27)},
+        {"signature wider than the page", Placement::ofSignature(someSignature), {300, 400}, {1224, 100},
+         Rect(0, 375, 612, 50)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& a : m.page->annotations())
+            m.page->removeAnnotation(a);
+        made = c.size;
+        m.f.session().setPlacement(c.placement);
+        m.pointer.click(c.click);
+        ASSERT_EQ(m.page->annotations().size(), 1u);
+        expectRect(m.page->annotations().front()->bounds(), c.expected, 0.01);
+        m.f.session().setPlacement(std::nullopt);
+    }
+
+    // Resized past the right and bottom edges: a stamp keeps its proportions and stops at the
+    // edge it reaches first; a text box stops at both.
+    for (const char* type : {PDFAnnotation::stampType, PDFAnnotation::freeTextType}) {
+        SCOPED_TRACE(type);
+        for (const auto& a : m.page->annotations())
+            m.page->removeAnnotation(a);
+        const auto placed = annotationOn(m.page, Rect(400, 200, 100, 50), type);
+        m.view.select(placed);
+        m.pointer.drag({500, 200}, {700, -100});
+        const Rect bounds = placed->bounds();
+        EXPECT_TRUE(letter.contains(bounds));
+        EXPECT_NEAR(bounds.maxX(), 612, 0.01);
+        EXPECT_NEAR(bounds.maxY(), 250, 0.01);
+        if (std::string(type) == PDFAnnotation::stampType)
+            EXPECT_NEAR(bounds.height(), 106, 0.01);
+        else
+            EXPECT_NEAR(bounds.minY(), 0, 0.01);
+    }
+
+    // Beside the page: nothing is placed, and the signature stays armed.
+    for (const auto& a : m.page->annotations())
+        m.page->removeAnnotation(a);
+    m.f.session().setPlacement(Placement::ofSignature(someSignature));
+    m.pointer.click({-10, 400});
+    EXPECT_TRUE(m.page->annotations().empty());
+    EXPECT_TRUE(m.f.session().placement().has_value());
+}
+
 TEST(CanvasPlacement, WithoutAnArmedPlacementAClickOnlyDeselects)
 {
     Markup m(WorkMode::sign);

@@ -144,6 +144,32 @@ TEST(MarkupBar, TheWidthMenuShowsOnlyWithADrawingTool)
     }
 }
 
+// The next click goes where the pointer is: choosing a tool moves no tool, whether the width
+// button comes or goes, and the space it leaves lets clicks through to the page.
+TEST(MarkupBar, ToolsStayPutWhenTheWidthButtonComesOrGoes)
+{
+    MarkupFixture f;
+    QWidget* viewport = f.view->viewport();
+    const auto placesOfTools = [&] {
+        std::vector<QPoint> places;
+        for (const MarkupTool tool : allCases<MarkupTool>())
+            places.push_back(f.bar->toolButton(tool)->mapTo(viewport, QPoint(0, 0)));
+        return places;
+    };
+    const QPoint swatch = f.bar->swatch(InkColor::red)->mapTo(viewport, QPoint(0, 0));
+    const auto before = placesOfTools();
+    for (const MarkupTool tool : {MarkupTool::rectangle, MarkupTool::highlight, MarkupTool::ink, MarkupTool::underline}) {
+        SCOPED_TRACE(rawValue(tool).toStdString());
+        f.bar->toolButton(tool)->click();
+        f.settle();
+        EXPECT_EQ(placesOfTools(), before);
+        EXPECT_EQ(f.bar->swatch(InkColor::red)->mapTo(viewport, QPoint(0, 0)), swatch);
+        const QRect widthButton(f.bar->lineWidthButton()->mapTo(f.bar, QPoint(0, 0)),
+                                f.bar->lineWidthButton()->size());
+        EXPECT_EQ(f.bar->mask().contains(widthButton.center()), !isTextMarkup(tool));
+    }
+}
+
 TEST(MarkupBar, TheWidthMenuListsFiveWidthsAndMarksNone)
 {
     MarkupFixture f;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <QCoreApplication>
 
 #include "pdf/PDFAnnotation.h"
@@ -170,20 +172,28 @@ TEST(AnnotationEdits, EachEditIsUndoneByItsInverseAndRedone)
     for (const auto& step : steps) {
         SCOPED_TRACE(step.name);
         const int before = session.revision();
+        // The change, its undo and its redo each have the canvas draw again: what a page shows
+        // never waits for a scroll.
+        int displays = fixture.canvas.displays;
+        const auto drawnAgain = [&] {
+            const int was = std::exchange(displays, fixture.canvas.displays);
+            return displays > was;
+        };
         step.edit();
         endOfEvent();
         step.expectDone();
+        EXPECT_TRUE(drawnAgain());
         EXPECT_EQ(session.revision(), before + 1);
         EXPECT_EQ(fixture.undo.undoActionName(), step.name);
         fixture.undo.undo();
         step.expectUndone();
+        EXPECT_TRUE(drawnAgain());
         EXPECT_EQ(fixture.undo.redoActionName(), step.name);
         fixture.undo.redo();
         step.expectDone();
+        EXPECT_TRUE(drawnAgain());
         EXPECT_EQ(session.revision(), before + 3);
     }
-    // The colour, the addition and the deletion, each with its undo and its redo.
-    EXPECT_EQ(fixture.canvas.displays, 9);
     EXPECT_EQ(fixture.canvas.outlineUpdates, 6);  // moves and texts
 }
 
