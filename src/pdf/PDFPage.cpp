@@ -325,6 +325,9 @@ std::shared_ptr<const PDFPage::Text> PDFPage::text() const
             } else if (u == PDFiumText::kLineEndHyphen) {
                 // PDFium reports a hyphen that ends a line as a control character; the file has a "-".
                 s.append(QChar(u'-'));
+                text->lineEndHyphens.push_back(int(i));
+                if (i + 1 < scalars.size() && QChar::isLower(char32_t(scalars[i + 1])))
+                    text->wordBreakHyphens.push_back(int(i));
             } else if (u == 0 || high || low || u >= 0x110000) {
                 s.append(QChar(0xFFFD));
             } else {
@@ -387,7 +390,8 @@ std::shared_ptr<const PDFTextLayout> PDFPage::textLayout() const
         }
         FPDFText_ClosePage(textPage);
     });
-    layout_ = std::make_shared<PDFTextLayout>(text->string, text->unitOfCharacter, std::move(boxes));
+    layout_ = std::make_shared<PDFTextLayout>(text->string, text->unitOfCharacter, std::move(boxes),
+                                              text->lineEndHyphens);
     return layout_;
 }
 

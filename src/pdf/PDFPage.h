@@ -43,12 +43,19 @@ public:
     // The page text as UTF-16, built character by character from PDFium's text page, with the map
     // between characters and UTF-16 units: character i covers units [unitOfCharacter[i],
     // unitOfCharacter[i + 1]). Characters above U+FFFF take two units; characters without a Unicode
-    // value, and lone surrogates, read as U+FFFD; a hyphen that ends a line reads as "-". Line breaks
-    // that PDFium inserts between lines are part of the text.
+    // value, and lone surrogates, read as U+FFFD; a hyphen that ends a line reads as "-" (and is no
+    // line break: `lineEndHyphens`). Line breaks that PDFium inserts between lines are part of the
+    // text.
     struct Text {
         QString string;
         std::vector<int> unitOfCharacter;  // one more entry than there are characters
         std::vector<int> characterOfUnit;  // one entry per UTF-16 unit
+        // The hyphens that end a line, in ascending order. PDFium joins the word broken there with
+        // the next line's first word, without a line break between them ("bal-ance").
+        std::vector<int> lineEndHyphens;
+        // Those of them that only broke a word (before a lowercase letter: "bal-" "ance"): copied
+        // text leaves them out. Before anything else ("Jean-" "Pierre") the word has it whole.
+        std::vector<int> wordBreakHyphens;
 
         int characterCount() const { return int(unitOfCharacter.size()) - 1; }
         // The characters that cover the UTF-16 range; none when the range is empty or leaves the text.

@@ -31,7 +31,16 @@ QString PDFSelection::string() const
         if (previous && previous != r.page.get())
             out.append(u'\n');
         const auto [location, length] = text->units(r.firstCharacter, r.characterCount);
-        out.append(text->string.mid(location, length));
+        QString piece = text->string.mid(location, length);
+        // A hyphen that only broke a word at a line end is no part of the word.
+        const auto& hyphens = text->wordBreakHyphens;
+        const auto first = std::lower_bound(hyphens.begin(), hyphens.end(), r.firstCharacter);
+        const auto last = std::lower_bound(first, hyphens.end(), r.firstCharacter + r.characterCount);
+        for (auto it = std::make_reverse_iterator(last); it != std::make_reverse_iterator(first); ++it) {
+            const auto [unit, units] = text->units(*it, 1);
+            piece.remove(unit - location, units);
+        }
+        out.append(piece);
         previous = r.page.get();
     }
     return out;
@@ -85,6 +94,10 @@ std::vector<PDFSelection> PDFSelection::selectionsByLine() const
             const QChar ch = text->string.at(text->unitOfCharacter[size_t(c)]);
             if (ch == u'\r' || ch == u'\n') {
                 flush(c);
+                start = c + 1;
+            } else if (std::binary_search(text->lineEndHyphens.begin(), text->lineEndHyphens.end(), c)) {
+                // The hyphen ends its line; the next line goes on without a line break.
+                flush(c + 1);
                 start = c + 1;
             }
         }

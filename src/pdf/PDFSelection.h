@@ -33,7 +33,8 @@ public:
 
     // The pages the selection touches, in order of first appearance.
     std::vector<std::shared_ptr<PDFPage>> pages() const;
-    // The selected text; the parts on different pages are joined by a line break.
+    // The selected text as it is copied: without the hyphens that only broke a word at a line end
+    // (PDFPage::Text::wordBreakHyphens); the parts on different pages are joined by a line break.
     QString string() const;
     // The union of the selected characters' loose boxes on `page`, in page space (PDF user space,
     // independent of the page's rotation); the null rectangle when the selection has nothing there.
@@ -43,7 +44,8 @@ public:
     std::optional<std::pair<int, int>> textRange(const PDFPage& page) const;
 
     // One selection per text line, in order; lines are split at the line breaks of the page text,
-    // which are not part of any line, and lines made only of white space are left out.
+    // which are not part of any line, and after a hyphen that ends a line; lines made only of white
+    // space are left out.
     std::vector<PDFSelection> selectionsByLine() const;
 
     // Adds another selection's ranges after this one's (touching or overlapping ranges on the same

@@ -26,7 +26,8 @@ std::pair<double, double> distances(const Rect& r, const Point& p)
 
 }  // namespace
 
-PDFTextLayout::PDFTextLayout(QString string, std::vector<int> unitOfCharacter, std::vector<Rect> boxes)
+PDFTextLayout::PDFTextLayout(QString string, std::vector<int> unitOfCharacter, std::vector<Rect> boxes,
+                             const std::vector<int>& lineEnds)
     : string_(std::move(string)), unitOfCharacter_(std::move(unitOfCharacter)), boxes_(std::move(boxes))
 {
     // A map that does not fit the text leaves a layout without characters rather than a wrong one.
@@ -47,9 +48,18 @@ PDFTextLayout::PDFTextLayout(QString string, std::vector<int> unitOfCharacter, s
         if (line.characterCount > 0 && !line.bounds.isNull())
             lines_.push_back(line);
     };
+    auto lineEnd = lineEnds.begin();
     for (int c = 0; c < characterCount(); ++c) {
         if (isLineBreak(string_.at(unitOfCharacter_[size_t(c)]))) {
             flush(c);
+            line.firstCharacter = c + 1;
+            continue;
+        }
+        while (lineEnd != lineEnds.end() && *lineEnd < c)
+            ++lineEnd;
+        if (lineEnd != lineEnds.end() && *lineEnd == c) {
+            // A hyphen that ends its line, and the next line's first word straight after it.
+            flush(c + 1);
             line.firstCharacter = c + 1;
         }
     }

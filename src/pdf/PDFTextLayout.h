@@ -35,12 +35,15 @@ public:
     PDFTextLayout() = default;
     // `string` is the page text, `unitOfCharacter` its character-to-UTF-16 map (one more entry than
     // there are characters) and `boxes` the box of each character (the null rectangle for line
-    // breaks and characters without one).
-    PDFTextLayout(QString string, std::vector<int> unitOfCharacter, std::vector<Rect> boxes);
+    // breaks and characters without one). `lineEnds` are characters after which a line ends
+    // though no line break follows (PDFium's line-end hyphens), in ascending order.
+    PDFTextLayout(QString string, std::vector<int> unitOfCharacter, std::vector<Rect> boxes,
+                  const std::vector<int>& lineEnds = {});
 
     int characterCount() const { return int(boxes_.size()); }
     Rect characterBounds(int character) const;
-    // The lines of the text, split at its line breaks; lines without any box are left out.
+    // The lines of the text, split at its line breaks and after its line ends; lines without any
+    // box are left out.
     const std::vector<Line>& lines() const { return lines_; }
 
     // The character whose box, grown by `tolerance` points, contains the point; -1 when none does.

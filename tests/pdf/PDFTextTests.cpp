@@ -84,6 +84,34 @@ TEST(PDFPageText, ALineEndHyphenIsAHyphen)
     EXPECT_EQ(doc->find("hyphen-").size(), 1u);
 }
 
+// A hyphen that only broke a word at a line end is not copied; one before a capital or a digit
+// ("Jean-" "Pierre") belongs to the word, and so does one in the middle of a line.
+TEST(PDFSelection, CopiedTextJoinsAWordBrokenAtALineEnd)
+{
+    const auto doc = pdf({{"BT /F1 12 Tf 72 700 Td (The bal-) Tj ET BT /F1 12 Tf 72 686 Td (ance sheet of Jean-) Tj ET "
+                           "BT /F1 12 Tf 72 672 Td (Pierre is well-kept.) Tj ET"}});
+    const auto page = doc->page(0);
+    const QString text = page->string();
+    ASSERT_TRUE(text.startsWith("The bal-ance")) << text.toStdString();
+    const auto all = page->selection(0, int(text.size()));
+    ASSERT_TRUE(all);
+    EXPECT_EQ(all->string().simplified(), QStringLiteral("The balance sheet of Jean-Pierre is well-kept."));
+    // A selection that starts or ends on the broken word.
+    const int bal = int(text.indexOf("bal"));
+    EXPECT_EQ(page->selection(bal, 8)->string(), QStringLiteral("balance"));
+    EXPECT_EQ(page->selection(bal, 4)->string(), QStringLiteral("bal"));
+
+    // The broken word is on two lines: it shows as two bands as wide as its parts, and marks as
+    // two lines, not as one band over both lines.
+    const auto word = page->selection(bal, 8);
+    const auto rects = page->textLayout()->rects({word->ranges()[0].firstCharacter, word->ranges()[0].characterCount});
+    ASSERT_EQ(rects.size(), 2u);
+    EXPECT_GT(rects[0].minY(), rects[1].maxY() - 2);
+    EXPECT_GT(rects[0].minX(), 90);   // "bal-" after "The "
+    EXPECT_LT(rects[1].maxX(), 110);  // "ance" at the start of the line
+    EXPECT_EQ(word->selectionsByLine().size(), 2u);
+}
+
 TEST(PDFPageText, SelectionsOutsideTheTextAreNone)
 {
     const auto doc = pdf({{"BT /F1 12 Tf 72 700 Td (hello) Tj ET"}, {""}});

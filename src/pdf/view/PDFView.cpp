@@ -606,7 +606,12 @@ void PDFView::goToRect(const Rect& rect, const std::shared_ptr<PDFPage>& page)
     if (!layout_.isLaidOut(index))
         goToIndex(index);
     const QRectF wanted = convertRectToDocumentView(convertRectFromPage(rect.standardized(), *page));
-    const QRectF shown(scrollOffset(), QSizeF(viewport()->size()));
+    const QRectF whole(scrollOffset(), QSizeF(viewport()->size()));
+    // What the bars floating over the top and bottom cover is not in sight (unless they leave
+    // nothing between them).
+    QRectF shown = whole.adjusted(0, contentInsets_.top(), 0, -contentInsets_.bottom());
+    if (shown.height() <= 0)
+        shown = whole;
     if (shown.contains(wanted))
         return;
     QPointF target = shown.topLeft();
@@ -619,7 +624,7 @@ void PDFView::goToRect(const Rect& rect, const std::shared_ptr<PDFPage>& page)
         target.setY(wanted.top());
     else if (wanted.bottom() > shown.bottom())
         target.setY(wanted.bottom() - shown.height());
-    scrollTo(target);
+    scrollTo(target - (shown.topLeft() - whole.topLeft()));
 }
 
 void PDFView::goToDestination(const PDFDestination& destination)
@@ -792,6 +797,18 @@ void PDFView::selectAll()
     for (const Slot& slot : slots_)
         all.add(PDFSelection(slot.page, 0, slot.page->text()->characterCount()));
     setCurrentSelection(all.isEmpty() ? std::nullopt : std::optional<PDFSelection>(all));
+    offerSelection();
+}
+
+void PDFView::offerSelection()
+{
+    // The X11 primary selection: what the user selects is there for a middle click elsewhere.
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (selection_ && clipboard->supportsSelection()) {
+        const QString text = selection_->string();
+        if (!text.isEmpty())
+            clipboard->setText(text, QClipboard::Selection);
+    }
 }
 
 // --- Drawing --------------------------------------------------------------------------------------
@@ -1284,10 +1301,12 @@ void PDFView::mousePressEvent(QMouseEvent* event)
     const PDFTextLayout* text = d && d->text ? d->text.get() : nullptr;
     if (clickCount_ >= 2 && text) {
         const auto range = clickCount_ == 2 ? text->wordAt(pagePoint) : text->lineAt(pagePoint);
-        if (range && range->count > 0)
+        if (range && range->count > 0) {
             setCurrentSelection(PDFSelection(page, range->first, range->count));
-        else
+            offerSelection();
+        } else {
             clearSelection();
+        }
         return;
     }
     if (event->modifiers() & Qt::ShiftModifier && selection_ && !selection_->isEmpty()) {
@@ -1347,6 +1366,8 @@ void PDFView::mouseReleaseEvent(QMouseEvent* event)
     autoScrollTimer_.stop();
     const QPointF point = event->position();
     const Gesture gesture = std::exchange(gesture_, Gesture::none);
+    if (gesture == Gesture::selecting)
+        offerSelection();
     if (gesture == Gesture::form) {
         if (const auto page = pressPage_ >= 0 && size_t(pressPage_) < slots_.size() ? slots_[size_t(pressPage_)].page : nullptr)
             form_->mouseUp(*page, convertPointToPage(point, *page), event->modifiers());

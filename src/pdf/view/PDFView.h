@@ -103,7 +103,8 @@ public:
     bool canGoToPreviousPage() const;
     bool canGoToNextPage() const;
     void goToPage(const std::shared_ptr<PDFPage>& page);
-    // Scrolls the least that shows the rectangle (page space) of the page.
+    // Scrolls the least that shows the rectangle (page space) of the page clear of the content
+    // insets, where bars float over the pages.
     void goToRect(const Rect& rect, const std::shared_ptr<PDFPage>& page);
     // Puts the destination's point at the top left of the view (the top of its page without one).
     void goToDestination(const PDFDestination& destination);
@@ -156,7 +157,8 @@ public slots:
     void goToNextPage();
     void goToFirstPage();
     void goToLastPage();
-    // Puts the selected text on the clipboard.
+    // Puts the selected text on the clipboard. (What the user selects goes to the primary selection
+    // at once, where the desktop has one.)
     void copy();
     void selectAll();
 
@@ -262,6 +264,8 @@ private:
     void follow(const PDFAction& action);
     void updateCursor(const QPointF& viewPoint);
     void selectTo(const QPointF& viewPoint);
+    // The selection made by the user, to the X11 primary selection.
+    void offerSelection();
 
     // Keys, each answering whether it took the key.
     bool typeIntoForm(QKeyEvent* event);

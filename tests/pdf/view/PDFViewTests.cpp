@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -10,6 +12,7 @@
 #include "pdf/view/PDFView.h"
 #include "pdf/view/ViewTesting.h"
 #include "support/PageFixtures.h"
+#include "support/PdfBuilder.h"
 #include "support/TestFiles.h"
 
 namespace tolva {
@@ -195,6 +198,34 @@ TEST(PDFView, DragsDoubleAndTripleClicksSelectText)
 
     view->clearSelection();
     EXPECT_FALSE(view->currentSelection());
+}
+
+// What the user selects is in the X11 primary selection at once (a middle click elsewhere pastes
+// it), and both it and a copy join a word broken at a line end. Needs a desktop with a primary
+// selection: it runs on the test's X server (PDFViewSelection.UnderXvfb).
+TEST(PDFViewSelection, SelectingFillsThePrimarySelection)
+{
+    auto view = test::shownView(test::openDocument(test::makePdf(
+        {{"BT /F1 24 Tf 72 700 Td (The bal-) Tj ET BT /F1 24 Tf 72 672 Td (ance sheet) Tj ET"}})));
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard->supportsSelection())
+        GTEST_SKIP() << "this desktop has no primary selection";
+    clipboard->setText(QStringLiteral("before"), QClipboard::Selection);
+    view->setScaleFactor(1);
+    const auto page = view->document()->page(0);
+    const auto at = [&](const Point& p) { return view->convertPointFromPage(p, *page); };
+    test::drag(*view, at({74, 708}), at({130, 680}));
+    ASSERT_TRUE(view->currentSelection());
+    EXPECT_EQ(clipboard->text(QClipboard::Selection).simplified(), QStringLiteral("The balance"));
+    view->copy();
+    EXPECT_EQ(clipboard->text(QClipboard::Clipboard).simplified(), QStringLiteral("The balance"));
+    // A double click takes a word, Select All everything.
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    test::click(*view, at({170, 680}));
+    test::click(*view, at({170, 680}), true);
+    EXPECT_EQ(clipboard->text(QClipboard::Selection), QStringLiteral("sheet"));
+    view->selectAll();
+    EXPECT_EQ(clipboard->text(QClipboard::Selection).simplified(), QStringLiteral("The balance sheet"));
 }
 
 TEST(PDFView, LinksLeadToTheirPageAndOnlyToTheWeb)
@@ -403,6 +434,36 @@ TEST(PDFView, ContentInsetsKeepTheTopInSight)
     // Going to a page puts it below the bar, too.
     view->goToPage(doc->page(1));
     EXPECT_NEAR(view->convertPointFromPage({0, 792}, *doc->page(1)).y(), 62 + 14, 1);
+}
+
+// A rectangle brought into view (a search hit) lands clear of the bars floating over the top and
+// bottom, from below and from above; one already clear of them scrolls nothing.
+TEST(PDFView, RectanglesAreRevealedClearOfTheContentInsets)
+{
+    const auto doc = test::openDocument(test::courierPdf(4));
+    auto view = test::shownView(doc, {800, 600});
+    view->setScaleFactor(1);
+    const QMargins insets(0, 62, 0, 54);
+    view->setContentInsets(insets);
+    const auto clear = [&](const Rect& r, const std::shared_ptr<PDFPage>& page) {
+        const QRectF shown = view->convertRectFromPage(r, *page);
+        return shown.top() >= insets.top() - 0.5 && shown.bottom() <= 600 - insets.bottom() + 0.5;
+    };
+    const Rect hit(72, 700, 120, 14);
+    // Below: it comes up to just above the bottom bar.
+    view->goToRect(hit, doc->page(2));
+    EXPECT_TRUE(clear(hit, doc->page(2)));
+    EXPECT_NEAR(view->convertRectFromPage(hit, *doc->page(2)).bottom(), 600 - insets.bottom(), 1);
+    // Above: it comes down to just below the top bar.
+    view->goToRect(hit, doc->page(1));
+    EXPECT_TRUE(clear(hit, doc->page(1)));
+    EXPECT_NEAR(view->convertRectFromPage(hit, *doc->page(1)).top(), insets.top(), 1);
+    // In sight already: nothing moves.
+    const int scrolled = view->verticalScrollBar()->value();
+    const Rect near(72, 600, 120, 14);
+    ASSERT_TRUE(clear(near, doc->page(1)));
+    view->goToRect(near, doc->page(1));
+    EXPECT_EQ(view->verticalScrollBar()->value(), scrolled);
 }
 
 TEST(PDFView, ChangedPagesAreLaidOutAgain)
