@@ -6,9 +6,13 @@
 
 #include <cstdio>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <ctime>
 
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -59,13 +63,64 @@ QByteArray resolvedTarget(const QString& path)
     return local;
 }
 
+constexpr char temporaryMark[] = ".tolva-";
+// A temporary file left behind this long ago is one whose write ended without its process.
+constexpr time_t staleAfterSeconds = 24 * 60 * 60;
+
+// ".NAME.tolva-XXXX", as writeTemporary names its files (XXXX: a 64-bit number in base 36).
+bool isTemporaryName(const QByteArray& name)
+{
+    const qsizetype mark = name.lastIndexOf(temporaryMark);
+    if (!name.startsWith('.') || mark < 2)
+        return false;
+    const QByteArray tail = name.mid(mark + qsizetype(sizeof temporaryMark) - 1);
+    if (tail.isEmpty() || tail.size() > 13)
+        return false;
+    for (const char c : tail) {
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z')))
+            return false;
+    }
+    return true;
+}
+
+// Removes the temporary files of this user in the folder that a write left behind when its process
+// ended before it (killed, or stopped by a file-size limit): older than a day and not held by a
+// write under way (a write keeps its temporary file locked while it is open).
+void removeStaleTemporaries(const QByteArray& folder)
+{
+    DIR* listing = ::opendir(folder.constData());
+    if (!listing)
+        return;
+    const int folderFd = ::dirfd(listing);
+    const time_t now = ::time(nullptr);
+    while (const dirent* entry = ::readdir(listing)) {
+        const QByteArray name(entry->d_name);
+        if (!isTemporaryName(name))
+            continue;
+        struct stat found {};
+        if (::fstatat(folderFd, entry->d_name, &found, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(found.st_mode) ||
+            found.st_uid != ::geteuid() || now - found.st_mtime < staleAfterSeconds)
+            continue;
+        const int fd = ::openat(folderFd, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat opened {};
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &opened) == 0 && opened.st_dev == found.st_dev &&
+            opened.st_ino == found.st_ino)
+            (void)::unlinkat(folderFd, entry->d_name, 0);
+        ::close(fd);
+    }
+    ::closedir(listing);
+}
+
 // Creates a temporary file beside `base` in `folder` and writes the bytes to the disk through it.
 // Returns 0 or the errno of the step that failed; the temporary file is removed on failure.
 int writeTemporary(TemporaryFile& temporary, const QByteArray& folder, const QByteArray& base,
                    const QByteArray& bytes, mode_t createMode, const struct stat* existing)
 {
+    removeStaleTemporaries(folder);
     for (int attempt = 0; temporary.fd < 0; ++attempt) {
-        temporary.path = folder + "/." + base + ".tolva-" +
+        temporary.path = folder + "/." + base + temporaryMark +
                          QByteArray::number(QRandomGenerator::global()->generate64(), 36);
         temporary.fd = ::open(temporary.path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, createMode);
         if (temporary.fd < 0) {
@@ -75,6 +130,8 @@ int writeTemporary(TemporaryFile& temporary, const QByteArray& folder, const QBy
                 return error;
         }
     }
+    // Held while the file is open: a write in another process never takes it for one left behind.
+    (void)::flock(temporary.fd, LOCK_EX | LOCK_NB);
     if (existing) {
         // Best effort: only the owner or root may give the file away.
         (void)::fchown(temporary.fd, existing->st_uid, existing->st_gid);

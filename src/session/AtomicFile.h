@@ -13,7 +13,9 @@ namespace tolva {
 // Writes `bytes` to `path` so that the file is either the old one or the complete new one, never
 // half of each: the bytes go to a temporary file in the same folder, are flushed to the disk, and
 // the temporary file is renamed over the target only then. A failure leaves the old file as it was
-// and no temporary file behind.
+// and no temporary file behind. A process that ends during a write (killed, or stopped by a file-size
+// limit) can leave its temporary file ".NAME.tolva-XXXX": the next write in that folder removes such
+// files of this user that are older than a day and that no write holds open.
 //
 // The new file keeps the permissions (and, where allowed, the owner) of the file it replaces; a
 // new file gets `mode` when given, else the usual permissions under the process's umask. A path

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <QFile>
 
@@ -77,6 +82,42 @@ TEST(WriteFileAtomically, TheCheckSeesTheCompleteFileBeforeItReplacesAnything)
         EXPECT_EQ(test::readFile(dir / "copy.pdf"), std::vector<uint8_t>(expected.begin(), expected.end()));
         EXPECT_EQ(entries(dir.path()), (std::vector<std::string>{"copy.pdf"}));
     }
+}
+
+// A write cut short by kill -9 or a file-size limit leaves its hidden temporary file beside the
+// target. The next write in that folder removes those older than a day that no write holds open,
+// and nothing else.
+TEST(WriteFileAtomically, TheNextWriteRemovesTemporaryFilesLeftBehind)
+{
+    test::TempDir dir;
+    const auto dayAndAMinuteAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24) -
+                                  std::chrono::minutes(1);
+    const auto leave = [&](const std::string& name, bool old) {
+        test::writeFile(dir / name, test::bytesOf("partial"));
+        if (old)
+            std::filesystem::last_write_time(dir / name, dayAndAMinuteAgo);
+    };
+    leave(".Report.pdf.tolva-3k9x0a1b2c3d4", true);  // left behind: goes
+    leave(".Other name.pdf.tolva-z", true);          // of another target in the folder: goes too
+    leave(".Report.pdf.tolva-5fq2", false);          // an hour's work of a write under way: stays
+    leave(".Held.pdf.tolva-77", true);               // held open by a write: stays
+    leave(".notes.tolva-ABC", true);                 // not a name a write gives: stays
+    leave("Report.pdf.tolva-1", true);               // not hidden: stays
+    std::filesystem::create_directory(dir / ".Folder.pdf.tolva-9");
+    std::filesystem::last_write_time(dir / ".Folder.pdf.tolva-9", dayAndAMinuteAgo);
+    const int held = ::open((dir / ".Held.pdf.tolva-77").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+
+    ASSERT_EQ(writeFileAtomically(qpath(dir / "Report.pdf"), "whole"), 0);
+    ::close(held);
+    EXPECT_EQ(entries(dir.path()), (std::vector<std::string>{".Folder.pdf.tolva-9", ".Held.pdf.tolva-77",
+                                                             ".Report.pdf.tolva-5fq2", ".notes.tolva-ABC",
+                                                             "Report.pdf", "Report.pdf.tolva-1"}));
+    // A new file's write clears up in the same way.
+    ::close(::open((dir / ".Held.pdf.tolva-77").c_str(), O_RDONLY | O_CLOEXEC));
+    ASSERT_EQ(writeNewFileAtomically(qpath(dir / "New.pdf"), "new"), 0);
+    EXPECT_FALSE(std::filesystem::exists(dir / ".Held.pdf.tolva-77"));
 }
 
 }  // namespace
