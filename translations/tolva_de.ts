@@ -644,6 +644,13 @@
         <source>a file that couldn&apos;t be written without earlier versions of what was removed</source>
         <translation>eine Datei, die sich nicht ohne frühere Fassungen des Entfernten schreiben ließ</translation>
     </message>
+    <message numerus="yes">
+        <source>“%1” goes past the last page: the document has %n pages.</source>
+        <translation>
+            <numerusform>„%1“ geht über die letzte Seite hinaus: Das Dokument hat %n Seite.</numerusform>
+            <numerusform>„%1“ geht über die letzte Seite hinaus: Das Dokument hat %n Seiten.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PageCommands</name>
@@ -1208,6 +1215,10 @@
     <message>
         <source>No page looked scanned; no text was added.</source>
         <translation>Keine Seite sah gescannt aus; es wurde kein Text hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
     </message>
 </context>
 <context>

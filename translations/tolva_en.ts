@@ -30,6 +30,13 @@
             <numerusform>%1 and %n more</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>“%1” goes past the last page: the document has %n pages.</source>
+        <translation>
+            <numerusform>“%1” goes past the last page: the document has %n page.</numerusform>
+            <numerusform>“%1” goes past the last page: the document has %n pages.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PageCommands</name>

@@ -644,6 +644,13 @@
         <source>a file that couldn&apos;t be written without earlier versions of what was removed</source>
         <translation>un archivo que no se ha podido escribir sin versiones anteriores de lo eliminado</translation>
     </message>
+    <message numerus="yes">
+        <source>“%1” goes past the last page: the document has %n pages.</source>
+        <translation>
+            <numerusform>«%1» va más allá de la última página: el documento tiene %n página.</numerusform>
+            <numerusform>«%1» va más allá de la última página: el documento tiene %n páginas.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PageCommands</name>
@@ -1208,6 +1215,10 @@
     <message>
         <source>No page looked scanned; no text was added.</source>
         <translation>Ninguna página parecía escaneada; no se ha añadido texto.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
     </message>
 </context>
 <context>

@@ -644,6 +644,13 @@
         <source>a file that couldn&apos;t be written without earlier versions of what was removed</source>
         <translation>un fichier qui n’a pas pu être écrit sans les versions antérieures de ce qui a été supprimé</translation>
     </message>
+    <message numerus="yes">
+        <source>“%1” goes past the last page: the document has %n pages.</source>
+        <translation>
+            <numerusform>«&#xa0;%1&#xa0;» va au-delà de la dernière page&#xa0;: le document a %n page.</numerusform>
+            <numerusform>«&#xa0;%1&#xa0;» va au-delà de la dernière page&#xa0;: le document a %n pages.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PageCommands</name>
@@ -1208,6 +1215,10 @@
     <message>
         <source>No page looked scanned; no text was added.</source>
         <translation>Aucune page ne semblait numérisée&#xa0;; aucun texte n’a été ajouté.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
     </message>
 </context>
 <context>

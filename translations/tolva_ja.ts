@@ -641,6 +641,12 @@
         <source>a file that couldn&apos;t be written without earlier versions of what was removed</source>
         <translation>削除した内容の以前の版を含めずに書き出せなかったファイル</translation>
     </message>
+    <message numerus="yes">
+        <source>“%1” goes past the last page: the document has %n pages.</source>
+        <translation>
+            <numerusform>「%1」は最後のページを超えています。この文書は %n ページです。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PageCommands</name>
@@ -1201,6 +1207,10 @@
     <message>
         <source>No page looked scanned; no text was added.</source>
         <translation>スキャンされたように見えるページがなかったため、テキストは追加されませんでした。</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>通常のファイルではありません</translation>
     </message>
 </context>
 <context>

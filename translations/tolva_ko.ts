@@ -641,6 +641,12 @@
         <source>a file that couldn&apos;t be written without earlier versions of what was removed</source>
         <translation>제거한 내용의 이전 버전 없이 기록할 수 없었던 파일</translation>
     </message>
+    <message numerus="yes">
+        <source>“%1” goes past the last page: the document has %n pages.</source>
+        <translation>
+            <numerusform>‘%1’은(는) 마지막 페이지를 넘어섭니다. 이 문서는 %n페이지입니다.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PageCommands</name>
@@ -1201,6 +1207,10 @@
     <message>
         <source>No page looked scanned; no text was added.</source>
         <translation>스캔한 것으로 보이는 페이지가 없어 텍스트를 추가하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>일반 파일이 아닙니다</translation>
     </message>
 </context>
 <context>

@@ -641,6 +641,12 @@
         <source>a file that couldn&apos;t be written without earlier versions of what was removed</source>
         <translation>一个无法在不包含已移除内容早期版本的情况下写出的文件</translation>
     </message>
+    <message numerus="yes">
+        <source>“%1” goes past the last page: the document has %n pages.</source>
+        <translation>
+            <numerusform>“%1”超出了最后一页：该文档共有 %n 页。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PageCommands</name>
@@ -1201,6 +1207,10 @@
     <message>
         <source>No page looked scanned; no text was added.</source>
         <translation>没有看起来像扫描件的页面；未添加文本。</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>它不是普通文件</translation>
     </message>
 </context>
 <context>

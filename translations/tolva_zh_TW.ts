@@ -641,6 +641,12 @@
         <source>a file that couldn&apos;t be written without earlier versions of what was removed</source>
         <translation>一個無法在不包含已移除內容舊版本的情況下寫出的檔案</translation>
     </message>
+    <message numerus="yes">
+        <source>“%1” goes past the last page: the document has %n pages.</source>
+        <translation>
+            <numerusform>「%1」超出了最後一頁：這份文件共有 %n 頁。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PageCommands</name>
@@ -1201,6 +1207,10 @@
     <message>
         <source>No page looked scanned; no text was added.</source>
         <translation>沒有看起來像掃描的頁面；未加入文字。</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>它不是一般檔案</translation>
     </message>
 </context>
 <context>

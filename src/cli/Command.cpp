@@ -1,7 +1,13 @@
 #include "cli/Command.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QFile>
@@ -21,7 +27,8 @@ void say(FILE* stream, const QString& text)
     std::fflush(stream);
 }
 
-// A file that could not be read (missing, a folder, no permission): nothing was done.
+// A file that could not be read (missing, a folder, a pipe or a device, no permission): nothing was
+// done.
 class ReadError : public std::runtime_error {
 public:
     explicit ReadError(const QString& message) : std::runtime_error(message.toStdString()) {}
@@ -29,12 +36,28 @@ public:
 
 PDFOperations::File readInput(const QString& path)
 {
-    QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
-        throw ReadError(QCoreApplication::translate("tolva-cli", "\u201C%1\u201D couldn't be read: %2")
-                            .arg(path, QFileInfo(path).isDir()
-                                           ? QCoreApplication::translate("tolva-cli", "it is a folder")
-                                           : file.errorString()));
+    const auto fail = [&](const QString& why) {
+        return ReadError(
+            QCoreApplication::translate("tolva-cli", "\u201C%1\u201D couldn't be read: %2").arg(path, why));
+    };
+    // Opened without waiting and then looked at: a pipe would wait for a writer for ever, and a
+    // device such as /dev/zero never ends. Only a regular file is read.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        throw fail(QString::fromLocal8Bit(std::strerror(errno)));
+    struct stat status{};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        const bool folder = S_ISDIR(status.st_mode);
+        ::close(fd);
+        throw fail(folder ? QCoreApplication::translate("tolva-cli", "it is a folder")
+                          : QCoreApplication::translate("tolva-cli", "it is not a regular file"));
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        throw fail(file.errorString());
+    }
     PDFOperations::File read{QFileInfo(path).fileName(), file.readAll()};
     if (file.error() != QFileDevice::NoError)
         throw ReadError(QCoreApplication::translate("tolva-cli", "\u201C%1\u201D couldn't be read: %2")

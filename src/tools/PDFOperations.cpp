@@ -131,10 +131,11 @@ QByteArray withoutMetadata(const QByteArray& bytes)
 
 }  // namespace
 
-Failure::Failure(Kind kind, QString detail, QStringList remained)
+Failure::Failure(Kind kind, QString detail, QStringList remained, int pageCount)
     : kind_(kind),
       detail_(std::move(detail)),
       remained_(std::move(remained)),
+      pageCount_(pageCount),
       what_(errorDescription().toStdString())
 {}
 
@@ -146,6 +147,11 @@ QString Failure::errorDescription() const
     case Kind::badRange:
         return QCoreApplication::translate(
                    "PDFOperations", "\u201C%1\u201D isn't a page range Tolva understands. Try something like 1-3, 5.")
+            .arg(detail_);
+    case Kind::pastTheEnd:
+        return QCoreApplication::translate("PDFOperations",
+                                           "\u201C%1\u201D goes past the last page: the document has %n pages.", nullptr,
+                                           pageCount_)
             .arg(detail_);
     case Kind::notVerified: {
         QString shown = remained_.mid(0, 3).join(QStringLiteral(", "));
@@ -168,6 +174,8 @@ QString Failure::errorDescription() const
 std::set<int> pageIndexes(const QString& text, int pageCount)
 {
     const auto fail = [&] { return Failure::badRange(text); };
+    // A page that is not there, in a document that has pages: say how many it has.
+    const auto past = [&] { return pageCount > 0 ? Failure::pastTheEnd(text, pageCount) : Failure::badRange(text); };
     std::set<int> indexes;
     for (const QStringView rawPiece : QStringView(text).split(u',', Qt::SkipEmptyParts)) {
         const QStringView piece = trimBlanks(rawPiece);
@@ -176,16 +184,20 @@ std::set<int> pageIndexes(const QString& text, int pageCount)
         const QList<QStringView> parts = piece.split(u'-');
         if (parts.size() == 1) {
             const std::optional<long long> n = decimal(trimBlanks(parts[0]));
-            if (!n || *n < 1 || *n > pageCount)
+            if (!n || *n < 1)
                 throw fail();
+            if (*n > pageCount)
+                throw past();
             indexes.insert(int(*n - 1));
         } else if (parts.size() == 2) {
             const QStringView first = trimBlanks(parts[0]);
             const QStringView last = trimBlanks(parts[1]);
             const std::optional<long long> a = first.isEmpty() ? std::optional<long long>(1) : decimal(first);
             const std::optional<long long> b = last.isEmpty() ? std::optional<long long>(pageCount) : decimal(last);
-            if (!a || !b || *a < 1 || *b > pageCount || *a > *b)
+            if (!a || !b || *a < 1 || (!last.isEmpty() && *a > *b))
                 throw fail();
+            if (*a > pageCount || *b > pageCount)
+                throw past();
             for (long long n = *a; n <= *b; ++n)
                 indexes.insert(int(n - 1));
         } else {

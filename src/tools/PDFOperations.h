@@ -33,6 +33,7 @@ public:
     enum class Kind {
         unreadable,   // a file that is not a PDF Tolva can read; `detail` is its name
         badRange,     // a page-range text that does not parse; `detail` is the whole text
+        pastTheEnd,   // a page-range text naming a page after the last; `detail` is the whole text
         notVerified,  // redaction left text behind; `remained` lists it
         empty,        // nothing to write
         locked,       // a PDF locked with a password; `detail` is its name
@@ -40,6 +41,10 @@ public:
 
     static Failure unreadable(const QString& name) { return Failure(Kind::unreadable, name, {}); }
     static Failure badRange(const QString& text) { return Failure(Kind::badRange, text, {}); }
+    static Failure pastTheEnd(const QString& text, int pageCount)
+    {
+        return Failure(Kind::pastTheEnd, text, {}, pageCount);
+    }
     static Failure notVerified(const QStringList& remained) { return Failure(Kind::notVerified, {}, remained); }
     static Failure empty() { return Failure(Kind::empty, {}, {}); }
     static Failure locked(const QString& name) { return Failure(Kind::locked, name, {}); }
@@ -47,17 +52,20 @@ public:
     Kind kind() const { return kind_; }
     const QString& detail() const { return detail_; }
     const QStringList& remained() const { return remained_; }
+    // The document's pages, for pastTheEnd.
+    int pageCount() const { return pageCount_; }
 
     // The localised description.
     QString errorDescription() const;
     const char* what() const noexcept override { return what_.c_str(); }
 
 private:
-    Failure(Kind kind, QString detail, QStringList remained);
+    Failure(Kind kind, QString detail, QStringList remained, int pageCount = 0);
 
     Kind kind_;
     QString detail_;
     QStringList remained_;
+    int pageCount_ = 0;
     std::string what_;
 };
 
@@ -72,12 +80,14 @@ using Progress = std::function<void(int done, int total)>;
 
 // The 0-based indexes that a page-range text such as "1-3, 5" names in a document of `pageCount`
 // pages: pieces split at commas, each trimmed of spaces and tabs (not line breaks), a piece a page
-// number or a range "a-b" whose either end may be left out. Throws badRange with the whole text for
-// anything else, for a page outside the document, a range that runs backwards, or no page at all.
+// number or a range "a-b" whose either end may be left out. Throws pastTheEnd with the whole text
+// for a page after the last of a document that has pages, badRange for anything else: page 0, a
+// range that runs backwards, no page at all.
 std::set<int> pageIndexes(const QString& text, int pageCount);
 
 // A new PDF with the pages that the range text names, in ascending order, each with its content,
-// annotations, links among them and rotation. Throws unreadable, locked, badRange or empty.
+// annotations, links among them and rotation. Throws unreadable, locked, badRange, pastTheEnd or
+// empty.
 QByteArray extractPages(const File& file, const QString& pages);
 
 // One PDF with every page of every file in their order. Throws unreadable or locked naming the first

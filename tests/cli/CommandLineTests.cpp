@@ -5,10 +5,16 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <csignal>
+#include <mutex>
+#include <thread>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -46,8 +52,10 @@ std::string readText(const fs::path& path)
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-// Runs tolva-cli in `folder` with the arguments; standard output and error apart.
-CliRun cli(const fs::path& folder, const std::vector<std::string>& arguments)
+// Runs tolva-cli in `folder` with the arguments; standard output and error apart. A run that takes
+// longer than `limit` is stopped (exit code -1).
+CliRun cli(const fs::path& folder, const std::vector<std::string>& arguments,
+           std::chrono::seconds limit = std::chrono::seconds(600))
 {
     CliRun run;
     const fs::path errFile = folder.parent_path() / (folder.filename().string() + ".stderr");
@@ -70,6 +78,17 @@ CliRun cli(const fs::path& folder, const std::vector<std::string>& arguments)
     const int rc = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(fds[1]);
+    std::mutex lock;
+    std::condition_variable ended;
+    bool done = false;
+    std::thread watchdog;
+    if (rc == 0) {
+        watchdog = std::thread([&] {
+            std::unique_lock held(lock);
+            if (!ended.wait_for(held, limit, [&] { return done; }))
+                kill(pid, SIGKILL);
+        });
+    }
     if (rc == 0) {
         char buffer[4096];
         ssize_t n;
@@ -78,6 +97,12 @@ CliRun cli(const fs::path& folder, const std::vector<std::string>& arguments)
         int status = 0;
         waitpid(pid, &status, 0);
         run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        {
+            const std::lock_guard held(lock);
+            done = true;
+        }
+        ended.notify_one();
+        watchdog.join();
     }
     close(fds[0]);
     run.err = readText(errFile);
@@ -233,6 +258,7 @@ TEST_F(CommandLine, FailuresSayWhyExitWithOneAndWriteNothing)
         {{"extract", "-p", "3-1", "Good.pdf"},
          "\u201C3-1\u201D isn't a page range Tolva understands. Try something like 1-3, 5."},
         {{"extract", "-p", "1\n", "Good.pdf"}, "isn't a page range"},
+        {{"extract", "-p", "2-5", "Good.pdf"}, "\u201C2-5\u201D goes past the last page: the document has 2 pages."},
         {{"extract", "Empty.pdf"}, "\u201C1\u201D isn't a page range"},
         {{"compress", "Broken.pdf"}, "\u201CBroken.pdf\u201D isn't a PDF Tolva can read."},
         {{"searchable", "Broken.pdf"}, "\u201CBroken.pdf\u201D isn't a PDF Tolva can read."},
@@ -245,6 +271,27 @@ TEST_F(CommandLine, FailuresSayWhyExitWithOneAndWriteNothing)
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
     }
     EXPECT_EQ(entries(dir.path()), before);
+}
+
+// A pipe would keep a reader waiting for a writer for ever and a device such as /dev/zero never
+// ends: every command refuses what is not a regular file at once, and says so.
+TEST_F(CommandLine, InputsThatAreNoRegularFilesAreRefused)
+{
+    put("Good.pdf", numberedPdf(1));
+    ASSERT_EQ(mkfifo((dir / "pipe.pdf").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", dir / "zero.pdf");
+    const std::vector<std::vector<std::string>> cases = {
+        {"compress", "pipe.pdf"},          {"extract", "pipe.pdf"},   {"searchable", "zero.pdf"},
+        {"merge", "Good.pdf", "/dev/zero"}, {"redact", "--phrase", "x", "pipe.pdf"},
+    };
+    for (const auto& arguments : cases) {
+        const CliRun r = cli(dir.path(), arguments, std::chrono::seconds(20));
+        const std::string input = arguments.back();
+        EXPECT_EQ(r.exitCode, 1) << input;
+        EXPECT_NE(r.err.find("\u201C" + input + "\u201D couldn't be read: it is not a regular file"), std::string::npos)
+            << r.err;
+        EXPECT_TRUE(r.out.empty()) << r.out;
+    }
 }
 
 TEST_F(CommandLine, WrongArgumentsExitWithTwo)

@@ -12,6 +12,7 @@
 #include "pdf/PDFDocument.h"
 #include "pdf/PDFOutline.h"
 #include "pdf/PDFPage.h"
+#include "support/GuiApplication.h"
 #include "support/PdfBuilder.h"
 #include "support/PdfTestHelpers.h"
 #include "support/PersonalDataFixture.h"
@@ -82,9 +83,8 @@ TEST(PDFOperationsPageIndexes, TheRangeTable)
     for (const auto& [text, indexes] : good)
         EXPECT_EQ(PDFOperations::pageIndexes(QString::fromUtf8(text), 10), indexes) << text;
 
-    const char* const bad[] = {"",      " , ,",  "0",        "11",   "2-11",
-                               "4-2",   "1-2-3", "1\u20133", "1, x", "1\n",
-                               "2-\n3", "-0",    "++1",      "1.5",  "99999999999999999999"};
+    const char* const bad[] = {"",     " , ,", "0",    "4-2", "1-2-3",        "1\u20133", "1, x", "1\n",
+                               "2-\n3", "-0",   "++1",  "1.5", "99999999999999999999"};
     for (const char* text : bad) {
         const Failure failure = failureOf([&] { PDFOperations::pageIndexes(QString::fromUtf8(text), 10); });
         EXPECT_EQ(failure.kind(), Failure::Kind::badRange) << text;
@@ -93,6 +93,20 @@ TEST(PDFOperationsPageIndexes, TheRangeTable)
     }
     EXPECT_EQ(failureOf([] { PDFOperations::pageIndexes("1, x", 10); }).errorDescription(),
               QString::fromUtf8("\u201C1, x\u201D isn't a page range Tolva understands. Try something like 1-3, 5."));
+
+    // Past the last page: the message says how many pages there are, in the application's English
+    // plural forms (its catalogue).
+    test::guiApplication();
+    for (const char* text : {"11", "2-11", "12-", "3, 40-41"}) {
+        const Failure failure = failureOf([&] { PDFOperations::pageIndexes(QString::fromUtf8(text), 10); });
+        EXPECT_EQ(failure.kind(), Failure::Kind::pastTheEnd) << text;
+        EXPECT_EQ(failure.detail(), QString::fromUtf8(text));
+        EXPECT_EQ(failure.pageCount(), 10);
+    }
+    EXPECT_EQ(failureOf([] { PDFOperations::pageIndexes("2-11", 10); }).errorDescription(),
+              QString::fromUtf8("\u201C2-11\u201D goes past the last page: the document has 10 pages."));
+    EXPECT_EQ(failureOf([] { PDFOperations::pageIndexes("2", 1); }).errorDescription(),
+              QString::fromUtf8("\u201C2\u201D goes past the last page: the document has 1 page."));
 
     // A document without pages has no range at all.
     for (const char* text : {"1", "-", "1-"})
@@ -156,7 +170,7 @@ TEST(PDFOperationsExtract, Failures)
 {
     const PDFOperations::File file = numberedFile("Ten.pdf", 10);
     EXPECT_EQ(failureOf([&] { PDFOperations::extractPages(file, "1, x"); }).kind(), Failure::Kind::badRange);
-    EXPECT_EQ(failureOf([&] { PDFOperations::extractPages(file, "11"); }).detail(), "11");
+    EXPECT_EQ(failureOf([&] { PDFOperations::extractPages(file, "11"); }).kind(), Failure::Kind::pastTheEnd);
     const Failure unreadable = failureOf([] { PDFOperations::extractPages({"Notes.pdf", "not a PDF"}, "1"); });
     EXPECT_EQ(unreadable.kind(), Failure::Kind::unreadable);
     EXPECT_EQ(unreadable.errorDescription(), QString::fromUtf8("\u201CNotes.pdf\u201D isn't a PDF Tolva can read."));
