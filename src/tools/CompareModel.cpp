@@ -16,13 +16,67 @@ namespace tolva {
 
 namespace {
 
+bool endsInLineEndHyphen(const CompareModel::Word& word)
+{
+    return word.lineEndHyphen >= 0 && word.lineEndHyphen == word.text.size() - 1;
+}
+
 QString joined(const std::vector<CompareModel::Word>& words)
 {
-    QStringList texts;
-    texts.reserve(qsizetype(words.size()));
-    for (const auto& word : words)
-        texts.append(word.text);
-    return texts.join(u' ');
+    QString text;
+    for (size_t i = 0; i < words.size(); ++i) {
+        // A hyphen that ends a line stays with the words on both sides of it ("re-liably").
+        if (i > 0 && !endsInLineEndHyphen(words[i - 1]) && words[i].lineEndHyphen != 0)
+            text.append(u' ');
+        text.append(words[i].text);
+    }
+    return text;
+}
+
+bool isHyphen(QChar c)
+{
+    return c == u'-' || c == QChar(0x00AD);
+}
+
+// A word broken by a hyphen at a line end: the words it spans (the word itself, and the previous
+// or next word when the hyphen stands at its start or end) and the parts before and after the
+// hyphen.
+struct BrokenWord {
+    size_t first = 0;
+    size_t last = 0;
+    QString before;
+    QString hyphen;
+    QString after;
+
+    QString without() const { return before + after; }
+    QString with() const { return before + hyphen + after; }
+};
+
+std::optional<BrokenWord> brokenWord(const std::vector<CompareModel::Word>& words, size_t i)
+{
+    const CompareModel::Word& word = words[i];
+    const int at = word.lineEndHyphen;
+    if (at < 0 || at >= word.text.size())
+        return std::nullopt;
+    BrokenWord broken{i, i, word.text.left(at), word.text.mid(at, 1), word.text.mid(at + 1)};
+    // "re -" at one line's end and "liably" at the next line's start, or "re" and "-liably".
+    if (broken.before.isEmpty() && i > 0 && words[i - 1].page == word.page && words[i - 1].lineEndHyphen < 0) {
+        broken.first = i - 1;
+        broken.before = words[i - 1].text;
+    }
+    if (broken.after.isEmpty() && i + 1 < words.size() && words[i + 1].page == word.page &&
+        words[i + 1].lineEndHyphen < 0) {
+        broken.last = i + 1;
+        broken.after = words[i + 1].text;
+    }
+    if (broken.before.isEmpty() || broken.after.isEmpty())
+        return std::nullopt;
+    return broken;
+}
+
+QString composed(const QString& text)
+{
+    return text.normalized(QString::NormalizationForm_C);
 }
 
 CompareModel::Change makeChange(std::vector<CompareModel::Word> oldWords, std::vector<CompareModel::Word> newWords)
@@ -53,8 +107,13 @@ bool readDocument(const PDFDocument& document, DocumentText& text, const std::at
         if (cancel && cancel->load(std::memory_order_relaxed))
             return false;
         if (const auto page = document.page(index)) {
-            text.pageTexts[size_t(index)] = page->string();
-            CompareModel::appendWords(text.pageTexts[size_t(index)], index, text.words);
+            const auto pageText = page->text();
+            text.pageTexts[size_t(index)] = pageText->string;
+            std::vector<int> hyphens;
+            hyphens.reserve(pageText->lineEndHyphens.size());
+            for (const int character : pageText->lineEndHyphens)
+                hyphens.push_back(pageText->unitOfCharacter[size_t(character)]);
+            CompareModel::appendWords(pageText->string, index, text.words, hyphens);
         }
         if (pageRead)
             pageRead();
@@ -109,10 +168,12 @@ bool CompareModel::isSeparator(char16_t unit)
     }
 }
 
-void CompareModel::appendWords(const QString& pageText, int page, std::vector<Word>& words)
+void CompareModel::appendWords(const QString& pageText, int page, std::vector<Word>& words,
+                               const std::vector<int>& lineEndHyphens)
 {
     const qsizetype length = pageText.size();
     const char16_t* units = reinterpret_cast<const char16_t*>(pageText.utf16());
+    auto hyphen = lineEndHyphens.begin();
     qsizetype p = 0;
     while (p < length) {
         while (p < length && isSeparator(units[p]))
@@ -120,11 +181,69 @@ void CompareModel::appendWords(const QString& pageText, int page, std::vector<Wo
         const qsizetype start = p;
         while (p < length && !QChar::isSurrogate(units[p]) && !isSeparator(units[p]))
             ++p;
-        if (p > start)
-            words.push_back(Word{pageText.mid(start, p - start), page, int(start), int(p - start)});
-        else if (p < length)
+        if (p > start) {
+            Word word{pageText.mid(start, p - start), page, int(start), int(p - start)};
+            while (hyphen != lineEndHyphens.end() && *hyphen < start)
+                ++hyphen;
+            if (hyphen != lineEndHyphens.end() && *hyphen < p) {
+                word.lineEndHyphen = int(*hyphen - start);
+            } else if (isHyphen(word.text.back())) {
+                // A hyphen before a line break: the word goes on in the next line.
+                qsizetype q = p;
+                while (q < length && isSeparator(units[q]) && units[q] != u'\r' && units[q] != u'\n')
+                    ++q;
+                if (q < length && (units[q] == u'\r' || units[q] == u'\n'))
+                    word.lineEndHyphen = int(word.text.size() - 1);
+            }
+            words.push_back(std::move(word));
+        } else if (p < length) {
             ++p;  // a surrogate: a character outside the Basic Multilingual Plane belongs to no word
+        }
     }
+}
+
+QSet<QString> CompareModel::joinedForms(const std::vector<Word>& words)
+{
+    QSet<QString> forms;
+    forms.reserve(qsizetype(words.size()));
+    for (size_t i = 0; i < words.size(); ++i) {
+        forms.insert(composed(words[i].text));
+        if (const auto broken = brokenWord(words, i)) {
+            forms.insert(composed(broken->without()));
+            forms.insert(composed(broken->with()));
+        }
+    }
+    return forms;
+}
+
+void CompareModel::joinBrokenWords(std::vector<Word>& words, const QSet<QString>& others)
+{
+    std::vector<Word> joined;
+    joined.reserve(words.size());
+    size_t mergedUpTo = 0;  // words before this one are in a joined word already
+    for (size_t i = 0; i < words.size(); ++i) {
+        auto broken = brokenWord(words, i);
+        if (broken && broken->first < mergedUpTo)
+            broken.reset();
+        QString text;
+        if (broken && others.contains(composed(broken->without())))
+            text = broken->without();
+        else if (broken && others.contains(composed(broken->with())))
+            text = broken->with();
+        if (text.isEmpty()) {
+            joined.push_back(words[i]);
+            continue;
+        }
+        // The previous word, taken already, is part of this one.
+        if (broken->first < i)
+            joined.pop_back();
+        const Word& first = words[broken->first];
+        const Word& last = words[broken->last];
+        joined.push_back(Word{text, first.page, first.location, last.location + last.length - first.location});
+        i = broken->last;
+        mergedUpTo = i + 1;
+    }
+    words = std::move(joined);
 }
 
 std::vector<CompareModel::Word> CompareModel::words(const PDFDocument& document)
@@ -221,6 +340,11 @@ CompareModel::compute(const PDFDocument& original, const PDFDocument& other, con
     DocumentText otherText;
     if (!readDocument(original, originalText, cancel, pageRead) || !readDocument(other, otherText, cancel, pageRead))
         return Failure::cancelled;
+    // A word broken at a line end in one document and whole (or broken elsewhere) in the other is
+    // the same word.
+    const QSet<QString> originalForms = joinedForms(originalText.words);
+    joinBrokenWords(originalText.words, joinedForms(otherText.words));
+    joinBrokenWords(otherText.words, originalForms);
     auto changes = diff(originalText.words, otherText.words, limits, cancel);
     if (cancel && cancel->load())
         return Failure::cancelled;

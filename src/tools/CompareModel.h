@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QUuid>
 
@@ -45,6 +46,9 @@ public:
         int page = 0;      // 0-based page index
         int location = 0;  // in the page text, in UTF-16 units
         int length = 0;
+        // Where in `text` a hyphen stands that ends a line, the word going on in the next line
+        // ("compari-son", PDFium's joined word, or "compari-" before a line break); -1 for none.
+        int lineEndHyphen = -1;
         friend bool operator==(const Word&, const Word&) = default;
     };
 
@@ -56,7 +60,8 @@ public:
         std::vector<Word> oldWords;  // of the window's document, in document order
         std::vector<Word> newWords;  // of the other document, in document order
 
-        // The words joined by single spaces; "" for an empty side.
+        // The words joined by single spaces, none beside a hyphen at a line end; "" for an empty
+        // side.
         QString oldText() const;
         QString newText() const;
     };
@@ -84,8 +89,18 @@ public:
     // The words of every page of the document, in page order; pages that cannot be read or have no
     // text give none.
     static std::vector<Word> words(const PDFDocument& document);
-    // The words of one page text, appended to `words`.
-    static void appendWords(const QString& pageText, int page, std::vector<Word>& words);
+    // The words of one page text, appended to `words`. `lineEndHyphens` are the UTF-16 units of the
+    // text's hyphens that end a line (PDFPage::Text::lineEndHyphens), in ascending order; a word
+    // that ends in a hyphen before a line break has one too.
+    static void appendWords(const QString& pageText, int page, std::vector<Word>& words,
+                            const std::vector<int>& lineEndHyphens = {});
+    // Joins each word broken by a hyphen at a line end with the rest of it, when the joined word,
+    // without the hyphen or with it, is one of `others` (the other document's words, composed, with
+    // the joined forms of its own broken words: see `joinedForms`); that form is the word's text.
+    // Words broken where the other document has no such word stay as they are.
+    static void joinBrokenWords(std::vector<Word>& words, const QSet<QString>& others);
+    // Every word's text, composed (NFC), and for a word broken at a line end both joined forms.
+    static QSet<QString> joinedForms(const std::vector<Word>& words);
     // Whether a UTF-16 unit separates words: the spaces of Unicode category Z, the tab, U+000A to
     // U+000D, U+0085, U+2028 and U+2029. A surrogate unit never is.
     static bool isSeparator(char16_t unit);

@@ -174,14 +174,51 @@ TEST(CompareModelWords, TakesEveryPageInOrderWithPageTextRanges)
     for (size_t i = 2; i < words.size(); ++i)
         EXPECT_EQ(third.mid(words[i].location, words[i].length), words[i].text);
 
-    // Changed on the other side, it is highlighted on both lines.
-    const auto other = textDocument({{"First page"}, {}, {"Third page example words"}});
+    // Whole on the other side, it is the same word.
+    const auto whole = textDocument({{"First page"}, {}, {"Third page example words"}});
+    EXPECT_TRUE(CompareModel(document, whole, QStringLiteral("other.pdf")).changes().empty());
+
+    // Changed on the other side, it is highlighted on both lines, over its two parts only: "exam-"
+    // at the end of the first line, "ple" at the start of the second.
+    const auto other = textDocument({{"First page"}, {}, {"Third page sample words"}});
     CompareModel model(document, other, QStringLiteral("other.pdf"));
-    ASSERT_EQ(describe(model.changes()), (std::vector<std::string>{"changed:exam-ple|example"}));
+    ASSERT_EQ(describe(model.changes()), (std::vector<std::string>{"changed:exam-ple|sample"}));
     const auto red = model.highlights(true);
     ASSERT_EQ(red.size(), 1u);
-    // Lines 20 points apart: the box holds both.
-    EXPECT_GT(red[0].bounds(*document->page(2)).height(), 25);
+    const auto range = red[0].ranges().front();
+    const auto bands = document->page(2)->textLayout()->rects({range.firstCharacter, range.characterCount});
+    ASSERT_EQ(bands.size(), 2u);
+    EXPECT_GT(bands[0].minX(), 120);  // after "Third page "
+    EXPECT_LT(bands[1].maxX(), 95);
+    EXPECT_LT(bands[0].height() + bands[1].height(), 30);
+}
+
+// A word broken by a hyphen at a line end in one document is the same word as in the other when
+// the other has it whole, with the hyphen or without it, or broken elsewhere; where the other has
+// another word, the change lists it without spaces around the hyphen.
+TEST(CompareModelWords, AWordBrokenAtALineEndIsTheWordTheOtherDocumentHas)
+{
+    const auto broken = textDocument({{"The method of compari-", "son works re -", "liably for a well-",
+                                       "known sort of docu-", "ment."}});
+    const struct {
+        const char* name;
+        std::vector<std::string> other;
+        std::vector<std::string> changes;
+    } cases[] = {
+        {"whole", {"The method of comparison works reliably for a well-known sort of document."}, {}},
+        {"broken elsewhere", {"The method of com-", "parison works reliably for a well-known sort of", "document."}, {}},
+        {"another word", {"The method of contrast works reliably for a well-known sort of document."},
+         {"changed:compari-son|contrast"}},
+        {"another word after a lone hyphen",
+         {"The method of comparison works poorly for a well-known sort of document."}, {"changed:re-liably|poorly"}},
+        {"a compound without its hyphen", {"The method of comparison works reliably for a wellknown sort of document."},
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CompareModel model(broken, textDocument({c.other}), QStringLiteral("other.pdf"));
+        EXPECT_EQ(describe(model.changes()), c.changes);
+    }
 }
 
 // The edit script is a shortest one: what is left of both sequences is the same, and its length is
