@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <numbers>
 
 #include <fpdf_edit.h>
 
@@ -131,11 +132,27 @@ bool pageLooksScanned(EngineDocument& document, int pageIndex)
     return false;
 }
 
-std::optional<RecognitionImage> renderForRecognition(const EnginePage& page, double dpi, int maxSide)
+double RecognitionImage::rowAngle() const
+{
+    switch (rotation) {
+    case 90:
+        return std::numbers::pi / 2;
+    case 180:
+        return std::numbers::pi;
+    case 270:
+        return -std::numbers::pi / 2;
+    default:
+        return 0;
+    }
+}
+
+std::optional<RecognitionImage> renderForRecognition(const EnginePage& page, double dpi, int maxSide, int turn)
 {
     EngineLock lock;
     FPDF_PAGE handle = page.handle();
-    // Drawn as if unturned: the lines then come back in the frame the layer is written in.
+    // The page's own rotation is set aside while it is drawn (its size is then the unturned one);
+    // the drawing turns it as asked instead.
+    const int quarters = ((turn / 90) % 4 + 4) % 4;
     const int rotation = FPDFPage_GetRotation(handle);
     if (rotation != 0)
         FPDFPage_SetRotation(handle, 0);
@@ -152,20 +169,24 @@ std::optional<RecognitionImage> renderForRecognition(const EnginePage& page, dou
         return std::nullopt;
     }
     scale = std::min(scale, double(maxSide) / std::max(width, height));
-    const int w = std::max(1, static_cast<int>(std::lround(width * scale)));
-    const int h = std::max(1, static_cast<int>(std::lround(height * scale)));
+    const bool sideways = quarters % 2 == 1;
+    const double shownWidth = sideways ? height : width;
+    const double shownHeight = sideways ? width : height;
+    const int w = std::max(1, static_cast<int>(std::lround(shownWidth * scale)));
+    const int h = std::max(1, static_cast<int>(std::lround(shownHeight * scale)));
 
     RecognitionImage result;
     result.image = PixelImage{w, h, 1, std::vector<uint8_t>(size_t(w) * size_t(h), 0xFF)};
-    result.scaleX = w / width;
-    result.scaleY = h / height;
+    result.scaleX = w / shownWidth;
+    result.scaleY = h / shownHeight;
     result.pageSize = {width, height};
+    result.rotation = quarters * 90;
     FPDF_BITMAP bitmap = FPDFBitmap_CreateEx(w, h, FPDFBitmap_Gray, result.image.pixels.data(), w);
     if (!bitmap) {
         restore();
         return std::nullopt;
     }
-    FPDF_RenderPageBitmap(bitmap, handle, 0, 0, w, h, 0, FPDF_ANNOT);
+    FPDF_RenderPageBitmap(bitmap, handle, 0, 0, w, h, quarters, FPDF_ANNOT);
     FPDFBitmap_Destroy(bitmap);
     restore();
     return result;

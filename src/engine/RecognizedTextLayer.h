@@ -5,6 +5,7 @@
 // invisible text object laid over the words it was read from, so the page looks the same but its
 // text can be found and selected.
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <set>
@@ -56,17 +57,42 @@ struct RecognitionImage {
     PixelImage image;     // gray, top row first
     double scaleX = 1;    // pixels per point, across
     double scaleY = 1;    // pixels per point, down
-    Size pageSize;        // the visible box in points
+    Size pageSize;        // the visible box in points, unturned
+    int rotation = 0;     // 0, 90, 180 or 270: the page is drawn turned clockwise by this, as shown
 
-    // A point of the image (pixels from the top left) in the page's terms of RecognizedLine
-    // (points from the visible box's lower left).
-    Point pagePoint(double x, double y) const { return {x / scaleX, pageSize.height - y / scaleY}; }
+    // A point given as fractions of the image's width from its left and of its height from its
+    // bottom, in the page's terms of RecognizedLine (points from the unturned visible box's lower
+    // left).
+    Point pagePointAt(double across, double up) const
+    {
+        const double w = pageSize.width, h = pageSize.height;
+        switch (rotation) {
+        case 90:
+            return {w * (1 - up), h * across};
+        case 180:
+            return {w * (1 - across), h * (1 - up)};
+        case 270:
+            return {w * up, h * (1 - across)};
+        default:
+            return {w * across, h * up};
+        }
+    }
+    // A point of the image (pixels from the top left) in the same terms.
+    Point pagePoint(double x, double y) const
+    {
+        return pagePointAt(x / std::max(image.width, 1), 1 - y / std::max(image.height, 1));
+    }
+    // The direction of the image's rows (left to right) in the page: 0 unturned, pi/2 for a page
+    // shown turned a quarter clockwise (radians, counter-clockwise).
+    double rowAngle() const;
 };
 
-// The page drawn in gray at `dpi` without its rotation (so that the lines come back in the page's
-// own frame), annotations included, on white. A page whose long side would exceed `maxSide` pixels
-// is drawn smaller, so that a poster-sized page is still read. None for a page of no size.
+// The page drawn in gray at `dpi` as it is shown: its content turned clockwise by `rotation`
+// degrees (a multiple of 90; the rotation of the page that an upright copy was made from), its own
+// rotation not counted, so that the recogniser reads the lines the way a reader does. Annotations
+// included, on white. A page whose long side would exceed `maxSide` pixels is drawn smaller, so
+// that a poster-sized page is still read. None for a page of no size.
 std::optional<RecognitionImage> renderForRecognition(const EnginePage& page, double dpi = 300,
-                                                     int maxSide = 10'000);
+                                                     int maxSide = 10'000, int rotation = 0);
 
 }  // namespace tolva

@@ -132,14 +132,16 @@ void OCRJob::launch(const std::shared_ptr<Run>& run, int position)
     // An empty copy fails on the worker, as the engine cannot open it, and says so.
     auto bytes = std::make_shared<const std::vector<uint8_t>>(
         PDFPageEditCycle::uprightBytes(page).value_or(std::vector<uint8_t>()));
+    // Read as it is shown; the layer goes into the upright copy along the lines a reader sees.
+    const int rotation = page.rotation();
     ++run->inFlight;
     // The worker holds neither the job nor the run (whose pages belong to the main thread): only
     // what it reads, and weak handles to give the result back.
-    QThreadPool::globalInstance()->start([bytes, recognizer = run->recognizer, job = QPointer<OCRJob>(this),
+    QThreadPool::globalInstance()->start([bytes, rotation, recognizer = run->recognizer, job = QPointer<OCRJob>(this),
                                           weakRun = std::weak_ptr<Run>(run), position] {
         PageResult result;
         try {
-            result.page = OCRService::recognizePage(*bytes, *recognizer);
+            result.page = OCRService::recognizePage(*bytes, *recognizer, rotation);
         } catch (const std::exception& error) {
             result.failure = QString::fromUtf8(error.what());
         } catch (...) {

@@ -74,29 +74,35 @@ std::vector<RecognizedLine> recognizeText(const RecognitionImage& page, TextReco
 {
     const double pixelsPerInch = page.scaleX * 72.0;
     const std::vector<LineObservation> observations = recognizer.recognize(page.image, pixelsPerInch);
-    const double w = page.pageSize.width, h = page.pageSize.height;
+    // The image shows the page as a reader sees it; its width and height in points as shown.
+    const bool sideways = page.rotation == 90 || page.rotation == 270;
+    const double shownWidth = sideways ? page.pageSize.height : page.pageSize.width;
+    const double shownHeight = sideways ? page.pageSize.width : page.pageSize.height;
     std::vector<RecognizedLine> lines;
     for (const LineObservation& o : observations) {
         if (o.text.empty())
             continue;
-        const Point bl{o.bottomLeft.x * w, o.bottomLeft.y * h};
-        const Point br{o.bottomRight.x * w, o.bottomRight.y * h};
-        const Point tl{o.topLeft.x * w, o.topLeft.y * h};
-        double angle = std::atan2(br.y - bl.y, br.x - bl.x);
-        if (std::abs(angle) < kLevelAngle)
-            angle = 0;
-        lines.push_back({o.text, Rect(bl.x, bl.y, distance(bl, br), distance(bl, tl)), angle});
+        // The corners in the page's own (unturned) frame, where the layer is written: the line
+        // runs there the way it runs across the page as shown.
+        const Point bl = page.pagePointAt(o.bottomLeft.x, o.bottomLeft.y);
+        const Point br = page.pagePointAt(o.bottomRight.x, o.bottomRight.y);
+        const Point tl = page.pagePointAt(o.topLeft.x, o.topLeft.y);
+        double slope = std::atan2((o.bottomRight.y - o.bottomLeft.y) * shownHeight,
+                                  (o.bottomRight.x - o.bottomLeft.x) * shownWidth);
+        if (std::abs(slope) < kLevelAngle)
+            slope = 0;
+        lines.push_back({o.text, Rect(bl.x, bl.y, distance(bl, br), distance(bl, tl)), page.rowAngle() + slope});
     }
     return lines;
 }
 
-RecognizedPage recognizePage(std::span<const uint8_t> onePagePdf, TextRecognizer& recognizer)
+RecognizedPage recognizePage(std::span<const uint8_t> onePagePdf, TextRecognizer& recognizer, int rotation)
 {
     const std::shared_ptr<EngineDocument> document = EngineDocument::open(onePagePdf);
     std::optional<RecognitionImage> image;
     {
         const std::shared_ptr<EnginePage> page = document->page(0);
-        image = renderForRecognition(*page, kRecognitionDPI);
+        image = renderForRecognition(*page, kRecognitionDPI, 10'000, rotation);
     }
     if (!image)
         throw RecognitionError(kUnreadablePage);
@@ -137,7 +143,9 @@ BatchResult recognizePages(const std::vector<std::vector<uint8_t>>& onePagePdfs,
             if (index >= total)
                 return;
             try {
-                RecognizedPage page = recognizePage(onePagePdfs[size_t(index)], recognizer);
+                const int rotation =
+                    size_t(index) < options.rotations.size() ? options.rotations[size_t(index)] : 0;
+                RecognizedPage page = recognizePage(onePagePdfs[size_t(index)], recognizer, rotation);
                 std::lock_guard hold(mutex);
                 result.pages[size_t(index)] = std::move(page);
                 ++done;

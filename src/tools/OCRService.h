@@ -45,15 +45,18 @@ std::set<int> scannedPages(const PDFDocument& document, int limit);
 std::set<int> scannedPages(std::span<const uint8_t> pdf, int limit);
 
 // The recogniser's lines of a page image as lines of the page: corners scaled onto the page's
-// visible box, the box from the bottom-left corner with the lengths to the bottom-right and top-left
-// corners, and the baseline's slope as the angle (0 below kLevelAngle). Lines without text are
+// visible box (and turned back into its own frame when the image shows it turned), the box from the
+// bottom-left corner with the lengths to the bottom-right and top-left corners, and the baseline's
+// direction as the angle (the slope in the image 0 below kLevelAngle). Lines without text are
 // dropped. Throws RecognitionError.
 std::vector<RecognizedLine> recognizeText(const RecognitionImage& page, TextRecognizer& recognizer);
 
 // Page 0 of a one-page PDF (at rotation 0) recognised and written into it as a text layer, saved
-// in full. Throws EngineError (the copy does not open, its page does not load, the layer cannot be
-// written or the save fails) or RecognitionError (the page cannot be drawn or read).
-RecognizedPage recognizePage(std::span<const uint8_t> onePagePdf, TextRecognizer& recognizer);
+// in full. `rotation` is that of the page the copy was made from: the page is read as it is shown,
+// and the layer's lines run along the lines a reader sees. Throws EngineError (the copy does not
+// open, its page does not load, the layer cannot be written or the save fails) or RecognitionError
+// (the page cannot be drawn or read).
+RecognizedPage recognizePage(std::span<const uint8_t> onePagePdf, TextRecognizer& recognizer, int rotation = 0);
 
 struct BatchOptions {
     // How many pages are read at once; 0 for as many as the machine has cores (at most 8).
@@ -62,6 +65,8 @@ struct BatchOptions {
     std::function<void(int done, int total)> progress;
     // Asked before each page starts; true leaves the pages not started yet undone.
     std::function<bool()> isCancelled;
+    // The rotation of the page each copy was made from (recognizePage); none given: 0.
+    std::vector<int> rotations;
 };
 
 struct BatchResult {

@@ -275,15 +275,16 @@ QByteArray makeSearchable(const File& file, TextRecognizer& recognizer, const Se
         const int count = std::min(kRecognitionBatch, total - first);
         std::vector<std::shared_ptr<PDFPage>> originals;
         std::vector<std::vector<uint8_t>> copies;
+        OCRService::BatchOptions batch;
         for (int k = 0; k < count; ++k) {
             originals.push_back(document->page(pages[size_t(first + k)]));
+            batch.rotations.push_back(originals.back() ? originals.back()->rotation() : 0);
             // An empty copy fails in the engine, which says so.
             std::optional<std::vector<uint8_t>> copy;
             if (originals.back())
                 copy = PDFPageEditCycle::uprightBytes(*originals.back());
             copies.push_back(std::move(copy).value_or(std::vector<uint8_t>()));
         }
-        OCRService::BatchOptions batch;
         batch.workers = options.workers;
         if (options.progress)
             batch.progress = [&](int done, int) { options.progress(first + done, total); };

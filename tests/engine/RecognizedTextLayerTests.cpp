@@ -261,6 +261,36 @@ TEST(RecognizedTextLayer, RenderingForRecognition)
         EXPECT_NEAR(image->pagePoint(image->image.width, image->image.height).x, image->pageSize.width, 1e-9);
         EXPECT_NEAR(image->pagePoint(0, image->image.height).y, 0, 1e-9);
     }
+
+    // Drawn as shown when turned: the corners of the image go to the page's corners the way the
+    // page is turned (a quarter clockwise: the image's top left is the page's lower left).
+    const auto doc = EngineDocument::open(test::makePdf({{"0 g 10 10 20 20 re f", 612, 792, {}, "/Rotate 90"}}));
+    const struct {
+        int rotation;
+        int pixelsWide, pixelsHigh;
+        Point topLeft, topRight;
+    } turned[] = {
+        {90, 3300, 2550, {0, 0}, {0, 792}},
+        {180, 2550, 3300, {612, 0}, {0, 0}},
+        {270, 3300, 2550, {612, 792}, {612, 0}},
+    };
+    for (const auto& t : turned) {
+        const auto image = renderForRecognition(*doc->page(0), 300, 10'000, t.rotation);
+        ASSERT_TRUE(image) << t.rotation;
+        EXPECT_EQ(image->image.width, t.pixelsWide) << t.rotation;
+        EXPECT_EQ(image->image.height, t.pixelsHigh) << t.rotation;
+        const Point topLeft = image->pagePoint(0, 0);
+        const Point topRight = image->pagePoint(image->image.width, 0);
+        EXPECT_NEAR(topLeft.x, t.topLeft.x, 1e-6) << t.rotation;
+        EXPECT_NEAR(topLeft.y, t.topLeft.y, 1e-6) << t.rotation;
+        EXPECT_NEAR(topRight.x, t.topRight.x, 1e-6) << t.rotation;
+        EXPECT_NEAR(topRight.y, t.topRight.y, 1e-6) << t.rotation;
+    }
+    // The black square at (10, 10) to (30, 30), near the page's lower left, is near the image's
+    // top left when the page is shown turned a quarter clockwise.
+    const auto quarter = renderForRecognition(*doc->page(0), 72, 10'000, 90);
+    ASSERT_TRUE(quarter);
+    EXPECT_LT(quarter->image.pixels[size_t(20) * size_t(quarter->image.width) + 20], 100);
 }
 
 }  // namespace

@@ -18,16 +18,28 @@ std::vector<uint8_t> scannedDocument(const std::vector<ScannedPage>& pages)
     PdfBuilder builder;
     std::vector<PageSpec> pageList;
     for (const ScannedPage& page : pages) {
+        // The text is set on the page as it is shown: turned a quarter, it is 792 wide.
+        const bool sideways = page.rotation % 180 != 0;
+        const double shownWidth = sideways ? 792 : 612, shownHeight = sideways ? 612 : 792;
         std::string content = "BT /F2 " + pdfNumber(page.fontSize) + " Tf " + pdfNumber(page.fontSize * 1.5) +
-                              " TL 72 700 Td\n";
+                              " TL 72 " + pdfNumber(shownHeight - 92) + " Td\n";
         for (const std::string& line : page.lines)
             content += pdfLiteral(line) + " Tj T*\n";
         content += "ET";
-        const auto text = EngineDocument::open(makeOnePagePdf(content));
+        const auto text = EngineDocument::open(makePdf({{content, shownWidth, shownHeight}}));
         const std::optional<RecognitionImage> scan = renderForRecognition(*text->page(0), page.dpi);
         if (!scan)
             throw std::runtime_error("the page could not be drawn");
-        const PixelImage& image = scan->image;
+        PixelImage image = scan->image;
+        // Stored turned back (a quarter anticlockwise for each quarter of /Rotate).
+        for (int turns = ((page.rotation / 90) % 4 + 4) % 4; turns > 0; --turns) {
+            PixelImage turned{image.height, image.width, 1, std::vector<uint8_t>(image.pixels.size())};
+            for (int y = 0; y < image.height; ++y)
+                for (int x = 0; x < image.width; ++x)
+                    turned.pixels[size_t(image.width - 1 - x) * size_t(turned.width) + size_t(y)] =
+                        image.pixels[size_t(y) * size_t(image.width) + size_t(x)];
+            image = std::move(turned);
+        }
         const std::string dict = "/Type /XObject /Subtype /Image /Width " + std::to_string(image.width) +
                                  " /Height " + std::to_string(image.height) +
                                  " /ColorSpace /DeviceGray /BitsPerComponent 8";
@@ -38,8 +50,11 @@ std::vector<uint8_t> scannedDocument(const std::vector<ScannedPage>& pages)
         } else {
             number = builder.addFlateStream(dict, std::string(image.pixels.begin(), image.pixels.end()));
         }
+        std::string entries = page.extraEntries;
+        if (page.rotation != 0)
+            entries += " /Rotate " + std::to_string(page.rotation);
         pageList.push_back({"q 612 0 0 792 0 0 cm /Scan Do Q", 612, 792,
-                         "<< /XObject << /Scan " + ref(number) + " >> >>", page.extraEntries});
+                         "<< /XObject << /Scan " + ref(number) + " >> >>", entries});
     }
     return makePdf(builder, pageList);
 }

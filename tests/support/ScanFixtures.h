@@ -18,6 +18,9 @@ struct ScannedPage {
     double dpi = 300;
     std::string extraEntries;  // more page dictionary entries (/CropBox ...)
     bool isJpeg = false;       // the scan stored as JPEG rather than Flate
+    // The page's /Rotate: the scan is stored turned the other way, so that as shown (turned by
+    // this) it reads upright, as a scanner's sideways page that was turned to be read.
+    int rotation = 0;
 };
 
 // A document of image-only pages (612 x 792 points), one per page.

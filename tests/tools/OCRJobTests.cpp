@@ -145,8 +145,10 @@ TEST(OCRJob, ARotatedPageIsReadUprightAndComesBackRotated)
     EXPECT_EQ(turned->rotation(), 90);
     EXPECT_TRUE(isRecognized(turned));
     EXPECT_EQ(session.pdf().page(1)->rotation(), 0);
-    for (const auto& [width, height] : recognizer->imageSizes())
-        EXPECT_LT(width, height);  // the portrait page as it is, not as it is shown
+    // The turned page as it is shown, the other as it is.
+    const auto sizes = recognizer->imageSizes();
+    ASSERT_EQ(sizes.size(), 2u);
+    EXPECT_EQ(std::count_if(sizes.begin(), sizes.end(), [](const auto& size) { return size.first > size.second; }), 1);
 
     // A page turned while it is read goes back turned as it is then.
     const auto held = std::make_shared<ScriptedRecognizer>(1);

@@ -247,5 +247,42 @@ TEST(TesseractRecognizer, AScannedSentenceBecomesFindable)
     }
 }
 
+// A scan turned to be read (/Rotate 90, 180 or 270): recognised as a reader sees it, its layer runs
+// along the lines as shown, so that another reader (poppler's pdftotext) reads the sentence, and a
+// hit in Tolva is as long as the phrase, as on an upright page.
+TEST(TesseractRecognizer, ATurnedScanReadsAlongItsLinesAsShown)
+{
+    if (TesseractRecognizer::installedLanguages().empty())
+        GTEST_SKIP() << "no Tesseract language data installed";
+    if (!test::haveTool("pdftotext"))
+        GTEST_SKIP() << "pdftotext is not installed";
+    const std::string sentence = "The quick brown fox jumps over the lazy dog";
+    TesseractRecognizer recognizer("eng");
+    double uprightHitLength = 0;
+    for (const int rotation : {0, 90, 180, 270}) {
+        SCOPED_TRACE(rotation);
+        const auto scan = test::scannedDocument({{{sentence}, 14, 300, "", false, rotation}});
+        const RecognizedPage page = OCRService::recognizePage(scan, recognizer, rotation);
+        EXPECT_GE(page.lineCount, 1);
+        const std::string text = normalisedSpaces(pdftotext(page.bytes));
+        EXPECT_NE(text.find(sentence), std::string::npos) << text;
+
+        const auto framework = PDFDocument::fromData(
+            QByteArray(reinterpret_cast<const char*>(page.bytes.data()), qsizetype(page.bytes.size())));
+        ASSERT_TRUE(framework);
+        const auto hits = framework->find(QStringLiteral("lazy dog"));
+        ASSERT_EQ(hits.size(), 1u);
+        const Rect bounds = hits[0].bounds(*framework->page(0));
+        // Along the line as shown: across the unturned page for 90 and 270.
+        const double length = rotation % 180 == 0 ? bounds.width() : bounds.height();
+        const double thickness = rotation % 180 == 0 ? bounds.height() : bounds.width();
+        EXPECT_LT(thickness, 30);
+        if (rotation == 0)
+            uprightHitLength = length;
+        else
+            EXPECT_NEAR(length, uprightHitLength, 0.15 * uprightHitLength);
+    }
+}
+
 }  // namespace
 }  // namespace tolva
