@@ -319,12 +319,12 @@ private:
         for (const PDFBesideTexts::Attachment& a : texts.attachments()) {
             if (!holds(a.key) && !holds(a.name) && !holds(a.description) && !holdsText(a.content))
                 continue;
-            const uint32_t spec = texts.takeAttachment(a.key);
-            if (!spec)
+            const uint32_t fileSpec = texts.takeAttachment(a.key);
+            if (!fileSpec)
                 continue;
             const std::shared_ptr<PDFDocument> document = document_.shared_from_this();
             const QString key = a.key;
-            done([document, key, spec] { PDFBesideTexts(*document).putAttachment(key, spec); },
+            done([document, key, fileSpec] { PDFBesideTexts(*document).putAttachment(key, fileSpec); },
                  [document, key] { PDFBesideTexts(*document).takeAttachment(key); });
             const QString shown = without(a.name.isEmpty() ? a.key : a.name);
             tell(shown.isEmpty() ? QCoreApplication::translate("BesidePages", "Removed an attached file")

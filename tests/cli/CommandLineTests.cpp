@@ -526,7 +526,7 @@ TEST_F(CommandLine, RedactWithOneKindLeavesNothingOfItWhereverItStands)
         test::PdfBuilder b;
         const int tree = b.reserve(), page = b.reserve(), root = b.reserve(), document = b.reserve();
         const int file = b.addFlateStream("/Type /EmbeddedFile", "name,email\nJo," + address + "\n");
-        const int spec = b.add("<< /Type /Filespec /F (list.csv) /UF (list.csv) /EF << /F " + test::ref(file) + " >> >>");
+        const int fileSpec = b.add("<< /Type /Filespec /F (list.csv) /UF (list.csv) /EF << /F " + test::ref(file) + " >> >>");
         const int paragraph = b.add("<< /Type /StructElem /S /P /P " + test::ref(document) + " /Pg " + test::ref(page) +
                                     " /K 0 >>");
         b.set(document, "<< /Type /StructElem /S /Document /P " + test::ref(root) + " /K [" + test::ref(paragraph) + "] >>");
@@ -540,7 +540,7 @@ TEST_F(CommandLine, RedactWithOneKindLeavesNothingOfItWhereverItStands)
         put("Tagged.pdf", b.build(b.add("<< /Type /Catalog /Pages " + test::ref(tree) + " /MarkInfo << /Marked true >> "
                                         "/StructTreeRoot " + test::ref(root) + " /Names << /Dests << /Names [(mail " +
                                         address + ") [" + test::ref(page) + " /Fit]] >> /EmbeddedFiles << /Names "
-                                        "[(list.csv) " + test::ref(spec) + "] >> >> >>")));
+                                        "[(list.csv) " + test::ref(fileSpec) + "] >> >> >>")));
     }
     const struct {
         const char* file;

@@ -85,9 +85,9 @@ std::vector<uint8_t> secretBesidePage(const std::set<SecretPlace>& places, bool 
     std::string files;
     const auto attach = [&](const std::string& name, const std::string& data) {
         const int file = b.addFlateStream("/Type /EmbeddedFile", data);
-        const int spec = b.add("<< /Type /Filespec /F " + pdfLiteral(name) + " /UF " + pdfLiteral(name) +
+        const int fileSpec = b.add("<< /Type /Filespec /F " + pdfLiteral(name) + " /UF " + pdfLiteral(name) +
                                " /EF << /F " + ref(file) + " >> >>");
-        files += pdfLiteral(name) + " " + ref(spec) + " ";
+        files += pdfLiteral(name) + " " + ref(fileSpec) + " ";
     };
     // Listed in the order of their names, as a name tree must be.
     if (has(SecretPlace::attachmentName))

@@ -197,7 +197,7 @@ TEST(PDFOperationsRedactBeside, WhatIsFoundOnlyBesideThePagesIsCleanedToo)
     test::PdfBuilder b;
     const int tree = b.reserve(), page = b.reserve();
     const int file = b.addFlateStream("/Type /EmbeddedFile", "name,email\nJo,jo.roe@example.org\n");
-    const int spec = b.add("<< /Type /Filespec /F (list.csv) /UF (list.csv) /EF << /F " + test::ref(file) + " >> >>");
+    const int fileSpec = b.add("<< /Type /Filespec /F (list.csv) /UF (list.csv) /EF << /F " + test::ref(file) + " >> >>");
     b.set(page, "<< /Type /Page /Parent " + test::ref(tree) + " /MediaBox [0 0 612 792] /Resources " +
                     test::standardFontResources() + " /Contents " +
                     test::ref(b.addStream("", "BT /F1 12 Tf 72 700 Td (Nothing personal here.) Tj ET")) + " >>");
@@ -208,7 +208,7 @@ TEST(PDFOperationsRedactBeside, WhatIsFoundOnlyBesideThePagesIsCleanedToo)
                            test::ref(page) +
                            " /Fit]] >> /EmbeddedFiles << /Names "
                            "[(list.csv) " +
-                           test::ref(spec) + "] >> >> >>");
+                           test::ref(fileSpec) + "] >> >> >>");
     const PDFOperations::File input{"List.pdf", test::qbytes(b.build(root))};
     const PDFOperations::Redacted redacted = PDFOperations::redact(input, {}, {RedactionPattern::email}, false);
     EXPECT_EQ(redacted.matches, 1);
