@@ -136,6 +136,19 @@ def document(body, font="Liberation Serif", size="11pt", language=("en", "US"), 
   <style:text-properties fo:hyphenate="true" fo:hyphenation-remain-char-count="2"
    fo:hyphenation-push-char-count="2"/>
  </style:style>
+ <style:style style:name="Contents1" style:family="paragraph">
+  <style:paragraph-properties fo:margin-top="0.15cm" fo:margin-bottom="0cm">
+   <style:tab-stops><style:tab-stop style:position="0.9cm"/><style:tab-stop style:position="17cm" style:type="right"
+    style:leader-style="dotted" style:leader-text="."/></style:tab-stops>
+  </style:paragraph-properties>
+  <style:text-properties fo:font-weight="bold"/>
+ </style:style>
+ <style:style style:name="Contents2" style:family="paragraph">
+  <style:paragraph-properties fo:margin-left="0.9cm" fo:margin-bottom="0cm">
+   <style:tab-stops><style:tab-stop style:position="1.1cm"/><style:tab-stop style:position="16.1cm" style:type="right"
+    style:leader-style="dotted" style:leader-text="."/></style:tab-stops>
+  </style:paragraph-properties>
+ </style:style>
  <style:style style:name="Cell" style:family="paragraph">
   <style:paragraph-properties fo:margin-bottom="0cm"/>
  </style:style>
@@ -313,6 +326,23 @@ def fixture():
     return document(body, font="Liberation Serif", size="11pt")
 
 
+def contents():
+    """A contents page as a word processor sets it: numbers in a column of their own, titles indented
+    by level, dot leaders to page numbers set flush right, then the first heading."""
+    entries = [(1, "1", "Overview", 1), (2, "1.1", "Network renewal in the northern districts", 1),
+               (2, "1.2", "Consumption and customer satisfaction", 2), (1, "2", "Finances", 3),
+               (2, "2.1", "Maintenance expenditure and the contingency reserve", 3),
+               (2, "2.2", "Interest, depreciation and the modernisation fund", 4), (1, "3", "Next steps", 5),
+               (2, "3.1", "Sustainability report", 5), (2, "3.2", "Abstraction permits", 6),
+               (1, "", "Appendix: survey method and questionnaire", 11)]
+    body = p(t("Contents"), "Heading")
+    for level, number, title, page in entries:
+        label = f"{t(number)}<text:tab/>" if number else ""
+        body += p(f"{label}{t(title)}<text:tab/>{page}", f"Contents{level}")
+    body += p(t("1. Overview"), "Heading") + p(t(ENGLISH[0]))
+    return document(body, font="Liberation Serif", size="11pt")
+
+
 def span(style, text):
     return f'<text:span text:style-name="{style}">{t(text)}</text:span>'
 
@@ -366,6 +396,7 @@ DOCUMENTS = {
     "beside-picture": beside_picture,
     "titles": titles,
     "fixture": fixture,
+    "contents": contents,
     "multilingual": multilingual,
     "mixed-styles": mixed_styles,
     "two-columns-scripts": two_columns_scripts,

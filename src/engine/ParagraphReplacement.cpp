@@ -435,6 +435,184 @@ void writeRules(PageTransaction& edit, const WordRules::Found& rules, const std:
     }
 }
 
+// A contents line's dot leader and page number as the page sets them. The dots lie on a grid
+// (pdfTeX's leaders) or touch (an office suite's tab leader); the number ends at the right edge.
+struct OldLeader {
+    std::string dot;           // the leader's character
+    double firstDot = 0;       // origin of the first dot
+    double end = 0;            // where the last dot's advance ends
+    int dots = 0;
+    double titleGap = 0;       // from the title as set to the first dot
+    double numberGap = 0;      // from the last dot to the number
+    double numberRight = 0;    // where the number as set ends
+};
+
+// The leader and page number that end the block's last line: objects of dots alone, then the
+// number's objects. None when the line is no contents line or sets them otherwise.
+std::optional<OldLeader> oldLeader(const TextBlock& block)
+{
+    if (block.lines.empty())
+        return std::nullopt;
+    const TextLine& line = block.lines.back();
+    if (!TextBlockAnalyzer::findLeader(TextBlockAnalyzer::lineText(line)))
+        return std::nullopt;
+    const auto dotsOnly = [](std::string_view text) {
+        text = Unicode::trimmingSpacesAndTabs(text);
+        if (text.empty())
+            return false;
+        for (std::string_view c : Unicode::graphemeClusters(text)) {
+            if (c != "." && c != "\u2026" && c != " ")
+                return false;
+        }
+        return true;
+    };
+    const std::vector<TextObject>& objects = line.objects;
+    size_t first = objects.size();
+    size_t last = objects.size();
+    for (size_t k = objects.size(); k-- > 0;) {
+        if (dotsOnly(objects[k].text)) {
+            last = last == objects.size() ? k : last;
+            first = k;
+        } else if (last != objects.size()) {
+            break;
+        }
+    }
+    if (last == objects.size() || last + 1 == objects.size())
+        return std::nullopt;
+    OldLeader leader;
+    // Where the first dot starts is known only when the leader's text starts with it.
+    if (objects[first].text.empty() || objects[first].text.front() == ' ')
+        return std::nullopt;
+    leader.dot = std::string(Unicode::firstGrapheme(objects[first].text));
+    for (size_t k = first; k <= last; ++k) {
+        for (std::string_view c : Unicode::graphemeClusters(objects[k].text))
+            leader.dots += c == " " ? 0 : 1;
+    }
+    leader.firstDot = objects[first].matrix.e;
+    leader.end = objects[last].setRight();
+    leader.titleGap = first > 0 ? std::max(0.0, leader.firstDot - objects[first - 1].setRight()) : 0;
+    leader.numberGap = std::max(0.0, objects[last + 1].matrix.e - leader.end);
+    leader.numberRight = objects.back().setRight();
+    return leader;
+}
+
+// The runs' text from byte `begin` to byte `end` of their concatenation.
+std::vector<StyledText> slice(const std::vector<StyledText>& runs, size_t begin, size_t end)
+{
+    std::vector<StyledText> out;
+    size_t at = 0;
+    for (const StyledText& run : runs) {
+        const size_t from = std::max(begin, at);
+        const size_t to = std::min(end, at + run.text.size());
+        if (from < to)
+            appendText(out, std::string_view(run.text).substr(from - at, to - from), run.style);
+        at += run.text.size();
+    }
+    return out;
+}
+
+// The style of the character at byte `offset` of the runs' concatenation.
+int styleAt(const std::vector<StyledText>& runs, size_t offset)
+{
+    size_t at = 0;
+    for (const StyledText& run : runs) {
+        if (offset < at + run.text.size())
+            return run.style;
+        at += run.text.size();
+    }
+    return runs.empty() ? 0 : runs.back().style;
+}
+
+// A contents line laid out as it was set: the title from where it started, wrapping before the
+// leader's end; the page number ending where it ended; as many of the leader's dots between them
+// as fit, on the old dots' grid. The lines laid for the title, and the runs of every line.
+struct LeaderLayout {
+    std::vector<LineLayout::LaidLine> lines;
+    std::vector<std::vector<LineLayout::PlacedRun>> placed;
+    LineLayout::Placement placement;
+};
+
+std::optional<LeaderLayout> layOutLeader(const TextBlock& block, const FontedText& text,
+                                         const LineLayout::Placement& placement)
+{
+    if (!placement.isUpright)
+        return std::nullopt;
+    const std::optional<OldLeader> old = oldLeader(block);
+    std::string all;
+    for (const StyledText& run : text.runs)
+        all += run.text;
+    const std::optional<TextBlockAnalyzer::Leader> found = TextBlockAnalyzer::findLeader(all);
+    if (!old || !found || all.find('\n', found->begin) != std::string::npos)
+        return std::nullopt;
+    const NewStyles& styles = text.styles;
+    const auto width = [&](std::string_view t, int style) {
+        const auto font = styles.fonts.find(style);
+        return font != styles.fonts.end() && font->second
+                   ? LineLayout::pieceWidth(t, font->second, styles.styles[static_cast<size_t>(style)].size)
+                   : 0.0;
+    };
+    const int dotStyle = styleAt(text.runs, found->begin);
+    const double dotWidth = width(old->dot, dotStyle);
+    if (!(dotWidth > 0))
+        return std::nullopt;
+    const double lastDot = old->end - dotWidth;
+    const double pitch = old->dots > 1 ? (lastDot - old->firstDot) / double(old->dots - 1) : dotWidth;
+    if (!(pitch >= dotWidth - 0.01))
+        return std::nullopt;
+
+    LeaderLayout out;
+    out.placement = placement;
+    out.placement.alignment = TextAlignment::left;
+    out.placement.right = std::min(placement.right, old->end);
+    const std::vector<StyledText> title = slice(text.runs, 0, found->begin);
+    out.lines = LineLayout::layOutLines(title, styles.styles, styles.fonts, styles.spaceless,
+                                        out.placement.right - out.placement.x0, out.placement.right - out.placement.x1);
+    out.placed = LineLayout::placeLines(out.lines, out.placement, styles.spaceless);
+
+    // Where the title's last line ends as set.
+    const size_t last = out.lines.size() - 1;
+    const std::vector<std::vector<double>> starts = LineLayout::pieceStarts(out.lines, out.placement);
+    double titleEnd = last == 0 ? out.placement.x0 : out.placement.x1;
+    for (size_t k = 0; k < out.lines[last].pieces.size(); ++k) {
+        if (!out.lines[last].pieces[k].isSpace)
+            titleEnd = starts[last][k] + out.lines[last].pieces[k].width;
+    }
+    const double baseline = out.placement.firstBaseline - out.placement.lineAdvance * double(last);
+    const auto at = [&](double x) { return Matrix{1, 0, 0, 1, x, baseline}; };
+
+    // The number, flush with the old one's right edge.
+    std::vector<StyledText> number = slice(text.runs, found->numberBegin, found->numberEnd);
+    double numberWidth = 0;
+    for (const StyledText& run : number)
+        numberWidth += width(run.text, run.style);
+    const double numberLeft = old->numberRight - numberWidth;
+    // The dots on the old grid, clear of the title and of the number.
+    const double from = titleEnd + old->titleGap - 0.01;
+    const double to = std::min(old->end, numberLeft - old->numberGap) + 0.01;
+    std::vector<double> dots;
+    for (double x = lastDot; x >= from; x -= pitch) {
+        if (x + dotWidth <= to)
+            dots.push_back(x);
+    }
+    std::ranges::reverse(dots);
+    std::vector<LineLayout::PlacedRun>& line = out.placed[last];
+    if (!dots.empty() && pitch - dotWidth < 0.01) {
+        std::string leader;
+        for (size_t k = 0; k < dots.size(); ++k)
+            leader += old->dot;
+        line.push_back({leader, dotStyle, at(dots.front())});
+    } else {
+        for (double x : dots)
+            line.push_back({old->dot, dotStyle, at(x)});
+    }
+    double x = numberLeft;
+    for (const StyledText& run : number) {
+        line.push_back({run.text, run.style, at(x)});
+        x += width(run.text, run.style);
+    }
+    return out;
+}
+
 // The new objects go right after the last old one in the drawing order, then the old objects go;
 // those of kept lines stay. Whatever was painted between the old objects (an office suite's
 // highlight behind a marked word) stays under the text rather than covering the words that move
@@ -515,14 +693,22 @@ EditOutcome replaceParagraph(EngineDocument& document, const TextBlock& block, i
     }
 
     const FontedText text = chooseFonts(document, block, kept.rest, objects, located, fontCharacters);
-    const LineLayout::Placement placement = placementFor(edit.page(), block, objects, kept, width);
-    const std::vector<LineLayout::LaidLine> lines =
-        LineLayout::layOutLines(text.runs, text.styles.styles, text.styles.fonts, text.styles.spaceless,
-                                placement.right - placement.x0, placement.right - placement.x1);
+    LineLayout::Placement placement = placementFor(edit.page(), block, objects, kept, width);
+    std::vector<LineLayout::LaidLine> lines;
+    std::vector<std::vector<LineLayout::PlacedRun>> placed;
+    // A contents line keeps its leader and its number where they were.
+    if (std::optional<LeaderLayout> leader = width ? std::nullopt : layOutLeader(block, text, placement)) {
+        lines = std::move(leader->lines);
+        placed = std::move(leader->placed);
+        placement = leader->placement;
+    } else {
+        lines = LineLayout::layOutLines(text.runs, text.styles.styles, text.styles.fonts, text.styles.spaceless,
+                                        placement.right - placement.x0, placement.right - placement.x1);
+        placed = LineLayout::placeLines(lines, placement, text.styles.spaceless);
+    }
     // The underlines and strike-throughs of the rewritten lines, found before anything changes.
     const WordRules::Found rules = WordRules::find(edit.page(), block, kept.count);
-    WrittenLines written =
-        writeLines(edit, LineLayout::placeLines(lines, placement, text.styles.spaceless), text.styles);
+    WrittenLines written = writeLines(edit, placed, text.styles);
     writeRules(edit, rules, lines, placement, written);
     // The kept lines are repaired like every other text the edit did not write.
     const std::set<int> rewritten = rewrittenObjectIndexes(block, kept);

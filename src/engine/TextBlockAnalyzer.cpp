@@ -107,6 +107,7 @@ bool endsEarlyGivenText(const TextLine& a, const TextLine& b, std::string_view t
 // What the continuation test needs of a line, worked out once per line.
 struct LineFacts {
     std::string text;
+    bool endsInLeader = false;  // a contents line: its dot leader and page number end the entry
     std::optional<TextStyle> dominant;  // made when first needed
 
     const TextStyle& dominantStyle(const TextLine& line)
@@ -162,6 +163,9 @@ bool continuesGiven(const TextLine& a, const TextLine& b, std::optional<double> 
 {
     // The next item of a numbered list starts a block of its own.
     if (isListItem && startsWithNumberLabel(factsOfB.text))
+        return false;
+    // A contents entry ends with its page number: the next line is the next entry.
+    if (factsOfA.endsInLeader)
         return false;
     // A one-line item of a list, bulleted or numbered, that ends early is followed by a paragraph
     // that starts where its label does: an item's own next line would have filled it, or hang.
@@ -510,8 +514,10 @@ std::vector<TextBlock> blocks(const std::vector<TextObject>& objects)
 std::vector<TextBlock> paragraphs(const std::vector<TextLine>& sortedLines)
 {
     std::vector<LineFacts> facts(sortedLines.size());
-    for (size_t i = 0; i < sortedLines.size(); ++i)
+    for (size_t i = 0; i < sortedLines.size(); ++i) {
         facts[i].text = lineText(sortedLines[i]);
+        facts[i].endsInLeader = findLeader(facts[i].text).has_value();
+    }
 
     // The lines that share a line's baseline: the other cells of a table row, the other columns.
     // Two lines do not join when one of them crosses such a neighbour of the other, as the text
@@ -588,8 +594,9 @@ bool continues(const TextLine& a, const TextLine& b, std::optional<double> refer
         lines.push_back(&line);
     if (blockLines.empty() || !(blockLines.back() == a))
         lines.push_back(&a);
-    LineFacts factsOfA{lineText(a), std::nullopt};
-    LineFacts factsOfB{lineText(b), std::nullopt};
+    LineFacts factsOfA{lineText(a), false, std::nullopt};
+    factsOfA.endsInLeader = findLeader(factsOfA.text).has_value();
+    LineFacts factsOfB{lineText(b), false, std::nullopt};
     const bool isListItem = startsWithNumberLabel(lineText(*lines.front()));
     return continuesGiven(a, b, referenceAdvance, left, right, sharedRightEdge(lines), lines.size() <= 1,
                           factsOfA, factsOfB, isListItem);
@@ -726,6 +733,49 @@ Assembly assemble(const std::vector<TextLine>& lines)
 }
 
 }  // namespace
+
+std::optional<Leader> findLeader(std::string_view text)
+{
+    const auto isSpace = [](char c) { return c == ' ' || c == '\t'; };
+    size_t end = text.size();
+    while (end > 0 && (isSpace(text[end - 1]) || text[end - 1] == '\n'))
+        --end;
+    size_t numberBegin = end;
+    while (numberBegin > 0 && !isSpace(text[numberBegin - 1]) && text[numberBegin - 1] != '.' &&
+           !text.substr(0, numberBegin).ends_with("\u2026"))
+        --numberBegin;
+    const std::string_view number = text.substr(numberBegin, end - numberBegin);
+    if (number.empty() || number.size() > 8)
+        return std::nullopt;
+    const bool isRoman = std::ranges::all_of(number, [](char c) {
+        return std::string_view("ivxlcdmIVXLCDM").find(c) != std::string_view::npos;
+    });
+    const bool isNumbered = std::ranges::any_of(number, [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }) &&
+                            std::ranges::all_of(number, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '-'; });
+    if (!isRoman && !isNumbered)
+        return std::nullopt;
+    size_t begin = numberBegin;
+    int dots = 0;
+    for (;;) {
+        const std::string_view before = text.substr(0, begin);
+        if (!before.empty() && before.back() == '.') {
+            --begin;
+            ++dots;
+        } else if (before.ends_with("\u2026")) {
+            begin -= std::string_view("\u2026").size();
+            dots += 3;
+        } else if (!before.empty() && isSpace(before.back())) {
+            --begin;
+        } else {
+            break;
+        }
+    }
+    if (dots < 3)
+        return std::nullopt;
+    while (begin < numberBegin && isSpace(text[begin]))
+        ++begin;
+    return Leader{begin, numberBegin, end};
+}
 
 bool isListLabel(std::string_view text)
 {

@@ -46,6 +46,18 @@ TextStyle dominantStyle(const TextLine& line);
 // A list item's label: a bullet, or a short number or letter followed by "." or ")".
 bool isListLabel(std::string_view text);
 
+// A contents line's dot leader and page number at the end of a text: `begin` is where the leader's
+// first dot is, `numberBegin` where the number is (byte offsets), `numberEnd` where it ends.
+struct Leader {
+    size_t begin = 0;
+    size_t numberBegin = 0;
+    size_t numberEnd = 0;
+    friend bool operator==(const Leader&, const Leader&) = default;
+};
+// The leader of a text that ends in at least three dots ("." or "…", spaces between them allowed)
+// and then one page number (digits, roman numerals, or a label such as "A-3"); none otherwise.
+std::optional<Leader> findLeader(std::string_view text);
+
 // --- Blocks ---
 
 // Blocks in reading order: a block comes after those above it in its column, and after those in

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <set>
 
 #include <fpdf_edit.h>
@@ -779,6 +780,138 @@ TEST(ParagraphReplacement, UnderlinesAndStrikeThroughsGoWithTheirWords)
         deleteParagraph(*doc, blockStartingWith(blocksOf(*doc), "The quick"), 0);
         auto reopened = EngineDocument::open(doc->data());
         EXPECT_TRUE(rulesOf(*reopened).empty());
+    }
+}
+
+// A contents page: entries whose dot leaders run to page numbers set flush right, the leaders of the
+// first two touching dots (as an office suite sets a tab's leader), those of the others dots on a
+// grid with spaces between them (as pdfTeX sets leaders); an entry of the second level indented.
+struct ContentsEntry {
+    std::string title;
+    double x = 0;
+    double baseline = 0;
+    std::string number;
+    bool spaced = false;
+};
+const std::vector<ContentsEntry> kContents = {{"1 Introduction", 72, 700, "3"},
+                                              {"2 Methods and results", 72, 684, "7"},
+                                              {"2.1 Materials", 90, 668, "12", true},
+                                              {"Index", 72, 652, "iv", true}};
+constexpr double kContentsRight = 523;
+constexpr double kContentsSize = 11;
+
+std::vector<uint8_t> contentsPage()
+{
+    // Titles and numbers first, to measure them; then the page with the numbers flush right and
+    // leaders between.
+    std::vector<test::WrittenLine> measured;
+    for (const ContentsEntry& e : kContents) {
+        measured.push_back({e.title, Matrix{1, 0, 0, 1, e.x, e.baseline}, kContentsSize});
+        measured.push_back({e.number, Matrix{1, 0, 0, 1, 400, e.baseline}, kContentsSize});
+    }
+    const std::vector<TextObject> objects =
+        EngineDocument::open(test::withWrittenLines(test::makeOnePagePdf(""), measured))->page(0)->textObjects();
+    const double dot = 0.277 * kContentsSize;  // a period's and a space's advance in Liberation Sans
+    std::vector<test::WrittenLine> lines = {{"Contents of the methods manual", Matrix{1, 0, 0, 1, 72, 730}, 16}};
+    for (size_t i = 0; i < kContents.size(); ++i) {
+        const ContentsEntry& e = kContents[i];
+        const double titleEnd = objects[2 * i].setRight();
+        const double numberLeft = kContentsRight - (objects[2 * i + 1].setRight() - 400);
+        const double start = titleEnd + (e.spaced ? 2 : 0.5);
+        const int count = int((numberLeft - 1.5 - start) / (e.spaced ? 2 * dot : dot));
+        std::string leader;
+        for (int k = 0; k < count; ++k)
+            leader += e.spaced ? ". " : ".";
+        lines.push_back({e.title, Matrix{1, 0, 0, 1, e.x, e.baseline}, kContentsSize});
+        lines.push_back({leader, Matrix{1, 0, 0, 1, start, e.baseline}, kContentsSize});
+        lines.push_back({e.number, Matrix{1, 0, 0, 1, numberLeft, e.baseline}, kContentsSize});
+    }
+    return test::withWrittenLines(test::makeOnePagePdf(""), lines);
+}
+
+bool isLeader(const TextObject& o)
+{
+    const std::string_view t = Unicode::trimmingSpacesAndTabs(o.text);
+    return !t.empty() && t.find_first_not_of(". ") == std::string_view::npos;
+}
+
+TEST(ParagraphReplacement, AContentsLineKeepsItsLeaderAndNumber)
+{
+    const auto pdf = contentsPage();
+    {
+        // Each entry is a paragraph of its own, leader and number with it.
+        auto doc = EngineDocument::open(pdf);
+        for (const ContentsEntry& e : kContents) {
+            const TextBlock block = blockStartingWith(blocksOf(*doc), e.title);
+            EXPECT_EQ(block.lines.size(), 1u) << e.title;
+            EXPECT_TRUE(block.text().ends_with(" " + e.number) || block.text().ends_with("." + e.number)) << block.text();
+        }
+    }
+    const struct {
+        size_t entry;
+        std::string title;
+        size_t lines;
+    } cases[] = {
+        {0, "1 Intro", 1},                              // shorter: more dots
+        {1, "2 Methods and results in detail", 1},      // longer: fewer dots
+        {2, "2.1 Materials and methods", 1},            // dots on their grid
+        {3, "Index of methods", 1},                     // a roman page number
+        {1, "2 Methods and results in detail and the materials and the methods used in the six sites and their results", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        const ContentsEntry& e = kContents[c.entry];
+        auto doc = EngineDocument::open(pdf);
+        const TextBlock block = blockStartingWith(blocksOf(*doc), e.title);
+        ASSERT_FALSE(block.lines.empty());
+        const std::vector<TextObject>& old = block.lines.front().objects;
+        ASSERT_EQ(old.size(), 3u);
+        const OriginSnapshot before = doc->page(0)->characterOrigins();
+        std::string text = block.text();
+        text.replace(0, e.title.size(), c.title);
+        const EditOutcome outcome = replaceParagraph(*doc, block, 0, {{text, 0}}, std::nullopt, doc->charactersByFont());
+        EXPECT_TRUE(outcome.substitutions.empty());
+        ASSERT_EQ(outcome.lineCount, int(c.lines));
+
+        auto reopened = EngineDocument::open(doc->data());
+        const double lastBaseline = e.baseline - block.lineAdvance * double(c.lines - 1);
+        std::set<int> added;
+        std::vector<TextObject> dots;
+        std::optional<TextObject> number;
+        double titleEnd = 0;
+        for (const TextObject& o : reopened->page(0)->textObjects()) {
+            if (o.matrix.f > e.baseline + 1 || o.matrix.f < lastBaseline - 1)
+                continue;
+            added.insert(o.objectIndex);
+            if (isLeader(o)) {
+                dots.push_back(o);
+            } else if (trimmed(o.text) == e.number && o.matrix.e > 400) {
+                number = o;
+            } else if (o.matrix.f < lastBaseline + 1) {
+                titleEnd = std::max(titleEnd, o.setRight());
+            }
+        }
+        // The title starts where it did; the number ends where it did, on the last line.
+        EXPECT_EQ(reopened->page(0)->textObjects().size(), doc->page(0)->textObjects().size());
+        ASSERT_TRUE(number);
+        EXPECT_NEAR(number->setRight(), old[2].setRight(), 0.05);
+        EXPECT_NEAR(number->matrix.f, lastBaseline, 0.01);
+        // The leader never wraps: its dots are on the last line, between the title and the number,
+        // ending where the old one did, on the old one's grid.
+        ASSERT_FALSE(dots.empty());
+        for (const TextObject& d : dots) {
+            EXPECT_NEAR(d.matrix.f, lastBaseline, 0.01);
+            EXPECT_GE(d.bounds.minX(), titleEnd);
+            EXPECT_LE(d.bounds.maxX(), number->bounds.minX());
+        }
+        EXPECT_NEAR(dots.back().setRight(), old[1].setRight(), 0.05);
+        // From dot to dot: a period and a space are equally wide.
+        const double dotsBefore = double(std::ranges::count(old[1].text, '.'));
+        const double pitch = (old[1].setRight() - old[1].matrix.e) / (e.spaced ? dotsBefore - 0.5 : dotsBefore);
+        const double steps = (dots.front().matrix.e - old[1].matrix.e) / pitch;
+        EXPECT_NEAR(steps, std::round(steps), 0.02);
+        // Nothing else moved.
+        EXPECT_LE(largestDrift(without(before, block.objectIndexes()), without(reopened->page(0)->characterOrigins(), added)), 0.02);
     }
 }
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <set>
+#include <utility>
 
 #include "engine/EngineDocument.h"
 #include "engine/EnginePage.h"
@@ -469,6 +471,49 @@ TEST(TextBlockAnalyzerBlocks, BulletsOpenItems)
         const auto blocks = A::blocks({spanning("The first line", 72, 272, 700), spanning(c.second, 72, 200, 688)});
         EXPECT_EQ(blocks.size(), c.blockCount) << c.second;
     }
+}
+
+TEST(TextBlockAnalyzerBlocks, ContentsEntriesEndAtTheirPageNumbers)
+{
+    // Where the leader's first dot and the page number are, or none.
+    const struct {
+        const char* text;
+        std::optional<std::pair<std::string, std::string>> titleAndNumber;
+    } cases[] = {
+        {"Overview.........1", std::pair("Overview", "1")},
+        {"2.1 ASN.1 syntax. . . . . . 12 ", std::pair("2.1 ASN.1 syntax", "12")},
+        {"Index . . . . xiv", std::pair("Index ", "xiv")},
+        {"Appendix \u2026\u2026 A-3", std::pair("Appendix ", "A-3")},
+        {". . . . 7", std::pair("", "7")},
+        {"Section 2.1 of the report", std::nullopt},
+        {"It ended.. 5", std::nullopt},
+        {"Overview........", std::nullopt},
+        {"Overview.....1 and more", std::nullopt},
+        {"Total ..... 12.50", std::nullopt},
+        {"See the chapter ..... Methods", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const std::string text = c.text;
+        const std::optional<A::Leader> leader = A::findLeader(text);
+        ASSERT_EQ(leader.has_value(), c.titleAndNumber.has_value()) << text;
+        if (!leader)
+            continue;
+        EXPECT_EQ(text.substr(0, leader->begin), c.titleAndNumber->first) << text;
+        EXPECT_EQ(text.substr(leader->numberBegin, leader->numberEnd - leader->numberBegin), c.titleAndNumber->second)
+            << text;
+    }
+    // Entries of one level, set alike one under the other, are paragraphs of their own; a title that
+    // wraps keeps its first line.
+    const auto blocks = A::blocks({spanning("2.1 Syntax", 90, 150, 700), spanning(". . . . . . . . . . . . . . . .", 153, 500, 700),
+                                   spanning("2", 505, 510, 700), spanning("2.2 Naming", 90, 152, 688),
+                                   spanning(". . . . . . . . . . . . . . . .", 155, 500, 688), spanning("3", 505, 510, 688),
+                                   spanning("2.3 Parsing the structures of the library and their functions", 90, 498, 676),
+                                   spanning("in files", 90, 130, 664), spanning(". . . . . . . . . . . . . . . . .", 135, 500, 664),
+                                   spanning("4", 505, 510, 664)});
+    EXPECT_EQ(texts(blocks), (std::vector<std::string>{"2.1 Syntax . . . . . . . . . . . . . . . . 2",
+                                                       "2.2 Naming . . . . . . . . . . . . . . . . 3",
+                                                       "2.3 Parsing the structures of the library and their functions "
+                                                       "in files . . . . . . . . . . . . . . . . . 4"}));
 }
 
 TEST(TextBlockAnalyzerBlocks, AShortItemDoesNotTakeInTheParagraphUnderIt)
