@@ -77,6 +77,10 @@
         <source>Removed from the target of a link or action</source>
         <translation>Aus dem Ziel eines Links oder einer Aktion entfernt</translation>
     </message>
+    <message>
+        <source>Removed the XFA version of the form (its fields stay)</source>
+        <translation>XFA-Fassung des Formulars entfernt (seine Felder bleiben)</translation>
+    </message>
 </context>
 <context>
     <name>ByteCount</name>
@@ -936,6 +940,10 @@
     <message>
         <source>the name of a form field</source>
         <translation>den Namen eines Formularfelds</translation>
+    </message>
+    <message>
+        <source>the XFA form</source>
+        <translation>das XFA-Formular</translation>
     </message>
 </context>
 <context>

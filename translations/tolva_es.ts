@@ -77,6 +77,10 @@
         <source>Removed from the target of a link or action</source>
         <translation>Eliminado del destino de un enlace o acción</translation>
     </message>
+    <message>
+        <source>Removed the XFA version of the form (its fields stay)</source>
+        <translation>Eliminada la versión XFA del formulario (sus campos se mantienen)</translation>
+    </message>
 </context>
 <context>
     <name>ByteCount</name>
@@ -936,6 +940,10 @@
     <message>
         <source>the name of a form field</source>
         <translation>el nombre de un campo de formulario</translation>
+    </message>
+    <message>
+        <source>the XFA form</source>
+        <translation>el formulario XFA</translation>
     </message>
 </context>
 <context>

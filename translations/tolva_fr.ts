@@ -77,6 +77,10 @@
         <source>Removed from the target of a link or action</source>
         <translation>Supprimé de la cible d’un lien ou d’une action</translation>
     </message>
+    <message>
+        <source>Removed the XFA version of the form (its fields stay)</source>
+        <translation>Version XFA du formulaire supprimée (ses champs restent)</translation>
+    </message>
 </context>
 <context>
     <name>ByteCount</name>
@@ -936,6 +940,10 @@
     <message>
         <source>the name of a form field</source>
         <translation>le nom d’un champ de formulaire</translation>
+    </message>
+    <message>
+        <source>the XFA form</source>
+        <translation>le formulaire XFA</translation>
     </message>
 </context>
 <context>

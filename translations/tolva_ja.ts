@@ -77,6 +77,10 @@
         <source>Removed from the target of a link or action</source>
         <translation>リンクまたはアクションのリンク先から削除しました</translation>
     </message>
+    <message>
+        <source>Removed the XFA version of the form (its fields stay)</source>
+        <translation>フォームの XFA 版を削除しました (フィールドは残ります)</translation>
+    </message>
 </context>
 <context>
     <name>ByteCount</name>
@@ -929,6 +933,10 @@
     <message>
         <source>the name of a form field</source>
         <translation>フォームフィールドの名前</translation>
+    </message>
+    <message>
+        <source>the XFA form</source>
+        <translation>XFA フォーム</translation>
     </message>
 </context>
 <context>

@@ -77,6 +77,10 @@
         <source>Removed from the target of a link or action</source>
         <translation>링크 또는 동작의 대상에서 제거함</translation>
     </message>
+    <message>
+        <source>Removed the XFA version of the form (its fields stay)</source>
+        <translation>양식의 XFA 버전을 제거함 (필드는 유지됨)</translation>
+    </message>
 </context>
 <context>
     <name>ByteCount</name>
@@ -929,6 +933,10 @@
     <message>
         <source>the name of a form field</source>
         <translation>양식 필드의 이름</translation>
+    </message>
+    <message>
+        <source>the XFA form</source>
+        <translation>XFA 양식</translation>
     </message>
 </context>
 <context>

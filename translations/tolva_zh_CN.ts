@@ -77,6 +77,10 @@
         <source>Removed from the target of a link or action</source>
         <translation>已从链接或动作的目标中移除</translation>
     </message>
+    <message>
+        <source>Removed the XFA version of the form (its fields stay)</source>
+        <translation>已移除表单的 XFA 版本（其表单域保留）</translation>
+    </message>
 </context>
 <context>
     <name>ByteCount</name>
@@ -929,6 +933,10 @@
     <message>
         <source>the name of a form field</source>
         <translation>表单字段的名称</translation>
+    </message>
+    <message>
+        <source>the XFA form</source>
+        <translation>XFA 表单</translation>
     </message>
 </context>
 <context>

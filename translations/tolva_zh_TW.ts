@@ -77,6 +77,10 @@
         <source>Removed from the target of a link or action</source>
         <translation>已從連結或動作的目標中移除</translation>
     </message>
+    <message>
+        <source>Removed the XFA version of the form (its fields stay)</source>
+        <translation>已移除表單的 XFA 版本（其表單欄位保留）</translation>
+    </message>
 </context>
 <context>
     <name>ByteCount</name>
@@ -929,6 +933,10 @@
     <message>
         <source>the name of a form field</source>
         <translation>表單欄位的名稱</translation>
+    </message>
+    <message>
+        <source>the XFA form</source>
+        <translation>XFA 表單</translation>
     </message>
 </context>
 <context>

@@ -26,7 +26,7 @@ constexpr int kMaxOutlineEntries = 100'000;
 // Enough structure elements for any real page; a hostile tree is cut off here.
 constexpr int kMaxStructureElements = 100'000;
 
-// Attached files larger than this are not read as text.
+// Attached files and XFA packets larger than this are not read as text.
 constexpr unsigned long kMaxAttachmentBytes = 64ul << 20;
 
 // The annotation entries that hold text a reader sees or a tool extracts.
@@ -279,6 +279,21 @@ void collectStructureTree(FPDF_DOCUMENT doc, Collector& out)
     }
 }
 
+// The XML of each packet of the form's XFA version (the template, the data filled in, ...), whose
+// texts a reader of XFA forms shows in place of the fields'.
+void collectXfa(FPDF_DOCUMENT doc, std::vector<DocumentText>& texts)
+{
+    const int count = FPDF_GetXFAPacketCount(doc);
+    for (int i = 0; i < count; ++i) {
+        unsigned long length = 0;
+        if (!FPDF_GetXFAPacketContent(doc, i, nullptr, 0, &length) || length == 0 || length > kMaxAttachmentBytes)
+            continue;
+        std::string bytes(length, '\0');
+        if (FPDF_GetXFAPacketContent(doc, i, bytes.data(), length, &length) && length == bytes.size())
+            texts.push_back({DocumentText::Place::xfa, validUtf8(bytes)});
+    }
+}
+
 }  // namespace
 
 std::optional<std::string> attachmentText(std::string_view bytes)
@@ -320,6 +335,7 @@ std::vector<DocumentText> textsBesidePages(EngineDocument& document)
     collectStructureTree(doc, out);
     collectDestinations(doc, out);
     collectActions(doc, out);
+    collectXfa(doc, texts);
     return texts;
 }
 

@@ -156,6 +156,18 @@ bool PDFBesideTexts::setInformationText(const QByteArray& key, const QString& va
     return FPDFTolva_SetInfoValue(PDFiumAccess::handle(document_), key.constData(), FPDF_OBJECT_STRING, wide(value));
 }
 
+uint32_t PDFBesideTexts::takeXfa()
+{
+    EngineLock lock;
+    return FPDFTolva_TakeXFA(PDFiumAccess::handle(document_));
+}
+
+bool PDFBesideTexts::putXfa(uint32_t object)
+{
+    EngineLock lock;
+    return FPDFTolva_PutXFA(PDFiumAccess::handle(document_), object);
+}
+
 QStringList PDFBesideTexts::actionTexts() const
 {
     EngineLock lock;

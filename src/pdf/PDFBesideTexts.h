@@ -13,11 +13,11 @@ class PDFDocument;
 
 // Texts a document keeps beside its pages that have no framework object of their own: the alternate
 // and replacement texts of the structure tree, the names of named destinations, the attached files,
-// the XMP metadata, single information entries and the targets of actions (addresses, scripts,
-// files to open). Each is read and written in place in the document, so that a word taken off the
-// pages can be taken out of them too; every write has a counterpart that puts the old state back.
-// Outline titles, annotation texts and field values are written through PDFOutline, PDFAnnotation
-// and PDFForm.
+// the XMP metadata, the XFA version of a form, single information entries and the targets of
+// actions (addresses, scripts, files to open). Each is read and written in place in the document,
+// so that a word taken off the pages can be taken out of them too; every write has a counterpart
+// that puts the old state back. Outline titles, annotation texts and field values are written
+// through PDFOutline, PDFAnnotation and PDFForm.
 //
 // A view over a document, made where it is needed. Every PDFium call is made under the engine lock.
 class PDFBesideTexts {
@@ -62,6 +62,13 @@ public:
     QByteArray metadata() const;
     // Makes a new stream of these bytes the metadata (PDFDocument::restoreDetails puts back the old).
     bool setMetadata(const QByteArray& xmp);
+
+    // -- XFA form
+    // Takes the form's XFA version (its packets of XML beside the fields) out of the document; a
+    // save no longer holds it, and readers show the form its fields describe. The number to put it
+    // back by (putXfa), 0 when there is none.
+    uint32_t takeXfa();
+    bool putXfa(uint32_t object);
 
     // -- Information entries
     // Writes an entry as a text string.

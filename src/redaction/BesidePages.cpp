@@ -75,16 +75,17 @@ public:
 
     Cleaning run()
     {
-        if (wanted_.isEmpty())
-            return {};
-        outline();
-        annotations();
-        formFields();
-        details();
-        structure();
-        destinations();
-        attachments();
-        actions();
+        xfa();
+        if (!wanted_.isEmpty()) {
+            outline();
+            annotations();
+            formFields();
+            details();
+            structure();
+            destinations();
+            attachments();
+            actions();
+        }
         Cleaning cleaning;
         cleaning.cleaned = sentences_;
         if (!steps_.empty()) {
@@ -236,6 +237,22 @@ private:
                  [form, name, after] { form->setTextFieldValue(name, after); });
             tell(QCoreApplication::translate("BesidePages", "Removed from a form field"));
         }
+    }
+
+    // The XFA version of a form is a second copy of it, in XML, that holds the template's texts and
+    // the values filled in, written in ways a search for the words may miss (split across elements,
+    // as character references, in pictures): it goes whole, whatever it holds. The fields stay, and
+    // readers show the form they describe.
+    void xfa()
+    {
+        PDFBesideTexts texts(document_);
+        const uint32_t object = texts.takeXfa();
+        if (!object)
+            return;
+        const std::shared_ptr<PDFDocument> document = document_.shared_from_this();
+        done([document, object] { PDFBesideTexts(*document).putXfa(object); },
+             [document] { PDFBesideTexts(*document).takeXfa(); });
+        tell(QCoreApplication::translate("BesidePages", "Removed the XFA version of the form (its fields stay)"));
     }
 
     void details()

@@ -26,7 +26,8 @@ class PDFDocument;
 //    and the links, bookmarks and actions that lead to it by name follow it;
 //  - an attached file whose name, description or content (read as text) holds one goes, also one
 //    attached to a page by an annotation (with the annotation);
-//  - the address, script or file of a link or another action loses them.
+//  - the address, script or file of a link or another action loses them;
+//  - the XFA version of a form (XML packets beside its fields) goes whole, whatever it holds.
 // Each place cleaned is told in a sentence for the report ("Removed from the bookmark “Letters
 // to”", "Removed the attached file “contacts.csv”"); what could not be cleaned is left for the
 // verification to find.
@@ -44,7 +45,8 @@ struct Cleaning {
 };
 
 // Cleans `document` of `words` (case ignored, a run of white space matching any run; words shorter
-// than RedactionTraces::kMinWordLength are left alone, as the verification leaves them).
+// than RedactionTraces::kMinWordLength are left alone, as the verification leaves them). Called once
+// a redaction removed something: the XFA version of a form goes even when `words` is empty.
 Cleaning clean(PDFDocument& document, const QStringList& words);
 
 // `text` with every occurrence of the words cut out. With `tidy`, the white space either side of a

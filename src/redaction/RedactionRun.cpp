@@ -174,6 +174,9 @@ void recordSwap(DocumentSession& session, std::function<void()> back, std::funct
 
 void RedactionRun::cleanBesidePages()
 {
+    // Nothing was redacted: nothing beside the pages goes either.
+    if (rewritten_.empty() && markedText_.empty())
+        return;
     QStringList words;
     for (const std::string& text : markedText_)
         words << QString::fromStdString(text);

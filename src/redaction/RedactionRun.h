@@ -50,7 +50,7 @@ RedactedPage redactPage(std::span<const uint8_t> onePagePdf, const std::vector<R
 //     undone and redone with the rest);
 //  3. what the marks covered is taken out of the texts beside the pages (BesidePages: bookmarks,
 //     annotations, form fields, details, structure texts, named destinations, attached files,
-//     link targets), each place cleaned told in the report's `cleaned`, undone and redone with the
+//     link targets; the XFA version of a form goes whole), each place cleaned told in the report's `cleaned`, undone and redone with the
 //     rest;
 //  4. the whole document is read again: every redacted page is checked once more under its marks,
 //     and the places beside the pages are searched for what the marks covered; only what is still

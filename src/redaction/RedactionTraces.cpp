@@ -40,6 +40,8 @@ QString placeName(const DocumentText& text)
         return QCoreApplication::translate("RedactionTraces", "the name of a destination");
     case DocumentText::Place::action:
         return QCoreApplication::translate("RedactionTraces", "the target of a link or action");
+    case DocumentText::Place::xfa:
+        return QCoreApplication::translate("RedactionTraces", "the XFA form");
     }
     return {};
 }

@@ -282,6 +282,38 @@ TEST(RedactionApply, ThePlacesBesideThePageAreCleanedAndRestoredWithTheApply)
         EXPECT_EQ(test::traceOf(test::readFile(path), word), "") << word;
 }
 
+// A form's XFA version goes with Apply Redactions, whatever it holds, and comes back with its undo;
+// the form's field stays throughout.
+TEST(RedactionApply, TheXfaVersionOfTheFormGoesWithTheApplyAndComesBackWithItsUndo)
+{
+    SessionFixture fixture(test::openDocument(test::secretBesidePage({test::SecretPlace::xfaForm})));
+    DocumentSession& session = fixture.session();
+    PDFDocument& pdf = session.pdf();
+    RedactionModel& model = session.controller<RedactionModel>();
+    markWord(model, pdf, test::kBesideSecret);
+    ASSERT_EQ(model.markCount(), 1);
+    fixture.undo.closeEventGroup();
+
+    // What a save holds: the template's caption names the secret, the page does too.
+    const auto path = fixture.dir / "Form.pdf";
+    const auto saved = [&] {
+        session.saveTo(QString::fromStdString(path.string()));
+        return test::readFile(path);
+    };
+    const RedactionReport report = model.apply(false);
+    EXPECT_EQ(report.leftovers, Leftovers{}) << report.leftovers.front();
+    EXPECT_EQ(report.cleaned, std::vector<std::string>{"Removed the XFA version of the form (its fields stay)"});
+    EXPECT_EQ(test::traceOf(saved(), test::kBesideSecret), "");
+    ASSERT_EQ(pdf.form()->textFields().size(), 1u);
+    EXPECT_EQ(pdf.form()->textFields()[0].value, "yes");
+
+    fixture.undo.undo();
+    EXPECT_NE(test::traceOf(saved(), "Ask Nightingale"), "");
+    fixture.undo.redo();
+    EXPECT_EQ(test::traceOf(saved(), test::kBesideSecret), "");
+    EXPECT_EQ(pdf.form()->textFields().size(), 1u);
+}
+
 // After Apply Redactions, a save writes the document afresh and refuses, with the place, to bring
 // back what the apply removed; once the apply is undone the document saves as it is again.
 TEST(RedactionApply, ASaveAfterTheApplyNeverHoldsWhatItRemoved)

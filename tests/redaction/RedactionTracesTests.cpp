@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/EngineDocument.h"
 #include "redaction/RedactionTraces.h"
+#include "support/BesidePagesFixture.h"
 #include "support/GuiApplication.h"
 
 namespace tolva {
@@ -31,6 +33,17 @@ TEST(RedactionTraces, NamesEachPlaceAWordStillStandsInOnce)
     // Accents count, however they are composed.
     EXPECT_EQ(RedactionTraces::find({{Place::annotation, "r\u00E9sum\u00E9"}}, {"re\u0301sume\u0301"}).size(), 1);
     EXPECT_TRUE(RedactionTraces::find({{Place::annotation, "resume"}}, {"r\u00E9sum\u00E9"}).isEmpty());
+}
+
+// The packets of a form's XFA version are read with their filters undone: a word in the compressed
+// template or in the data is found.
+TEST(RedactionTraces, ReadsTheXfaPacketsOfAForm)
+{
+    test::guiApplication();
+    const auto document = EngineDocument::open(test::secretBesidePage({test::SecretPlace::xfaForm}, false));
+    EXPECT_EQ(RedactionTraces::find(*document, {"Ask Nightingale", "<contact>Nightingale", "closed"}),
+              (QStringList{"\u201CAsk Nightingale\u201D in the XFA form",
+                           "\u201C<contact>Nightingale\u201D in the XFA form"}));
 }
 
 }  // namespace

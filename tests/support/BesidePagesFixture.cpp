@@ -71,9 +71,28 @@ std::vector<uint8_t> secretBesidePage(const std::set<SecretPlace>& places, bool 
         annots += ref(field) + " ";
         fields += ref(field) + " ";
     }
+    std::string xfa;
+    if (has(SecretPlace::xfaForm)) {
+        const int field = b.add("<< /Type /Annot /Subtype /Widget /FT /Tx /T (reply) /V (yes) /DA (/Helv 12 Tf 0 g) "
+                                "/Rect [72 340 300 360] /F 4 /P " +
+                                ref(page) + " >>");
+        annots += ref(field) + " ";
+        fields += ref(field) + " ";
+        const int xdp = b.addStream("", "<xdp:xdp xmlns:xdp=\"http://ns.adobe.com/xdp/\">");
+        const int tmpl = b.addFlateStream(
+            "", "<template xmlns=\"http://www.xfa.org/schema/xfa-template/3.3/\"><subform name=\"form1\"><field "
+                "name=\"reply\"><caption><value><text>Ask Nightingale</text></value></caption></field></subform>"
+                "</template>");
+        const int data = b.addStream("", "<xfa:datasets xmlns:xfa=\"http://www.xfa.org/schema/xfa-data/1.0/\">"
+                                         "<xfa:data><form1><reply>yes</reply><contact>Nightingale</contact></form1>"
+                                         "</xfa:data></xfa:datasets>");
+        const int end = b.addStream("", "</xdp:xdp>");
+        xfa = " /XFA [(preamble) " + ref(xdp) + " (template) " + ref(tmpl) + " (datasets) " + ref(data) +
+              " (postamble) " + ref(end) + "]";
+    }
     if (!fields.empty())
         catalog += " /AcroForm << /Fields [" + fields + "] /DR << /Font << /Helv " + ref(helvetica) +
-                   " >> >> /DA (/Helv 0 Tf 0 g) >>";
+                   " >> >> /DA (/Helv 0 Tf 0 g)" + xfa + " >>";
 
     std::string names;
     if (has(SecretPlace::destinationName)) {

@@ -26,6 +26,8 @@ enum class SecretPlace {
     details,            // the author in the information entries and in the XMP metadata
     linkTarget,         // a link to "https://example.com/nightingale"
     fileAnnotation,     // a file attachment annotation whose file "notes.txt" names it
+    xfaForm,            // the form's XFA packets (a compressed template, plain data) name it, beside
+                        // the text field "reply" that holds "yes"
 };
 
 // Without `onPage`, the page says "The file is closed." and the secret stands only in the places.

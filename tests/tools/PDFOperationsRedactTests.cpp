@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
-
-#include <functional>
 
 #include "pdf/PDFAnnotation.h"
 #include "pdf/PDFBesideTexts.h"
@@ -18,6 +19,7 @@
 #include "support/PdfBuilder.h"
 #include "support/PdfTestHelpers.h"
 #include "support/RedactionChecks.h"
+#include "support/TestFiles.h"
 #include "support/TurnedTextFixture.h"
 #include "tools/PDFOperations.h"
 
@@ -140,6 +142,15 @@ TEST(PDFOperationsRedactBeside, EachPlaceBesideThePageIsCleanedAndListed)
              const auto links = d.page(0)->links();
              ASSERT_EQ(links.size(), 1u);
              EXPECT_EQ(links[0].action.uri, "https://example.com/");
+         }},
+        {SecretPlace::xfaForm, "Removed the XFA version of the form (its fields stay)",
+         [](PDFDocument& d) {
+             ASSERT_TRUE(d.form());
+             const auto fields = d.form()->textFields();
+             ASSERT_EQ(fields.size(), 1u);
+             EXPECT_EQ(fields[0].name, "reply");
+             EXPECT_EQ(fields[0].value, "yes");
+             EXPECT_EQ(PDFBesideTexts(d).takeXfa(), 0u) << "the XFA form is still there";
          }},
     };
     for (const auto& c : cases) {
@@ -274,6 +285,8 @@ TEST(PDFOperationsRedactOnePlace, EachSecretIsRemovedAndListedOrRefusedNamingThe
          "Removed from the bookmark \u201CLetters to\u201D"},
         {"an /Alt", test::secretBesidePage({SecretPlace::alternateText}, false), test::kBesideSecret,
          "Removed from the alternate text of the structure tree"},
+        {"an XFA form", test::secretBesidePage({SecretPlace::xfaForm}, false), test::kBesideSecret,
+         "Removed the XFA version of the form (its fields stay)"},
         // What cannot be cleaned fails the run, and says where it is.
         {"a form that draws itself", lineInGroup(line, true), address,
          "A group of objects that draws itself couldn't be redacted.", true},
@@ -307,6 +320,29 @@ TEST(PDFOperationsRedactOnePlace, EachSecretIsRemovedAndListedOrRefusedNamingThe
                 << failure.errorDescription().toStdString();
         }
     }
+}
+
+// PDFium's XFA sample names "Pictures" on its page and in its XFA packets (compressed, in object
+// streams): the redaction of the word leaves it in no byte.
+TEST(PDFOperationsRedactCorpus, AnXfaFormOfPDFiumsTestFilesHoldsNothingOfTheWord)
+{
+    test::guiApplication();
+    const char* files = std::getenv("TOLVA_PDFIUM_TEST_FILES");
+    if (!files || !*files)
+        GTEST_SKIP() << "TOLVA_PDFIUM_TEST_FILES is not set (scripts/test.sh sets it)";
+    const std::filesystem::path path =
+        std::filesystem::path(files) / "resources" / "pixel" / "xfa_specific" / "standard_symbols.pdf";
+    if (!std::filesystem::exists(path))
+        GTEST_SKIP() << path << " is not there";
+    const std::vector<uint8_t> pdf = test::readFile(path);
+    ASSERT_NE(test::traceOf(pdf, "Pictures"), "");
+    const PDFOperations::Redacted redacted =
+        PDFOperations::redact({"standard_symbols.pdf", test::qbytes(pdf)}, QStringLiteral("Pictures"), {}, false);
+    EXPECT_TRUE(redacted.report.isClean());
+    EXPECT_NE(std::find(redacted.report.cleaned.begin(), redacted.report.cleaned.end(),
+                        "Removed the XFA version of the form (its fields stay)"),
+              redacted.report.cleaned.end());
+    EXPECT_EQ(test::traceOf(bytesVector(redacted.bytes), "Pictures"), "");
 }
 
 }  // namespace

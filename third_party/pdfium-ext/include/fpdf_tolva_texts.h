@@ -113,6 +113,19 @@ FPDF_EXPORT unsigned int FPDF_CALLCONV FPDFTolva_SetMetadataStream(FPDF_DOCUMENT
                                                                   const void* data,
                                                                   unsigned long size);
 
+// --- XFA form -------------------------------------------------------------------------------------
+
+// Takes the XFA form (the /XFA of the catalog's /AcroForm: one stream, or an array of packet names
+// and streams) out of the document; readers then show the form its fields describe. The value
+// stays among the document's objects (written as an object of its own when it was not), so that
+// FPDFTolva_PutXFA() can put it back, but a save no longer reaches it. Returns its object number, 0
+// when there is none or on failure.
+FPDF_EXPORT unsigned int FPDF_CALLCONV FPDFTolva_TakeXFA(FPDF_DOCUMENT document);
+
+// Makes the object |object_number| the /XFA of the catalog's /AcroForm again. Returns false when
+// there is no such object or no /AcroForm dictionary.
+FPDF_EXPORT FPDF_BOOL FPDF_CALLCONV FPDFTolva_PutXFA(FPDF_DOCUMENT document, unsigned int object_number);
+
 // --- Targets of actions ---------------------------------------------------------------------------
 
 // The texts that actions reaching outside the document carry: the address of a URI action, the

@@ -520,6 +520,34 @@ FPDF_EXPORT unsigned int FPDF_CALLCONV FPDFTolva_SetMetadataStream(FPDF_DOCUMENT
   return stream->GetObjNum();
 }
 
+FPDF_EXPORT unsigned int FPDF_CALLCONV FPDFTolva_TakeXFA(FPDF_DOCUMENT document) {
+  CPDF_Document* doc = CPDFDocumentFromFPDFDocument(document);
+  RetainPtr<CPDF_Dictionary> root = doc ? doc->GetMutableRoot() : nullptr;
+  RetainPtr<CPDF_Dictionary> form = root ? root->GetMutableDictFor("AcroForm") : nullptr;
+  RetainPtr<CPDF_Object> entry = form ? form->GetMutableObjectFor("XFA") : nullptr;
+  if (!entry)
+    return 0;
+  uint32_t number = 0;
+  if (const CPDF_Reference* ref = ToReference(entry.Get()))
+    number = ref->GetRefObjNum();
+  else
+    number = doc->AddIndirectObject(entry->Clone());
+  if (!number)
+    return 0;
+  form->RemoveFor("XFA");
+  return number;
+}
+
+FPDF_EXPORT FPDF_BOOL FPDF_CALLCONV FPDFTolva_PutXFA(FPDF_DOCUMENT document, unsigned int object_number) {
+  CPDF_Document* doc = CPDFDocumentFromFPDFDocument(document);
+  RetainPtr<CPDF_Dictionary> root = doc ? doc->GetMutableRoot() : nullptr;
+  RetainPtr<CPDF_Dictionary> form = root ? root->GetMutableDictFor("AcroForm") : nullptr;
+  if (!form || !object_number || !doc->GetOrParseIndirectObject(object_number))
+    return false;
+  form->SetNewFor<CPDF_Reference>("XFA", doc, object_number);
+  return true;
+}
+
 FPDF_EXPORT int FPDF_CALLCONV FPDFTolva_GetActionTextCount(FPDF_DOCUMENT document) {
   return static_cast<int>(ActionTexts(CPDFDocumentFromFPDFDocument(document)).size());
 }
