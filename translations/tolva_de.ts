@@ -239,7 +239,7 @@
 <context>
     <name>CompareJob</name>
     <message>
-        <source>That file couldn&apos;t be opened as a PDF.</source>
+        <source>That file couldn’t be opened as a PDF.</source>
         <translation>Diese Datei konnte nicht als PDF geöffnet werden.</translation>
     </message>
 </context>
@@ -493,6 +493,22 @@
         <source>The file “%1” couldn’t be saved (%2).</source>
         <translation>Die Datei „%1“ konnte nicht gespeichert werden (%2).</translation>
     </message>
+    <message>
+        <source>The file “%1” couldn’t be opened because it is damaged.</source>
+        <translation>Die Datei „%1“ konnte nicht geöffnet werden, weil sie beschädigt ist.</translation>
+    </message>
+    <message>
+        <source>The file “%1” couldn’t be opened because it is locked with a password.</source>
+        <translation>Die Datei „%1“ konnte nicht geöffnet werden, weil sie mit einem Kennwort geschützt ist.</translation>
+    </message>
+    <message>
+        <source>The file “%1” couldn’t be opened because reading it takes too long.</source>
+        <translation>Die Datei „%1“ konnte nicht geöffnet werden, weil das Lesen zu lange dauert.</translation>
+    </message>
+    <message>
+        <source>The file “%1” couldn’t be opened because Tolva couldn’t check it safely.</source>
+        <translation>Die Datei „%1“ konnte nicht geöffnet werden, weil Tolva sie nicht sicher prüfen konnte.</translation>
+    </message>
 </context>
 <context>
     <name>ExtractPagesIntent</name>
@@ -599,20 +615,28 @@
 <context>
     <name>PDFDocument</name>
     <message>
-        <source>The file isn&apos;t a PDF Tolva can read.</source>
-        <translation>Diese Datei ist kein PDF, das Tolva lesen kann.</translation>
-    </message>
-    <message>
-        <source>This PDF is damaged and can&apos;t be opened.</source>
-        <translation>Dieses PDF ist beschädigt und kann nicht geöffnet werden.</translation>
-    </message>
-    <message>
         <source>This PDF is locked with a password.</source>
         <translation>Dieses PDF ist mit einem Kennwort geschützt.</translation>
     </message>
     <message>
-        <source>That password didn&apos;t open the PDF.</source>
+        <source>The file isn’t a PDF Tolva can read.</source>
+        <translation>Diese Datei ist kein PDF, das Tolva lesen kann.</translation>
+    </message>
+    <message>
+        <source>This PDF is damaged and can’t be opened.</source>
+        <translation>Dieses PDF ist beschädigt und kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>That password didn’t open the PDF.</source>
         <translation>Mit diesem Kennwort ließ sich das PDF nicht öffnen.</translation>
+    </message>
+    <message>
+        <source>This PDF takes too long to read and wasn’t opened.</source>
+        <translation>Das Lesen dieses PDF dauert zu lange; es wurde nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>This PDF couldn’t be checked safely and wasn’t opened.</source>
+        <translation>Dieses PDF konnte nicht sicher geprüft werden und wurde nicht geöffnet.</translation>
     </message>
 </context>
 <context>
@@ -1531,10 +1555,6 @@
 <context>
     <name>tolva::DocumentController</name>
     <message>
-        <source>The document “%1” could not be opened.</source>
-        <translation>Das Dokument „%1“ konnte nicht geöffnet werden.</translation>
-    </message>
-    <message>
         <source>Untitled</source>
         <translation>Unbenannt</translation>
     </message>
@@ -1549,6 +1569,10 @@
     <message>
         <source>Close that window first, or save under another name.</source>
         <translation>Schließen Sie zuerst dieses Fenster oder speichern Sie unter einem anderen Namen.</translation>
+    </message>
+    <message>
+        <source>The file “%1” couldn’t be opened.</source>
+        <translation>Die Datei „%1“ konnte nicht geöffnet werden.</translation>
     </message>
 </context>
 <context>
@@ -2060,6 +2084,13 @@
         <source>Recognized %1 on %2.</source>
         <extracomment>The lines written and the pages given a text layer (&quot;1 line&quot;, &quot;3 pages&quot;).</extracomment>
         <translation>%1 auf %2 erkannt.</translation>
+    </message>
+</context>
+<context>
+    <name>tolva::OpeningWindow</name>
+    <message>
+        <source>Opening “%1”…</source>
+        <translation>„%1“ wird geöffnet …</translation>
     </message>
 </context>
 <context>

@@ -239,7 +239,7 @@
 <context>
     <name>CompareJob</name>
     <message>
-        <source>That file couldn&apos;t be opened as a PDF.</source>
+        <source>That file couldn’t be opened as a PDF.</source>
         <translation>No se ha podido abrir ese archivo como PDF.</translation>
     </message>
 </context>
@@ -493,6 +493,22 @@
         <source>The file “%1” couldn’t be saved (%2).</source>
         <translation>No se ha podido guardar el archivo «%1» (%2).</translation>
     </message>
+    <message>
+        <source>The file “%1” couldn’t be opened because it is damaged.</source>
+        <translation>No se ha podido abrir el archivo «%1» porque está dañado.</translation>
+    </message>
+    <message>
+        <source>The file “%1” couldn’t be opened because it is locked with a password.</source>
+        <translation>No se ha podido abrir el archivo «%1» porque está protegido con contraseña.</translation>
+    </message>
+    <message>
+        <source>The file “%1” couldn’t be opened because reading it takes too long.</source>
+        <translation>No se ha podido abrir el archivo «%1» porque leerlo tarda demasiado.</translation>
+    </message>
+    <message>
+        <source>The file “%1” couldn’t be opened because Tolva couldn’t check it safely.</source>
+        <translation>No se ha podido abrir el archivo «%1» porque Tolva no ha podido comprobarlo de forma segura.</translation>
+    </message>
 </context>
 <context>
     <name>ExtractPagesIntent</name>
@@ -599,20 +615,28 @@
 <context>
     <name>PDFDocument</name>
     <message>
-        <source>The file isn&apos;t a PDF Tolva can read.</source>
-        <translation>El archivo no es un PDF que Tolva pueda leer.</translation>
-    </message>
-    <message>
-        <source>This PDF is damaged and can&apos;t be opened.</source>
-        <translation>Este PDF está dañado y no se puede abrir.</translation>
-    </message>
-    <message>
         <source>This PDF is locked with a password.</source>
         <translation>Este PDF está protegido con contraseña.</translation>
     </message>
     <message>
-        <source>That password didn&apos;t open the PDF.</source>
+        <source>The file isn’t a PDF Tolva can read.</source>
+        <translation>El archivo no es un PDF que Tolva pueda leer.</translation>
+    </message>
+    <message>
+        <source>This PDF is damaged and can’t be opened.</source>
+        <translation>Este PDF está dañado y no se puede abrir.</translation>
+    </message>
+    <message>
+        <source>That password didn’t open the PDF.</source>
         <translation>Esa contraseña no ha abierto el PDF.</translation>
+    </message>
+    <message>
+        <source>This PDF takes too long to read and wasn’t opened.</source>
+        <translation>Leer este PDF tarda demasiado y no se ha abierto.</translation>
+    </message>
+    <message>
+        <source>This PDF couldn’t be checked safely and wasn’t opened.</source>
+        <translation>No se ha podido comprobar este PDF de forma segura y no se ha abierto.</translation>
     </message>
 </context>
 <context>
@@ -1531,10 +1555,6 @@
 <context>
     <name>tolva::DocumentController</name>
     <message>
-        <source>The document “%1” could not be opened.</source>
-        <translation>No se ha podido abrir el documento «%1».</translation>
-    </message>
-    <message>
         <source>Untitled</source>
         <translation>Sin título</translation>
     </message>
@@ -1549,6 +1569,10 @@
     <message>
         <source>Close that window first, or save under another name.</source>
         <translation>Cierre antes esa ventana o guarde con otro nombre.</translation>
+    </message>
+    <message>
+        <source>The file “%1” couldn’t be opened.</source>
+        <translation>No se ha podido abrir el archivo «%1».</translation>
     </message>
 </context>
 <context>
@@ -2060,6 +2084,13 @@
         <source>Recognized %1 on %2.</source>
         <extracomment>The lines written and the pages given a text layer (&quot;1 line&quot;, &quot;3 pages&quot;).</extracomment>
         <translation>Reconocido: %1 en %2.</translation>
+    </message>
+</context>
+<context>
+    <name>tolva::OpeningWindow</name>
+    <message>
+        <source>Opening “%1”…</source>
+        <translation>Abriendo «%1»…</translation>
     </message>
 </context>
 <context>

@@ -239,7 +239,7 @@
 <context>
     <name>CompareJob</name>
     <message>
-        <source>That file couldn&apos;t be opened as a PDF.</source>
+        <source>That file couldn’t be opened as a PDF.</source>
         <translation>Ce fichier n’a pas pu être ouvert comme PDF.</translation>
     </message>
 </context>
@@ -493,6 +493,22 @@
         <source>The file “%1” couldn’t be saved (%2).</source>
         <translation>Le fichier «&#xa0;%1&#xa0;» n’a pas pu être enregistré (%2).</translation>
     </message>
+    <message>
+        <source>The file “%1” couldn’t be opened because it is damaged.</source>
+        <translation>Le fichier « %1 » n’a pas pu être ouvert, car il est endommagé.</translation>
+    </message>
+    <message>
+        <source>The file “%1” couldn’t be opened because it is locked with a password.</source>
+        <translation>Le fichier « %1 » n’a pas pu être ouvert, car il est protégé par un mot de passe.</translation>
+    </message>
+    <message>
+        <source>The file “%1” couldn’t be opened because reading it takes too long.</source>
+        <translation>Le fichier « %1 » n’a pas pu être ouvert, car sa lecture prend trop de temps.</translation>
+    </message>
+    <message>
+        <source>The file “%1” couldn’t be opened because Tolva couldn’t check it safely.</source>
+        <translation>Le fichier « %1 » n’a pas pu être ouvert, car Tolva n’a pas pu le vérifier en toute sécurité.</translation>
+    </message>
 </context>
 <context>
     <name>ExtractPagesIntent</name>
@@ -599,20 +615,28 @@
 <context>
     <name>PDFDocument</name>
     <message>
-        <source>The file isn&apos;t a PDF Tolva can read.</source>
-        <translation>Ce fichier n’est pas un PDF que Tolva peut lire.</translation>
-    </message>
-    <message>
-        <source>This PDF is damaged and can&apos;t be opened.</source>
-        <translation>Ce PDF est endommagé et ne peut pas être ouvert.</translation>
-    </message>
-    <message>
         <source>This PDF is locked with a password.</source>
         <translation>Ce PDF est protégé par un mot de passe.</translation>
     </message>
     <message>
-        <source>That password didn&apos;t open the PDF.</source>
+        <source>The file isn’t a PDF Tolva can read.</source>
+        <translation>Ce fichier n’est pas un PDF que Tolva peut lire.</translation>
+    </message>
+    <message>
+        <source>This PDF is damaged and can’t be opened.</source>
+        <translation>Ce PDF est endommagé et ne peut pas être ouvert.</translation>
+    </message>
+    <message>
+        <source>That password didn’t open the PDF.</source>
         <translation>Ce mot de passe n’a pas ouvert le PDF.</translation>
+    </message>
+    <message>
+        <source>This PDF takes too long to read and wasn’t opened.</source>
+        <translation>La lecture de ce PDF prend trop de temps ; il n’a pas été ouvert.</translation>
+    </message>
+    <message>
+        <source>This PDF couldn’t be checked safely and wasn’t opened.</source>
+        <translation>Ce PDF n’a pas pu être vérifié en toute sécurité et n’a pas été ouvert.</translation>
     </message>
 </context>
 <context>
@@ -1531,10 +1555,6 @@
 <context>
     <name>tolva::DocumentController</name>
     <message>
-        <source>The document “%1” could not be opened.</source>
-        <translation>Le document «&#xa0;%1&#xa0;» n’a pas pu être ouvert.</translation>
-    </message>
-    <message>
         <source>Untitled</source>
         <translation>Sans titre</translation>
     </message>
@@ -1549,6 +1569,10 @@
     <message>
         <source>Close that window first, or save under another name.</source>
         <translation>Fermez d’abord cette fenêtre, ou enregistrez sous un autre nom.</translation>
+    </message>
+    <message>
+        <source>The file “%1” couldn’t be opened.</source>
+        <translation>Le fichier « %1 » n’a pas pu être ouvert.</translation>
     </message>
 </context>
 <context>
@@ -2060,6 +2084,13 @@
         <source>Recognized %1 on %2.</source>
         <extracomment>The lines written and the pages given a text layer (&quot;1 line&quot;, &quot;3 pages&quot;).</extracomment>
         <translation>Reconnu&#xa0;: %1 sur %2.</translation>
+    </message>
+</context>
+<context>
+    <name>tolva::OpeningWindow</name>
+    <message>
+        <source>Opening “%1”…</source>
+        <translation>Ouverture de « %1 »…</translation>
     </message>
 </context>
 <context>

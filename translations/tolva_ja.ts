@@ -239,7 +239,7 @@
 <context>
     <name>CompareJob</name>
     <message>
-        <source>That file couldn&apos;t be opened as a PDF.</source>
+        <source>That file couldn’t be opened as a PDF.</source>
         <translation>そのファイルを PDF として開けませんでした。</translation>
     </message>
 </context>
@@ -491,6 +491,22 @@
         <source>The file “%1” couldn’t be saved (%2).</source>
         <translation>ファイル「%1」を保存できませんでした（%2）。</translation>
     </message>
+    <message>
+        <source>The file “%1” couldn’t be opened because it is damaged.</source>
+        <translation>ファイル「%1」は破損しているため、開けませんでした。</translation>
+    </message>
+    <message>
+        <source>The file “%1” couldn’t be opened because it is locked with a password.</source>
+        <translation>ファイル「%1」はパスワードで保護されているため、開けませんでした。</translation>
+    </message>
+    <message>
+        <source>The file “%1” couldn’t be opened because reading it takes too long.</source>
+        <translation>ファイル「%1」は読み込みに時間がかかりすぎるため、開けませんでした。</translation>
+    </message>
+    <message>
+        <source>The file “%1” couldn’t be opened because Tolva couldn’t check it safely.</source>
+        <translation>ファイル「%1」は Tolva が安全に確認できなかったため、開けませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>ExtractPagesIntent</name>
@@ -597,20 +613,28 @@
 <context>
     <name>PDFDocument</name>
     <message>
-        <source>The file isn&apos;t a PDF Tolva can read.</source>
-        <translation>このファイルは Tolva で読める PDF ではありません。</translation>
-    </message>
-    <message>
-        <source>This PDF is damaged and can&apos;t be opened.</source>
-        <translation>この PDF は破損しているため、開けません。</translation>
-    </message>
-    <message>
         <source>This PDF is locked with a password.</source>
         <translation>この PDF はパスワードで保護されています。</translation>
     </message>
     <message>
-        <source>That password didn&apos;t open the PDF.</source>
+        <source>The file isn’t a PDF Tolva can read.</source>
+        <translation>このファイルは Tolva で読める PDF ではありません。</translation>
+    </message>
+    <message>
+        <source>This PDF is damaged and can’t be opened.</source>
+        <translation>この PDF は破損しているため、開けません。</translation>
+    </message>
+    <message>
+        <source>That password didn’t open the PDF.</source>
         <translation>そのパスワードでは PDF を開けませんでした。</translation>
+    </message>
+    <message>
+        <source>This PDF takes too long to read and wasn’t opened.</source>
+        <translation>この PDF は読み込みに時間がかかりすぎるため、開きませんでした。</translation>
+    </message>
+    <message>
+        <source>This PDF couldn’t be checked safely and wasn’t opened.</source>
+        <translation>この PDF は安全に確認できなかったため、開きませんでした。</translation>
     </message>
 </context>
 <context>
@@ -1522,10 +1546,6 @@
 <context>
     <name>tolva::DocumentController</name>
     <message>
-        <source>The document “%1” could not be opened.</source>
-        <translation>書類「%1」を開けませんでした。</translation>
-    </message>
-    <message>
         <source>Untitled</source>
         <translation>名称未設定</translation>
     </message>
@@ -1540,6 +1560,10 @@
     <message>
         <source>Close that window first, or save under another name.</source>
         <translation>先にそのウインドウを閉じるか、別の名前で保存してください。</translation>
+    </message>
+    <message>
+        <source>The file “%1” couldn’t be opened.</source>
+        <translation>ファイル「%1」を開けませんでした。</translation>
     </message>
 </context>
 <context>
@@ -2048,6 +2072,13 @@
         <source>Recognized %1 on %2.</source>
         <extracomment>The lines written and the pages given a text layer (&quot;1 line&quot;, &quot;3 pages&quot;).</extracomment>
         <translation>%2 で %1 を認識しました。</translation>
+    </message>
+</context>
+<context>
+    <name>tolva::OpeningWindow</name>
+    <message>
+        <source>Opening “%1”…</source>
+        <translation>「%1」を開いています…</translation>
     </message>
 </context>
 <context>

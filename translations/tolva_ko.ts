@@ -239,7 +239,7 @@
 <context>
     <name>CompareJob</name>
     <message>
-        <source>That file couldn&apos;t be opened as a PDF.</source>
+        <source>That file couldn’t be opened as a PDF.</source>
         <translation>이 파일을 PDF로 열 수 없습니다.</translation>
     </message>
 </context>
@@ -491,6 +491,22 @@
         <source>The file “%1” couldn’t be saved (%2).</source>
         <translation>파일 ‘%1’을(를) 저장하지 못했습니다(%2).</translation>
     </message>
+    <message>
+        <source>The file “%1” couldn’t be opened because it is damaged.</source>
+        <translation>파일 ‘%1’이(가) 손상되어 열 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The file “%1” couldn’t be opened because it is locked with a password.</source>
+        <translation>파일 ‘%1’이(가) 암호로 보호되어 있어 열 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The file “%1” couldn’t be opened because reading it takes too long.</source>
+        <translation>파일 ‘%1’은(는) 읽는 데 너무 오래 걸려 열 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The file “%1” couldn’t be opened because Tolva couldn’t check it safely.</source>
+        <translation>Tolva가 파일 ‘%1’을(를) 안전하게 확인할 수 없어 열 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>ExtractPagesIntent</name>
@@ -597,20 +613,28 @@
 <context>
     <name>PDFDocument</name>
     <message>
-        <source>The file isn&apos;t a PDF Tolva can read.</source>
-        <translation>이 파일은 Tolva가 읽을 수 있는 PDF가 아닙니다.</translation>
-    </message>
-    <message>
-        <source>This PDF is damaged and can&apos;t be opened.</source>
-        <translation>이 PDF는 손상되어 열 수 없습니다.</translation>
-    </message>
-    <message>
         <source>This PDF is locked with a password.</source>
         <translation>이 PDF는 암호로 보호되어 있습니다.</translation>
     </message>
     <message>
-        <source>That password didn&apos;t open the PDF.</source>
+        <source>The file isn’t a PDF Tolva can read.</source>
+        <translation>이 파일은 Tolva가 읽을 수 있는 PDF가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>This PDF is damaged and can’t be opened.</source>
+        <translation>이 PDF는 손상되어 열 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>That password didn’t open the PDF.</source>
         <translation>이 암호로는 PDF를 열 수 없었습니다.</translation>
+    </message>
+    <message>
+        <source>This PDF takes too long to read and wasn’t opened.</source>
+        <translation>이 PDF는 읽는 데 너무 오래 걸려 열지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>This PDF couldn’t be checked safely and wasn’t opened.</source>
+        <translation>이 PDF는 안전하게 확인할 수 없어 열지 않았습니다.</translation>
     </message>
 </context>
 <context>
@@ -1522,10 +1546,6 @@
 <context>
     <name>tolva::DocumentController</name>
     <message>
-        <source>The document “%1” could not be opened.</source>
-        <translation>문서 ‘%1’을(를) 열 수 없습니다.</translation>
-    </message>
-    <message>
         <source>Untitled</source>
         <translation>제목 없음</translation>
     </message>
@@ -1540,6 +1560,10 @@
     <message>
         <source>Close that window first, or save under another name.</source>
         <translation>먼저 그 창을 닫거나 다른 이름으로 저장하십시오.</translation>
+    </message>
+    <message>
+        <source>The file “%1” couldn’t be opened.</source>
+        <translation>파일 ‘%1’을(를) 열 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -2048,6 +2072,13 @@
         <source>Recognized %1 on %2.</source>
         <extracomment>The lines written and the pages given a text layer (&quot;1 line&quot;, &quot;3 pages&quot;).</extracomment>
         <translation>%2에서 %1을(를) 인식했습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>tolva::OpeningWindow</name>
+    <message>
+        <source>Opening “%1”…</source>
+        <translation>‘%1’을(를) 여는 중…</translation>
     </message>
 </context>
 <context>

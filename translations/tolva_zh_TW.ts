@@ -239,7 +239,7 @@
 <context>
     <name>CompareJob</name>
     <message>
-        <source>That file couldn&apos;t be opened as a PDF.</source>
+        <source>That file couldn’t be opened as a PDF.</source>
         <translation>無法將該檔案當作 PDF 開啟。</translation>
     </message>
 </context>
@@ -491,6 +491,22 @@
         <source>The file “%1” couldn’t be saved (%2).</source>
         <translation>無法儲存檔案「%1」（%2）。</translation>
     </message>
+    <message>
+        <source>The file “%1” couldn’t be opened because it is damaged.</source>
+        <translation>無法開啟檔案「%1」，因為它已損毀。</translation>
+    </message>
+    <message>
+        <source>The file “%1” couldn’t be opened because it is locked with a password.</source>
+        <translation>無法開啟檔案「%1」，因為它受密碼保護。</translation>
+    </message>
+    <message>
+        <source>The file “%1” couldn’t be opened because reading it takes too long.</source>
+        <translation>無法開啟檔案「%1」，因為讀取它耗時過長。</translation>
+    </message>
+    <message>
+        <source>The file “%1” couldn’t be opened because Tolva couldn’t check it safely.</source>
+        <translation>無法開啟檔案「%1」，因為 Tolva 無法安全地檢查它。</translation>
+    </message>
 </context>
 <context>
     <name>ExtractPagesIntent</name>
@@ -597,20 +613,28 @@
 <context>
     <name>PDFDocument</name>
     <message>
-        <source>The file isn&apos;t a PDF Tolva can read.</source>
-        <translation>該檔案不是 Tolva 能讀取的 PDF。</translation>
-    </message>
-    <message>
-        <source>This PDF is damaged and can&apos;t be opened.</source>
-        <translation>此 PDF 已損毀，無法開啟。</translation>
-    </message>
-    <message>
         <source>This PDF is locked with a password.</source>
         <translation>此 PDF 受密碼保護。</translation>
     </message>
     <message>
-        <source>That password didn&apos;t open the PDF.</source>
+        <source>The file isn’t a PDF Tolva can read.</source>
+        <translation>該檔案不是 Tolva 能讀取的 PDF。</translation>
+    </message>
+    <message>
+        <source>This PDF is damaged and can’t be opened.</source>
+        <translation>此 PDF 已損毀，無法開啟。</translation>
+    </message>
+    <message>
+        <source>That password didn’t open the PDF.</source>
         <translation>該密碼無法開啟此 PDF。</translation>
+    </message>
+    <message>
+        <source>This PDF takes too long to read and wasn’t opened.</source>
+        <translation>讀取此 PDF 耗時過長，未將其開啟。</translation>
+    </message>
+    <message>
+        <source>This PDF couldn’t be checked safely and wasn’t opened.</source>
+        <translation>無法安全地檢查此 PDF，未將其開啟。</translation>
     </message>
 </context>
 <context>
@@ -1522,10 +1546,6 @@
 <context>
     <name>tolva::DocumentController</name>
     <message>
-        <source>The document “%1” could not be opened.</source>
-        <translation>無法開啟文件「%1」。</translation>
-    </message>
-    <message>
         <source>Untitled</source>
         <translation>未命名</translation>
     </message>
@@ -1540,6 +1560,10 @@
     <message>
         <source>Close that window first, or save under another name.</source>
         <translation>請先關閉那個視窗，或以其他名稱儲存。</translation>
+    </message>
+    <message>
+        <source>The file “%1” couldn’t be opened.</source>
+        <translation>無法開啟檔案「%1」。</translation>
     </message>
 </context>
 <context>
@@ -2048,6 +2072,13 @@
         <source>Recognized %1 on %2.</source>
         <extracomment>The lines written and the pages given a text layer (&quot;1 line&quot;, &quot;3 pages&quot;).</extracomment>
         <translation>已在 %2 中辨識 %1。</translation>
+    </message>
+</context>
+<context>
+    <name>tolva::OpeningWindow</name>
+    <message>
+        <source>Opening “%1”…</source>
+        <translation>正在開啟「%1」…</translation>
     </message>
 </context>
 <context>

@@ -82,13 +82,17 @@ QString PDFDocument::failureMessage(OpenFailure failure)
 {
     switch (failure) {
     case OpenFailure::notPDF:
-        return QCoreApplication::translate("PDFDocument", "The file isn't a PDF Tolva can read.");
+        return QCoreApplication::translate("PDFDocument", "The file isn\u2019t a PDF Tolva can read.");
     case OpenFailure::damaged:
-        return QCoreApplication::translate("PDFDocument", "This PDF is damaged and can't be opened.");
+        return QCoreApplication::translate("PDFDocument", "This PDF is damaged and can\u2019t be opened.");
     case OpenFailure::passwordRequired:
         return QCoreApplication::translate("PDFDocument", "This PDF is locked with a password.");
     case OpenFailure::badPassword:
-        return QCoreApplication::translate("PDFDocument", "That password didn't open the PDF.");
+        return QCoreApplication::translate("PDFDocument", "That password didn\u2019t open the PDF.");
+    case OpenFailure::tooSlow:
+        return QCoreApplication::translate("PDFDocument", "This PDF takes too long to read and wasn\u2019t opened.");
+    case OpenFailure::unchecked:
+        return QCoreApplication::translate("PDFDocument", "This PDF couldn\u2019t be checked safely and wasn\u2019t opened.");
     }
     return {};
 }

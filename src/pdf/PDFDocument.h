@@ -31,7 +31,8 @@ class PDFDocument : public std::enable_shared_from_this<PDFDocument> {
 public:
     // notPDF: the bytes are something else (or a PDF whose encryption PDFium does not know);
     // damaged: they start as a PDF but their structure can't be read.
-    enum class OpenFailure { notPDF, damaged, passwordRequired, badPassword };
+    // tooSlow and unchecked come from the open probe (PDFOpenProbe), never from PDFium itself.
+    enum class OpenFailure { notPDF, damaged, passwordRequired, badPassword, tooSlow, unchecked };
     struct OpenResult {
         std::shared_ptr<PDFDocument> document;  // none on failure
         std::optional<OpenFailure> failure;     // none on success
@@ -60,9 +61,10 @@ public:
     static std::shared_ptr<PDFDocument> fromData(const QByteArray& bytes);
     // As fromData, but saying why it failed; a locked file fails with passwordRequired or badPassword.
     static OpenResult open(const QByteArray& bytes, const std::optional<QByteArray>& password = std::nullopt);
-    // What to tell the user about a failure: "The file isn't a PDF Tolva can read.", "This PDF is
-    // damaged and can't be opened.", "This PDF is locked with a password.", "That password didn't
-    // open the PDF."
+    // What to tell the user about a failure: "The file isn’t a PDF Tolva can read.", "This PDF is
+    // damaged and can’t be opened.", "This PDF is locked with a password.", "That password didn’t
+    // open the PDF.", "This PDF takes too long to read and wasn’t opened.", "This PDF couldn’t be
+    // checked safely and wasn’t opened."
     static QString failureMessage(OpenFailure failure);
 
     PDFDocument(const PDFDocument&) = delete;

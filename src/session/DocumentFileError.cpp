@@ -2,11 +2,8 @@
 
 #include <QCoreApplication>
 
-#include "pdf/PDFDocument.h"
-
 namespace tolva {
 namespace {
-
 
 QString messageFor(DocumentFileError::Kind kind, const QString& file, const QString& folder, const QString& detail)
 {
@@ -19,9 +16,13 @@ QString messageFor(DocumentFileError::Kind kind, const QString& file, const QStr
     case Kind::notPDF:
         return QCoreApplication::translate("DocumentFileError", "The file “%1” couldn’t be opened because it isn’t in the correct format.").arg(file);
     case Kind::damaged:
-        return PDFDocument::failureMessage(PDFDocument::OpenFailure::damaged);
+        return QCoreApplication::translate("DocumentFileError", "The file “%1” couldn’t be opened because it is damaged.").arg(file);
     case Kind::locked:
-        return PDFDocument::failureMessage(PDFDocument::OpenFailure::passwordRequired);
+        return QCoreApplication::translate("DocumentFileError", "The file “%1” couldn’t be opened because it is locked with a password.").arg(file);
+    case Kind::tooSlow:
+        return QCoreApplication::translate("DocumentFileError", "The file “%1” couldn’t be opened because reading it takes too long.").arg(file);
+    case Kind::unchecked:
+        return QCoreApplication::translate("DocumentFileError", "The file “%1” couldn’t be opened because Tolva couldn’t check it safely.").arg(file);
     case Kind::unserializable:
         return file.isEmpty() ? QCoreApplication::translate("DocumentFileError", "The document couldn’t be saved because it couldn’t be written as a PDF.")
                               : QCoreApplication::translate("DocumentFileError", "The document “%1” couldn’t be saved because it couldn’t be written as a PDF.")

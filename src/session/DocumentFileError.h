@@ -17,6 +17,8 @@ public:
         notPDF,  // also a folder or anything else that is no regular file
         damaged,
         locked,
+        tooSlow,    // reading it took the open probe too long: it may hang the parser
+        unchecked,  // the open probe could not run: the file was not opened unchecked
         // Writing
         unserializable,
         writePermission,

@@ -55,6 +55,12 @@ PDFFileDocument::PDFFileDocument(std::shared_ptr<PDFDocument> pdf) : pdf_(std::m
 
 std::shared_ptr<PDFFileDocument> PDFFileDocument::read(const QString& path, const Opener& opener)
 {
+    const QByteArray bytes = readBytes(path);
+    return fromOpened(path, opener ? opener(bytes) : PDFOpenProbe().open(bytes));
+}
+
+QByteArray PDFFileDocument::readBytes(const QString& path)
+{
     const QFileInfo info(path);
     const QString name = info.fileName();
     if (!info.exists())
@@ -67,19 +73,28 @@ std::shared_ptr<PDFFileDocument> PDFFileDocument::read(const QString& path, cons
         throw DocumentFileError(file.error() == QFileDevice::PermissionsError ? Kind::readPermission : Kind::notPDF,
                                 name);
     }
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw DocumentFileError(Kind::notPDF, name);
+    return bytes;
+}
 
-    const auto result = opener ? opener(bytes) : PDFOpenProbe().open(bytes);
-    if (result.document)
-        return std::shared_ptr<PDFFileDocument>(new PDFFileDocument(result.document, info.absoluteFilePath()));
-    switch (result.failure.value_or(PDFDocument::OpenFailure::notPDF)) {
+std::shared_ptr<PDFFileDocument> PDFFileDocument::fromOpened(const QString& path, const PDFDocument::OpenResult& opened)
+{
+    const QFileInfo info(path);
+    const QString name = info.fileName();
+    if (opened.document)
+        return std::shared_ptr<PDFFileDocument>(new PDFFileDocument(opened.document, info.absoluteFilePath()));
+    switch (opened.failure.value_or(PDFDocument::OpenFailure::notPDF)) {
     case PDFDocument::OpenFailure::passwordRequired:
     case PDFDocument::OpenFailure::badPassword:
         throw DocumentFileError(Kind::locked, name);
     case PDFDocument::OpenFailure::damaged:
         throw DocumentFileError(Kind::damaged, name);
+    case PDFDocument::OpenFailure::tooSlow:
+        throw DocumentFileError(Kind::tooSlow, name);
+    case PDFDocument::OpenFailure::unchecked:
+        throw DocumentFileError(Kind::unchecked, name);
     case PDFDocument::OpenFailure::notPDF:
         break;
     }

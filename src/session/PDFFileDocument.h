@@ -39,8 +39,13 @@ public:
 
     // Reads the file at `path`, through `opener` (none: PDFOpenProbe with the probe beside the
     // program). Throws DocumentFileError: noSuchFile, readPermission, notPDF (also a folder, or a
-    // text file named .pdf), damaged, locked.
+    // text file named .pdf), damaged, locked, tooSlow, unchecked.
     static std::shared_ptr<PDFFileDocument> read(const QString& path, const Opener& opener = {});
+    // The two halves of `read`, for an opener that does not block: the file's bytes (throws
+    // noSuchFile, readPermission, notPDF), then the document of the file at `path` as they were
+    // opened (throws notPDF, damaged, locked, tooSlow, unchecked).
+    static QByteArray readBytes(const QString& path);
+    static std::shared_ptr<PDFFileDocument> fromOpened(const QString& path, const PDFDocument::OpenResult& opened);
 
     const std::shared_ptr<PDFDocument>& pdf() const { return pdf_; }
     // The file the document was read from; empty for a new one.

@@ -36,7 +36,7 @@ CompareJob::~CompareJob()
 
 QString CompareJob::unreadableMessage()
 {
-    return QCoreApplication::translate("CompareJob", "That file couldn't be opened as a PDF.");
+    return QCoreApplication::translate("CompareJob", "That file couldn\u2019t be opened as a PDF.");
 }
 
 void CompareJob::start(std::shared_ptr<PDFDocument> original, QByteArray otherBytes, QString otherName)

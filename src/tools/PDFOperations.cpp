@@ -49,6 +49,8 @@ std::shared_ptr<PDFDocument> open(const File& file)
         throw Failure::locked(file.name);
     case PDFDocument::OpenFailure::notPDF:
     case PDFDocument::OpenFailure::damaged:
+    case PDFDocument::OpenFailure::tooSlow:
+    case PDFDocument::OpenFailure::unchecked:
         break;
     }
     throw Failure::unreadable(file.name);

@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
@@ -18,6 +17,7 @@
 #include "redaction/RedactionModel.h"
 #include "redaction/view/ApplyRedactionsSheet.h"
 #include "session/DocumentFileError.h"
+#include "window/OpeningWindow.h"
 #include "window/RecentDocuments.h"
 #include "window/TolvaCommands.h"
 
@@ -25,6 +25,8 @@ namespace tolva {
 
 struct DocumentController::Entry {
     DocumentWindowParts parts;
+    // The window as an object, never used as a window: what its `destroyed` names.
+    const QObject* windowObject = nullptr;
     // Canonical; empty for a new document.
     QString path;
     // For a new document: "Untitled" (1), "Untitled 2" …
@@ -46,6 +48,15 @@ struct DocumentController::Entry {
         const QFileInfo info(path);
         return info.exists() && (info.lastModified() != fileModified || info.size() != fileSize);
     }
+};
+
+struct DocumentController::Opening {
+    int id = 0;
+    QString path;  // canonical
+    QPointer<QWidget> messageParent;
+    QPointer<OpeningWindow> window;
+    QPointer<QObject> probe;
+    QMetaObject::Connection closed;  // the window's end gives the opening up
 };
 
 namespace {
@@ -196,6 +207,14 @@ DocumentController::DocumentController(Services services, QObject* parent)
 
 DocumentController::~DocumentController()
 {
+    // Files being checked are given up, their windows with them.
+    const auto openings = std::move(openings_);
+    openings_.clear();
+    for (const auto& o : openings) {
+        disconnect(o->closed);
+        delete o->probe.data();
+        delete o->window.data();
+    }
     // Windows still open go with the controller that made them, without a question.
     const auto entries = std::move(entries_);
     entries_.clear();
@@ -220,38 +239,127 @@ QMainWindow* DocumentController::newDocument()
     return addWindow(std::make_shared<PDFFileDocument>(), {});
 }
 
-QMainWindow* DocumentController::open(const QString& path, QWidget* messageParent)
+void DocumentController::open(const QString& path, QWidget* messageParent)
 {
     const QString canonical = canonicalPath(path);
     if (QMainWindow* window = windowForFile(canonical)) {
         bringToFront(window);
         recent_->add(canonical);
-        return window;
+        return;
     }
+    if (Opening* pending = opening(canonical)) {
+        if (pending->window) {
+            pending->window->raise();
+            pending->window->activateWindow();
+        }
+        return;
+    }
+    QByteArray bytes;
+    try {
+        bytes = PDFFileDocument::readBytes(canonical);
+    } catch (const DocumentFileError& error) {
+        tellCannotOpen(canonical, error, messageParent);
+        return;
+    }
+    auto pending = std::make_unique<Opening>();
+    const int id = nextOpeningId_++;
+    pending->id = id;
+    pending->path = canonical;
+    pending->messageParent = messageParent;
+    auto* window = new OpeningWindow(QFileInfo(canonical).fileName());
+    pending->window = window;
+    // The window is gone by the time this comes: nothing of it is used.
+    pending->closed = connect(window, &QObject::destroyed, this, [this, id] { abandonOpening(id); });
+    const PDFOpenProbe probe = services_.probe ? services_.probe() : PDFOpenProbe();
+    // The verdict is taken up once the probe's own signal is through.
+    pending->probe = probe.start(bytes, this, [this, id, bytes](PDFOpenProbe::Verdict verdict) {
+        QMetaObject::invokeMethod(
+            this, [this, id, bytes, verdict] { finishOpening(id, int(verdict), bytes); }, Qt::QueuedConnection);
+    });
+    openings_.push_back(std::move(pending));
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+QWidget* DocumentController::openingWindow(const QString& path) const
+{
+    const Opening* pending = opening(canonicalPath(path));
+    return pending ? pending->window.data() : nullptr;
+}
+
+DocumentController::Opening* DocumentController::opening(const QString& canonical) const
+{
+    for (const auto& o : openings_)
+        if (o->path == canonical)
+            return o.get();
+    return nullptr;
+}
+
+void DocumentController::finishOpening(int id, int verdict, const QByteArray& bytes)
+{
+    const auto found = std::find_if(openings_.begin(), openings_.end(), [id](const auto& o) { return o->id == id; });
+    if (found == openings_.end())
+        return;
+    const std::unique_ptr<Opening> done = std::move(*found);
+    openings_.erase(found);
+    // Opened in this process only when the probe opened the file or refused it the ordinary way.
+    const auto opened = PDFOpenProbe::openAfter(PDFOpenProbe::Verdict(verdict), bytes);
     std::shared_ptr<PDFFileDocument> file;
     try {
-        // The probe may take a moment on a large file; the pointer says so.
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        file = PDFFileDocument::read(canonical, services_.openFile);
-        QGuiApplication::restoreOverrideCursor();
+        file = PDFFileDocument::fromOpened(done->path, opened);
     } catch (const DocumentFileError& error) {
-        QGuiApplication::restoreOverrideCursor();
-        const QString name = QFileInfo(canonical).fileName();
-        // Messages that name the file stand alone; the others get a heading that does.
-        if (error.message().contains(name))
-            services_.showError(messageParent, error.message(), {});
-        else
-            services_.showError(messageParent, tr("The document “%1” could not be opened.").arg(name), error.message());
-        // A file that is gone leaves the recent list.
-        if (error.kind() == DocumentFileError::Kind::noSuchFile)
-            recent_->remove(canonical);
-        return nullptr;
+        tellCannotOpen(done->path, error, done->messageParent ? done->messageParent.data() : done->window.data());
+        closeOpeningWindow(*done);
+        emit openingEnded(done->path, nullptr);
+        return;
     }
-    recent_->add(canonical);
-    QMainWindow* window = addWindow(std::move(file), canonical);
+    recent_->add(done->path);
+    // The document's window takes the place of the opening window, which goes first: the new
+    // window is then the active one.
+    std::optional<QPoint> place;
+    if (done->window && done->window->isVisible())
+        place = done->window->pos();
+    closeOpeningWindow(*done);
+    QMainWindow* window = addWindow(std::move(file), done->path, place);
     if (Entry* e = entry(window))
         e->noteFileOnDisk();
-    return window;
+    emit openingEnded(done->path, window);
+}
+
+void DocumentController::abandonOpening(int id)
+{
+    const auto found = std::find_if(openings_.begin(), openings_.end(), [id](const auto& o) { return o->id == id; });
+    if (found == openings_.end())
+        return;
+    const std::unique_ptr<Opening> given = std::move(*found);
+    openings_.erase(found);
+    // Stops the probe; its verdict never comes.
+    delete given->probe.data();
+    emit openingEnded(given->path, nullptr);
+}
+
+void DocumentController::closeOpeningWindow(Opening& opening)
+{
+    disconnect(opening.closed);
+    if (OpeningWindow* window = opening.window) {
+        // Hidden and deleted rather than closed: the last window closing would end the application.
+        window->hide();
+        delete window;
+    }
+}
+
+void DocumentController::tellCannotOpen(const QString& canonical, const DocumentFileError& error, QWidget* parent)
+{
+    const QString name = QFileInfo(canonical).fileName();
+    // Messages that name the file stand alone; the others get a heading that does.
+    if (error.message().contains(name))
+        services_.showError(parent, error.message(), {});
+    else
+        services_.showError(parent, tr("The file “%1” couldn’t be opened.").arg(name), error.message());
+    // A file that is gone leaves the recent list.
+    if (error.kind() == DocumentFileError::Kind::noSuchFile)
+        recent_->remove(canonical);
 }
 
 void DocumentController::openFiles(const QStringList& paths)
@@ -270,7 +378,8 @@ void DocumentController::showOpenPanel(QWidget* parent)
         open(path, parent);
 }
 
-QMainWindow* DocumentController::addWindow(std::shared_ptr<PDFFileDocument> file, const QString& path)
+QMainWindow* DocumentController::addWindow(std::shared_ptr<PDFFileDocument> file, const QString& path,
+                                           std::optional<QPoint> place)
 {
     auto entry = std::make_unique<Entry>();
     entry->path = path;
@@ -288,13 +397,18 @@ QMainWindow* DocumentController::addWindow(std::shared_ptr<PDFFileDocument> file
         Entry* raw = entry.get();
         connect(undo, &UndoManager::editedChanged, window, [this, raw] { updateTitle(*raw); });
     }
-    connect(window, &QObject::destroyed, this, [this, window] {
-        std::erase_if(entries_, [window](const auto& e) { return e->parts.window == window || !e->parts.window; });
+    // By the time `destroyed` comes the window is a QMainWindow no more: the entry is found by the
+    // object's address alone (its QPointer would be read as the window it no longer is).
+    entry->windowObject = window;
+    connect(window, &QObject::destroyed, this, [this](QObject* gone) {
+        std::erase_if(entries_, [gone](const auto& e) { return e->windowObject == gone; });
         emit windowsChanged();
     });
     Entry& added = *entries_.emplace_back(std::move(entry));
     added.commands = new TolvaCommands(*this, window);
     updateTitle(added);
+    if (place)
+        window->move(*place);
     window->show();
     bringToFront(window);
     emit windowsChanged();

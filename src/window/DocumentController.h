@@ -2,13 +2,16 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 
+#include "pdf/PDFOpenProbe.h"
 #include "session/PDFFileDocument.h"
 #include "window/DocumentWindowParts.h"
 
@@ -17,6 +20,7 @@ class QWidget;
 
 namespace tolva {
 
+class DocumentFileError;
 class RecentDocuments;
 class Settings;
 class TolvaCommands;
@@ -27,8 +31,8 @@ class TolvaCommands;
 // for each such window in turn. It keeps the list of recent documents and gives every window its
 // menus.
 //
-// Files are opened through the open probe: a file that would crash the parser only costs the probe
-// its process, and the user gets a message while every window stays open.
+// Files are opened through the open probe: a file that would crash or hang the parser only costs the
+// probe its process, and the user gets a message while every window stays open and responsive.
 //
 // Main thread only.
 class DocumentController : public QObject {
@@ -49,8 +53,9 @@ public:
     struct Services {
         // Makes the window of a document; `path` is empty for a new document.
         std::function<DocumentWindowParts(std::shared_ptr<PDFFileDocument> file, const QString& path)> makeWindow;
-        // How a file's bytes are opened; none: through the open probe.
-        PDFFileDocument::Opener openFile;
+        // The open probe that checks each file before it is opened; none: the probe beside the
+        // program, with its usual time.
+        std::function<PDFOpenProbe()> probe;
         // Asks whether to save the changes of the named document before its window closes.
         std::function<SaveAnswer(QWidget* window, const QString& documentName)> askToSave;
         // Asks what to do with `markCount` marks that wait unapplied in the window when its
@@ -81,11 +86,20 @@ public:
 
     // A window with a new, untitled document of one blank page.
     QMainWindow* newDocument();
-    // The window of the file: the one that shows it already (brought to the front), else a new one.
-    // None when the file cannot be opened; the user has been told why.
-    QMainWindow* open(const QString& path, QWidget* messageParent = nullptr);
+    // Opens the file in a window of its own, or brings the window that shows it already to the
+    // front. A file is first checked by the open probe, in a process of its own and without
+    // blocking: meanwhile a window says that it is being opened (OpeningWindow) and every other
+    // window goes on working. Once the check is through, the document's window takes that
+    // window's place; a file that can't be opened (missing, unreadable, no PDF, damaged, locked,
+    // or one that crashed the probe or kept it past its time) gets a message and no window, and is
+    // never opened in this process. `openingEnded` follows.
+    void open(const QString& path, QWidget* messageParent = nullptr);
     // Opens each file; the last window opened or found is in front.
     void openFiles(const QStringList& paths);
+    // Whether files are being checked before they open.
+    bool isOpening() const { return !openings_.empty(); }
+    // The window that says the file is being opened; none when it is not.
+    QWidget* openingWindow(const QString& path) const;
     // The open panel (in the folder of the parent window's file, else the documents folder), then
     // the chosen files.
     void showOpenPanel(QWidget* parent = nullptr);
@@ -136,14 +150,28 @@ public:
 
 signals:
     void windowsChanged();
+    // An opening ended: the file's window (canonical path), or none when it couldn't be opened or
+    // its opening window was closed first.
+    void openingEnded(const QString& path, QMainWindow* window);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Entry;
+    struct Opening;
 
-    QMainWindow* addWindow(std::shared_ptr<PDFFileDocument> file, const QString& path);
+    // The document's window, shown at `place` when there is one.
+    QMainWindow* addWindow(std::shared_ptr<PDFFileDocument> file, const QString& path,
+                           std::optional<QPoint> place = std::nullopt);
+    Opening* opening(const QString& canonicalPath) const;
+    // The probe's verdict on an opening: its window, or the message why it can't be opened.
+    void finishOpening(int id, int verdict, const QByteArray& bytes);
+    // The opening window was closed before the check was through: the opening is given up.
+    void abandonOpening(int id);
+    void closeOpeningWindow(Opening& opening);
+    // Tells the user why the file can't be opened.
+    void tellCannotOpen(const QString& canonicalPath, const DocumentFileError& error, QWidget* parent);
     Entry* entry(const QMainWindow* window) const;
     void updateTitle(Entry& entry);
     // Asks about unsaved changes; true when the window may close.
@@ -164,6 +192,9 @@ private:
     Services services_;
     std::unique_ptr<RecentDocuments> recent_;
     std::vector<std::unique_ptr<Entry>> entries_;
+    // Files being checked before they open, in the order they were asked for.
+    std::vector<std::unique_ptr<Opening>> openings_;
+    int nextOpeningId_ = 1;
     // Windows whose close has been decided (answered or saved): their close event asks nothing.
     bool closingDecided_ = false;
 };

@@ -1,5 +1,7 @@
 #include "window/TolvaApp.h"
 
+#include <memory>
+
 #include <QApplication>
 #include <QMenu>
 #include <QProcess>
@@ -112,9 +114,23 @@ DocumentWindowParts TolvaApp::makeDocumentWindow(std::shared_ptr<PDFFileDocument
 void TolvaApp::start(const QStringList& arguments)
 {
     open(arguments);
-    // Nothing opened (all refused, or the panel cancelled): no window will ever end the run.
-    if (controller_->windows().empty() && !(welcome_ && welcome_->isVisible()))
-        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    // Nothing opened (all refused, or the panel cancelled): no window will ever end the run. Files
+    // still being checked decide once the last of them is through.
+    const auto quitUnlessOpened = [this] {
+        if (controller_->windows().empty() && !(welcome_ && welcome_->isVisible()))
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    };
+    if (!controller_->isOpening()) {
+        quitUnlessOpened();
+        return;
+    }
+    auto waiting = std::make_shared<QMetaObject::Connection>();
+    *waiting = connect(controller_.get(), &DocumentController::openingEnded, this, [this, waiting, quitUnlessOpened] {
+        if (controller_->isOpening())
+            return;
+        disconnect(*waiting);
+        quitUnlessOpened();
+    });
 }
 
 void TolvaApp::open(const QStringList& arguments)
@@ -180,7 +196,24 @@ bool TolvaApp::openWindow(const QString& id)
                     parent, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
             };
             services.open = [this](const QString& path, QWidget* parent) {
-                return controller_->open(path, parent) != nullptr;
+                controller_->open(path, parent);
+                if (controller_->windowForFile(path))
+                    return true;
+                // A file being checked keeps the welcome window until its own window shows: one
+                // that can't be opened leaves the user where they were.
+                if (controller_->openingWindow(path)) {
+                    const QString canonical = DocumentController::canonicalPath(path);
+                    auto waiting = std::make_shared<QMetaObject::Connection>();
+                    *waiting = connect(controller_.get(), &DocumentController::openingEnded, this,
+                                       [this, waiting, canonical](const QString& ended, QMainWindow* window) {
+                                           if (ended != canonical)
+                                               return;
+                                           disconnect(*waiting);
+                                           if (window && welcome_)
+                                               welcome_->close();
+                                       });
+                }
+                return false;
             };
             services.newBlankDocument = [this] { controller_->newDocument(); };
             welcome_ = new WelcomeView(std::move(services));

@@ -36,8 +36,9 @@ public:
         std::function<QStringList()> recentDocuments;
         // The open panel for PDF files, several at once; empty: cancelled.
         std::function<QStringList(QWidget* parent)> askOpenPaths;
-        // Opens a document in its window; false when it could not be opened (and the user has been
-        // told why).
+        // Opens a document in its window; false when it is not open: it could not be opened (and
+        // the user has been told why), or it is still being checked (the window closes once its
+        // document's window shows).
         std::function<bool(const QString& path, QWidget* messageParent)> open;
         // Opens a new document of one blank page in its window.
         std::function<void()> newBlankDocument;

@@ -76,10 +76,12 @@ TEST(PDFDocument, OpenReportsNoPdfAndLockedFilesDistinctly)
         F failure;
         const char* message;
     } messages[] = {
-        {F::notPDF, "The file isn't a PDF Tolva can read."},
-        {F::damaged, "This PDF is damaged and can't be opened."},
+        {F::notPDF, "The file isn\u2019t a PDF Tolva can read."},
+        {F::damaged, "This PDF is damaged and can\u2019t be opened."},
         {F::passwordRequired, "This PDF is locked with a password."},
-        {F::badPassword, "That password didn't open the PDF."},
+        {F::badPassword, "That password didn\u2019t open the PDF."},
+        {F::tooSlow, "This PDF takes too long to read and wasn\u2019t opened."},
+        {F::unchecked, "This PDF couldn\u2019t be checked safely and wasn\u2019t opened."},
     };
     for (const auto& m : messages)
         EXPECT_EQ(PDFDocument::failureMessage(m.failure), QString::fromUtf8(m.message));

@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include <QElapsedTimer>
 
 #include "pdf/PDFDocument.h"
 #include "pdf/PDFOpenProbe.h"
@@ -56,7 +55,7 @@ TEST(PDFOpenProbe, AFileThatCrashesTheProbeIsDamagedAndTheCallerGoesOn)
     EXPECT_FALSE(refused.document);
     ASSERT_EQ(refused.failure, PDFDocument::OpenFailure::damaged);
     EXPECT_EQ(PDFDocument::failureMessage(*refused.failure),
-              QStringLiteral("This PDF is damaged and can't be opened."));
+              QString::fromUtf8("This PDF is damaged and can\u2019t be opened."));
     // This process is still here, and the probe serves the next file.
     EXPECT_TRUE(probe.open(test::qbytes(test::makeOnePagePdf(""))).document);
 }
@@ -95,13 +94,21 @@ TEST(PDFOpenProbe, FilesThatStoppedPDFiumNoLongerDo)
     EXPECT_EQ(PDFDocument::open(bytes).failure, PDFDocument::OpenFailure::damaged);
 }
 
-TEST(PDFOpenProbe, AProbeThatTakesTooLongIsStoppedAndNothingIsConcluded)
+// A file that keeps the probe past its time may hang the parser, and one that could not be checked
+// at all is unknown: neither is opened in this process (the file behind the marker opens well).
+TEST(PDFOpenProbe, AFileThatTookTooLongOrCouldNotBeCheckedIsNotOpened)
 {
     const PDFOpenProbe probe(QStringLiteral(TOLVA_PROBE_WITH_MARKERS), 500);
-    QElapsedTimer clock;
-    clock.start();
-    EXPECT_EQ(probe.check(marked("hang")), Verdict::inconclusive);
-    EXPECT_LT(clock.elapsed(), 10000);
+    EXPECT_EQ(probe.check(marked("hang")), Verdict::timedOut);
+    const auto slow = probe.open(marked("hang"));
+    EXPECT_FALSE(slow.document);
+    EXPECT_EQ(slow.failure, PDFDocument::OpenFailure::tooSlow);
+
+    test::TempDir dir;
+    const auto unchecked = PDFOpenProbe(QString::fromStdString((dir / "no-probe").string())).open(marked("hang"));
+    EXPECT_FALSE(unchecked.document);
+    EXPECT_EQ(unchecked.failure, PDFDocument::OpenFailure::unchecked);
+    EXPECT_TRUE(PDFDocument::open(marked("hang")).document);
 }
 
 }  // namespace

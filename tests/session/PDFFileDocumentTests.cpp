@@ -79,10 +79,10 @@ TEST(PDFFileDocument, FilesThatCannotBeReadSayWhy)
         Kind kind;
         QString message;
     } cases[] = {
-        {"crashes.pdf", Kind::damaged, "This PDF is damaged and can't be opened."},
+        {"crashes.pdf", Kind::damaged, "The file “crashes.pdf” couldn’t be opened because it is damaged."},
         {"notes.pdf", Kind::notPDF, "The file “notes.pdf” couldn’t be opened because it isn’t in the correct format."},
-        {"locked.pdf", Kind::locked, "This PDF is locked with a password."},
-        {"truncated.pdf", Kind::damaged, "This PDF is damaged and can't be opened."},
+        {"locked.pdf", Kind::locked, "The file “locked.pdf” couldn’t be opened because it is locked with a password."},
+        {"truncated.pdf", Kind::damaged, "The file “truncated.pdf” couldn’t be opened because it is damaged."},
         {"folder.pdf", Kind::notPDF, "The file “folder.pdf” couldn’t be opened because it isn’t in the correct format."},
         {"missing.pdf", Kind::noSuchFile, "The file “missing.pdf” couldn’t be opened because there is no such file."},
     };

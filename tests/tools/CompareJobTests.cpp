@@ -75,7 +75,7 @@ TEST(CompareJob, SaysWhenTheFileIsNoPDFOrTheDocumentsDifferTooMuch)
         CompareJob job(inProcess());
         job.start(original, QByteArray("this is no PDF"), QStringLiteral("notes.txt"));
         waitUntilDone(job);
-        EXPECT_EQ(job.state(), CompareJob::State(CompareJob::Failed{"That file couldn't be opened as a PDF."}));
+        EXPECT_EQ(job.state(), CompareJob::State(CompareJob::Failed{QString::fromUtf8("That file couldn’t be opened as a PDF.")}));
     }
     {
         CompareJob job(inProcess({.maxEditDistance = 3}));

@@ -16,6 +16,7 @@
 
 #include "pdf/PDFOpenProbe.h"
 #include "preferences/Settings.h"
+#include "support/EventLoop.h"
 #include "support/PdfBuilder.h"
 #include "support/TestFiles.h"
 #include "support/WidgetApplication.h"
@@ -49,7 +50,7 @@ struct AppFixture {
                 offers(parts);
             return parts;
         };
-        services.openFile = [this](const QByteArray& bytes) { return PDFOpenProbe(probe).open(bytes); };
+        services.probe = [this] { return PDFOpenProbe(probe, probeTimeoutMs); };
         services.askToSave = [this](QWidget*, const QString& name) {
             questions.append(name);
             if (answers.empty())
@@ -95,6 +96,22 @@ struct AppFixture {
 
     DocumentController& controller() { return app->controller(); }
 
+    // Opens the file as the user does and waits until its check is through: its window, or none
+    // when it couldn't be opened.
+    QMainWindow* open(const QString& file)
+    {
+        controller().open(file);
+        waitUntilOpened();
+        return controller().windowForFile(file);
+    }
+    // Runs the event loop until no file is being checked any more (false: not within the time).
+    bool waitUntilOpened(int timeoutMs = 60000)
+    {
+        const bool done = waitFor([&] { return !controller().isOpening(); }, timeoutMs);
+        settle();
+        return done;
+    }
+
     QString path(const std::string& name) const { return QString::fromStdString((dir / name).string()); }
 
     // A PDF file of `pages` pages, each with a line of text.
@@ -130,6 +147,7 @@ struct AppFixture {
     TempDir dir;
     std::unique_ptr<Settings> settings;
     QString probe = QStringLiteral(TOLVA_PROBE_PROGRAM);
+    int probeTimeoutMs = PDFOpenProbe::defaultTimeoutMs;
     std::unique_ptr<TolvaApp> app;
     // What the windows offer beyond the canvas (sheets, panels, page commands).
     std::function<void(DocumentWindowParts&)> offers;

@@ -16,6 +16,7 @@
 #include "session/AnnotationEdits.h"
 #include "window/AppFixture.h"
 #include "window/DocumentWindow.h"
+#include "window/OpeningWindow.h"
 #include "window/RecentDocuments.h"
 
 namespace tolva {
@@ -27,6 +28,16 @@ using SaveAnswer = DocumentController::SaveAnswer;
 DocumentSession& sessionOf(DocumentController& controller, QMainWindow* window)
 {
     return *controller.parts(window)->session;
+}
+
+// A PDF behind the marker that makes the test probe hang.
+std::vector<uint8_t> hangingPdf()
+{
+    const std::string marker = TOLVA_PROBE_TEST_MARKERS "hang\n";
+    std::vector<uint8_t> bytes(marker.begin(), marker.end());
+    const auto pdf = test::makeOnePagePdf("");
+    bytes.insert(bytes.end(), pdf.begin(), pdf.end());
+    return bytes;
 }
 
 // A change the user made: a note on the first page, one undo step.
@@ -65,6 +76,7 @@ TEST(DocumentController, CommandLineFileOpensOnceAndAgainFocusesItsWindow)
     const QString file = app.writePdf("Report.pdf", 3);
     std::filesystem::create_symlink(app.dir / "Report.pdf", app.dir / "link.pdf");
     app.app->start({file});
+    ASSERT_TRUE(app.waitUntilOpened());
     ASSERT_EQ(app.controller().windows().size(), 1u);
     QMainWindow* window = app.controller().windows().front();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Report.pdf[*]"));
@@ -74,6 +86,7 @@ TEST(DocumentController, CommandLineFileOpensOnceAndAgainFocusesItsWindow)
     // Another window in front, then the same file again under other spellings of its path.
     QMainWindow* other = app.controller().newDocument();
     QApplication::setActiveWindow(other);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(other));
     for (const QString& again :
          {file, app.path("link.pdf"), app.path("./Report.pdf"), QStringLiteral("file://") + file}) {
         app.app->start({again});
@@ -92,7 +105,7 @@ TEST(DocumentController, UnreadableFilesGiveAMessageAndNoWindowWhileOthersStayOp
     // A probe that crashes on a marker stands in for a file that crashes the parser.
     app.probe = QStringLiteral(TOLVA_PROBE_WITH_MARKERS);
     const QString good = app.writePdf("good.pdf");
-    app.controller().open(good);
+    app.open(good);
     ASSERT_EQ(app.controller().windows().size(), 1u);
 
     test::writeFile(app.dir / "crashes.pdf", test::bytesOf(std::string(TOLVA_PROBE_TEST_MARKERS "crash\n%PDF-1.7\n")));
@@ -101,19 +114,76 @@ TEST(DocumentController, UnreadableFilesGiveAMessageAndNoWindowWhileOthersStayOp
         const char* name;
         const char* message;
     } cases[] = {
-        {"crashes.pdf", "The document “crashes.pdf” could not be opened. This PDF is damaged and can't be opened."},
+        {"crashes.pdf", "The file “crashes.pdf” couldn’t be opened because it is damaged."},
         {"notes.pdf", "The file “notes.pdf” couldn’t be opened because it isn’t in the correct format."},
         {"missing.pdf", "The file “missing.pdf” couldn’t be opened because there is no such file."},
     };
     for (const auto& c : cases) {
         app.errors.clear();
-        EXPECT_EQ(app.controller().open(app.path(c.name)), nullptr);
+        EXPECT_EQ(app.open(app.path(c.name)), nullptr);
         EXPECT_EQ(app.errors, QStringList{QString::fromUtf8(c.message)}) << c.name;
         EXPECT_EQ(app.controller().windows().size(), 1u) << c.name;
     }
     // The good window still works.
     EXPECT_TRUE(app.controller().windows().front()->isVisible());
     EXPECT_EQ(app.controller().recentDocuments().paths(), QStringList{good});
+}
+
+// The probe checks a file in a process of its own while the application goes on: the file's window
+// says it is opening, every other window keeps working. A file that keeps the probe past its time
+// (it may hang the parser) is never opened here: the user is told, in the same words as for every
+// other file that can't be opened.
+TEST(DocumentController, FilesAreCheckedWithoutBlockingAndOneThatHangsIsNeverOpened)
+{
+    AppFixture app;
+    app.probe = QStringLiteral(TOLVA_PROBE_WITH_MARKERS);
+    app.probeTimeoutMs = 1500;
+    QMainWindow* good = app.open(app.writePdf("good.pdf"));
+    ASSERT_NE(good, nullptr);
+    // Behind the marker a good PDF: opened here, it would get a window.
+    test::writeFile(app.dir / "hangs.pdf", hangingPdf());
+    const QString hangs = app.path("hangs.pdf");
+
+    app.controller().open(hangs);
+    ASSERT_TRUE(app.controller().isOpening());
+    auto* opening = qobject_cast<OpeningWindow*>(app.controller().openingWindow(hangs));
+    ASSERT_NE(opening, nullptr);
+    EXPECT_TRUE(opening->isVisible());
+    EXPECT_EQ(opening->windowTitle(), QStringLiteral("hangs.pdf[*]"));
+    EXPECT_EQ(opening->message(), QString::fromUtf8("Opening “hangs.pdf”…"));
+    EXPECT_EQ(app.controller().windows().size(), 1u);
+    // The event loop goes on meanwhile, and the other window takes an edit.
+    bool ticked = false;
+    QTimer::singleShot(20, [&] { ticked = true; });
+    EXPECT_TRUE(test::waitFor([&] { return ticked; }, 1000));
+    ASSERT_TRUE(app.controller().isOpening());
+    addNote(sessionOf(app.controller(), good));
+    EXPECT_TRUE(good->isWindowModified());
+    // Asked again meanwhile, the same opening window comes up.
+    app.controller().open(hangs);
+    EXPECT_EQ(app.controller().openingWindow(hangs), opening);
+
+    ASSERT_TRUE(app.waitUntilOpened());
+    EXPECT_EQ(app.errors, QStringList{QString::fromUtf8("The file “hangs.pdf” couldn’t be opened because reading it takes "
+                                                        "too long.")});
+    EXPECT_EQ(app.controller().windowForFile(hangs), nullptr);
+    EXPECT_EQ(app.controller().openingWindow(hangs), nullptr);
+    EXPECT_EQ(app.controller().windows().size(), 1u);
+
+    // Closing the opening window gives the opening up, without a word.
+    app.errors.clear();
+    app.controller().open(hangs);
+    ASSERT_NE(app.controller().openingWindow(hangs), nullptr);
+    app.controller().openingWindow(hangs)->close();
+    AppFixture::settle();
+    EXPECT_FALSE(app.controller().isOpening());
+    EXPECT_TRUE(app.errors.isEmpty());
+
+    // A probe that can't run checks nothing, and nothing is opened unchecked.
+    app.probe = QString::fromStdString((app.dir / "no-probe").string());
+    EXPECT_EQ(app.open(app.writePdf("unchecked.pdf")), nullptr);
+    EXPECT_EQ(app.errors, QStringList{QString::fromUtf8("The file “unchecked.pdf” couldn’t be opened because Tolva "
+                                                        "couldn’t check it safely.")});
 }
 
 TEST(DocumentController, SaveReplacesTheFileWholeAndItReopensWithTheChange)
@@ -124,7 +194,7 @@ TEST(DocumentController, SaveReplacesTheFileWholeAndItReopensWithTheChange)
     // alone, one that rewrote the file in place would change it too.
     std::filesystem::create_hard_link(app.dir / "Report.pdf", app.dir / "old.pdf");
     const auto before = test::readFile(app.dir / "Report.pdf");
-    QMainWindow* window = app.controller().open(file);
+    QMainWindow* window = app.open(file);
     ASSERT_NE(window, nullptr);
     DocumentSession& session = sessionOf(app.controller(), window);
 
@@ -173,7 +243,7 @@ TEST(DocumentController, SavingANewDocumentAsksWhereAndTheWindowTakesTheFile)
 
     // Saving under the name of a file another window shows is refused: the two would overwrite
     // each other.
-    QMainWindow* other = app.controller().open(app.writePdf("Other.pdf"));
+    QMainWindow* other = app.open(app.writePdf("Other.pdf"));
     app.savePath = app.path("Other.pdf");
     const auto otherBytes = test::readFile(app.dir / "Other.pdf");
     EXPECT_FALSE(app.controller().saveAs(window));
@@ -191,7 +261,7 @@ TEST(DocumentController, SaveAsMovesTheWindowToTheNewFile)
     const QString old = app.writePdf("Old.pdf");
     std::filesystem::create_directory(app.dir / "real");
     std::filesystem::create_directory_symlink(app.dir / "real", app.dir / "link");
-    QMainWindow* window = app.controller().open(old);
+    QMainWindow* window = app.open(old);
     ASSERT_NE(window, nullptr);
     DocumentSession& session = sessionOf(app.controller(), window);
     addNote(session);
@@ -216,7 +286,7 @@ TEST(DocumentController, SaveAsMovesTheWindowToTheNewFile)
     ASSERT_TRUE(app.controller().save(window));
     EXPECT_EQ(test::readFile(app.dir / "Old.pdf"), oldBytes);
     EXPECT_EQ(AppFixture::reread(saved)->pdf()->page(0)->annotations().size(), 2u);
-    QMainWindow* oldWindow = app.controller().open(old);
+    QMainWindow* oldWindow = app.open(old);
     ASSERT_NE(oldWindow, nullptr);
     EXPECT_NE(oldWindow, window);
     EXPECT_EQ(app.controller().windowForFile(old), oldWindow);
@@ -244,14 +314,14 @@ TEST(DocumentController, ClosingAModifiedWindowAsks)
     const auto original = test::readFile(app.dir / "Report.pdf");
 
     // An unchanged window closes without a question.
-    QMainWindow* window = app.controller().open(file);
+    QMainWindow* window = app.open(file);
     EXPECT_TRUE(window->close());
     AppFixture::settle();
     EXPECT_TRUE(app.questions.isEmpty());
     EXPECT_TRUE(app.controller().windows().empty());
 
     // Cancel keeps it; Don't Save closes it and leaves the file as it was.
-    window = app.controller().open(file);
+    window = app.open(file);
     addNote(sessionOf(app.controller(), window));
     app.answers = {SaveAnswer::cancel};
     EXPECT_FALSE(window->close());
@@ -264,7 +334,7 @@ TEST(DocumentController, ClosingAModifiedWindowAsks)
     EXPECT_EQ(test::readFile(app.dir / "Report.pdf"), original);
 
     // Save writes the change, then closes.
-    window = app.controller().open(file);
+    window = app.open(file);
     addNote(sessionOf(app.controller(), window), QStringLiteral("kept"));
     app.answers = {SaveAnswer::save};
     EXPECT_TRUE(window->close());
@@ -314,9 +384,9 @@ TEST(DocumentController, TheQuestionIsAsked)
 TEST(DocumentController, QuittingAsksForEachModifiedWindowAndCancelStopsIt)
 {
     AppFixture app;
-    QMainWindow* a = app.controller().open(app.writePdf("A.pdf"));
-    QMainWindow* unchanged = app.controller().open(app.writePdf("B.pdf"));
-    QMainWindow* c = app.controller().open(app.writePdf("C.pdf"));
+    QMainWindow* a = app.open(app.writePdf("A.pdf"));
+    QMainWindow* unchanged = app.open(app.writePdf("B.pdf"));
+    QMainWindow* c = app.open(app.writePdf("C.pdf"));
     addNote(sessionOf(app.controller(), a));
     addNote(sessionOf(app.controller(), c));
     ASSERT_NE(unchanged, nullptr);
@@ -344,7 +414,7 @@ TEST(DocumentController, RecentDocumentsAreNewestFirstAndOnlyFilesThatExist)
     QStringList opened;
     for (int i = 0; i < RecentDocuments::limit + 2; ++i) {
         const QString file = app.writePdf("doc" + std::to_string(i) + ".pdf");
-        QMainWindow* window = app.controller().open(file);
+        QMainWindow* window = app.open(file);
         window->close();
         opened.prepend(file);
     }
@@ -352,7 +422,7 @@ TEST(DocumentController, RecentDocumentsAreNewestFirstAndOnlyFilesThatExist)
     EXPECT_EQ(recent.paths(), opened.mid(0, RecentDocuments::limit));
 
     // Reopening moves a file up; a removed file is not offered.
-    app.controller().open(opened.at(3));
+    app.open(opened.at(3));
     std::filesystem::remove(opened.at(1).toStdString());
     const QStringList paths = recent.paths();
     EXPECT_EQ(paths.front(), opened.at(3));
@@ -398,7 +468,7 @@ TEST(DocumentController, SavingOverAnotherProgramsChangeAsksFirst)
 {
     AppFixture app;
     const QString file = app.writePdf("Shared.pdf", 1);
-    QMainWindow* window = app.controller().open(file);
+    QMainWindow* window = app.open(file);
     addNote(sessionOf(app.controller(), window));
 
     // Unchanged on disk: saved without a question, and again after that save.
@@ -439,8 +509,8 @@ namespace {
 TEST(DocumentController, TheEndOfTheDesktopSessionAsksLikeQuittingButClosesNothing)
 {
     AppFixture app;
-    QMainWindow* a = app.controller().open(app.writePdf("A.pdf"));
-    QMainWindow* b = app.controller().open(app.writePdf("B.pdf"));
+    QMainWindow* a = app.open(app.writePdf("A.pdf"));
+    QMainWindow* b = app.open(app.writePdf("B.pdf"));
     addNote(sessionOf(app.controller(), a));
     addNote(sessionOf(app.controller(), b));
 

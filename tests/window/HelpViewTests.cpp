@@ -62,7 +62,7 @@ TEST(HelpView, SevenGuidesThirteenShortcutsAndTheEditGuideFirst)
 TEST(HelpView, ShortcutsAreTheMenusKeysInLinuxWords)
 {
     AppFixture app;
-    QMainWindow* window = app.controller().open(app.writePdf("Keys.pdf"));
+    QMainWindow* window = app.open(app.writePdf("Keys.pdf"));
     TolvaCommands* commands = app.controller().commands(window);
     const auto menuKeys = [commands](Command command) {
         QAction* action = commands->action(command);

@@ -378,7 +378,7 @@ TEST(Inspector, TheMenusOpenItInTheApplicationsWindow)
 {
     test::AppFixture app;
     app.settings->setBoolean(Settings::askEnabledKey, false);
-    QMainWindow* window = app.controller().open(app.writePdf("Lease.pdf", 2));
+    QMainWindow* window = app.open(app.writePdf("Lease.pdf", 2));
     ASSERT_NE(window, nullptr);
     auto* documentWindow = qobject_cast<DocumentWindow*>(window);
     ASSERT_NE(documentWindow, nullptr);

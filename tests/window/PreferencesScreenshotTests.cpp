@@ -182,7 +182,7 @@ TEST_P(TranslatedScreenshot, DocumentAndApplicationWindows)
 
     {
         AppFixture app;
-        QMainWindow* window = app.controller().open(
+        QMainWindow* window = app.open(
             QString::fromStdString(std::string(TOLVA_TEST_DATA_DIR) + "/office/field-guide.pdf"));
         ASSERT_TRUE(window);
         window->resize(1180, 860);

@@ -83,7 +83,7 @@ TEST(SavingWithMarks, SaveAndSaveAsAskFirstAndWriteWhatIsUnderTheMarksOnlyWhenTo
     AppFixture app;
     const QString letter = writeLetter(app, "Letter.pdf");
     const auto original = test::readFile(app.dir / "Letter.pdf");
-    QMainWindow* window = app.controller().open(letter);
+    QMainWindow* window = app.open(letter);
     const int marks = markEverySecret(app, window);
     ASSERT_GE(marks, 6);
     EXPECT_FALSE(app.controller().isEdited(window)) << "marks are not the document";
@@ -132,7 +132,7 @@ TEST(SavingWithMarks, ClosingAsksAboutTheMarksAndNeverOffersToSaveMarksAlone)
     AppFixture app;
     const QString letter = writeLetter(app, "Letter.pdf");
     const auto original = test::readFile(app.dir / "Letter.pdf");
-    QMainWindow* window = app.controller().open(letter);
+    QMainWindow* window = app.open(letter);
     const int marks = markEverySecret(app, window);
 
     EXPECT_FALSE(window->close());
@@ -146,7 +146,7 @@ TEST(SavingWithMarks, ClosingAsksAboutTheMarksAndNeverOffersToSaveMarksAlone)
     EXPECT_EQ(test::readFile(app.dir / "Letter.pdf"), original);
 
     // With a change of the document too: Apply Redactions applies, saves with the change and closes.
-    window = app.controller().open(letter);
+    window = app.open(letter);
     DocumentSession& session = sessionOf(app, window);
     auto note = PDFAnnotation::create(Rect{400, 100, 20, 20}, QStringLiteral("Text"));
     note->setContents(QStringLiteral("checked"));
@@ -170,7 +170,7 @@ TEST(SavingWithMarks, AppliedRedactionsAreSavedWholeNeverAppendedToTheOldBytes)
     AppFixture app;
     const QString letter = writeLetter(app, "Letter.pdf");
     const auto original = test::readFile(app.dir / "Letter.pdf");
-    QMainWindow* window = app.controller().open(letter);
+    QMainWindow* window = app.open(letter);
     markEverySecret(app, window);
     qobject_cast<DocumentWindow*>(window)->applyRedactions();
     ASSERT_TRUE(app.controller().isEdited(window));

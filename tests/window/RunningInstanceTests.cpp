@@ -25,7 +25,7 @@ TEST(RunningInstance, ALaterStartHandsItsFilesToTheRunningOneWhichFocusesTheirWi
     QObject::connect(&running, &RunningInstance::received, app.app.get(), &TolvaApp::open);
 
     const QString file = app.writePdf("Report.pdf", 2);
-    QMainWindow* window = app.controller().open(file);
+    QMainWindow* window = app.open(file);
     QMainWindow* other = app.controller().newDocument();
     QApplication::setActiveWindow(other);
     ASSERT_TRUE(QTest::qWaitForWindowActive(other));

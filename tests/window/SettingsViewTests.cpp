@@ -239,7 +239,7 @@ TEST(Relaunch, CancelStopsItAndAFailedStartKeepsTolvaAsItWas)
 {
     AppFixture app;
     const QString file = app.writePdf("Report.pdf");
-    QMainWindow* window = app.controller().open(file);
+    QMainWindow* window = app.open(file);
     {
         DocumentSession& session = *app.controller().parts(window)->session;
         auto note = PDFAnnotation::create(Rect{100, 600, 20, 20}, QStringLiteral("Text"));

@@ -64,7 +64,7 @@ struct MenusFixture : AppFixture {
     {
         settings->setBoolean(Settings::askEnabledKey, askEnabled);
         offers = std::move(offer);
-        window = controller().open(writePdf("Pages.pdf", 4));
+        window = open(writePdf("Pages.pdf", 4));
         commands = controller().commands(window);
         session = controller().parts(window)->session;
         QApplication::setActiveWindow(window);
@@ -360,7 +360,7 @@ namespace {
 TEST(TolvaCommands, WindowMenuListsTheDocumentsAndBringsOneToTheFront)
 {
     MenusFixture app;
-    QMainWindow* other = app.controller().open(app.writePdf("Q&A.pdf"));
+    QMainWindow* other = app.open(app.writePdf("Q&A.pdf"));
     ASSERT_TRUE(QTest::qWaitForWindowActive(other));
     QMenu* windows = app.commands->menu(QStringLiteral("window"));
     emit windows->aboutToShow();
@@ -393,6 +393,7 @@ TEST(TolvaCommands, OpenStartsInTheFolderOfTheWindowsFile)
     app.openPaths = {second};
     app.commands->action(Command::open)->trigger();
     EXPECT_EQ(app.openPanelFolders, QStringList{QString::fromStdString(app.dir.path().string())});
+    ASSERT_TRUE(app.waitUntilOpened());
     ASSERT_EQ(app.controller().windows().size(), 2u);
     EXPECT_EQ(app.controller().filePath(app.controller().windows().back()), second);
 }

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -51,7 +52,9 @@ struct WelcomeFixture : AppFixture {
             return openPaths;
         };
         services.open = [this](const QString& path, QWidget* parent) {
-            return controller().open(path, parent) != nullptr;
+            controller().open(path, parent);
+            waitUntilOpened();
+            return controller().windowForFile(path) != nullptr;
         };
         services.newBlankDocument = [this] { controller().newDocument(); };
         services.homePath = QString::fromStdString(dir.path().string());
@@ -147,7 +150,7 @@ TEST(WelcomeView, OpeningFromThePanelOrARecentRow)
     auto* row = qobject_cast<QPushButton*>(g.view->recentRows().first());
     ASSERT_TRUE(row);
     QTest::mouseClick(row, Qt::LeftButton);
-    AppFixture::settle();
+    g.waitUntilOpened();
     EXPECT_EQ(g.controller().windows().size(), 1u);
     EXPECT_FALSE(g.view->isVisible());
 }
@@ -183,8 +186,36 @@ TEST(WelcomeView, ShowAtLaunchIsTheSettingAndDecidesTheStart)
         app.app->start({});
         EXPECT_FALSE(app.app->welcomeWindow());
         EXPECT_EQ(app.openPanelFolders.size(), 1);
+        app.waitUntilOpened();
         EXPECT_EQ(app.controller().windows().size(), 1u);
     }
+}
+
+// The application's welcome window stays while a file chosen in it is checked, so that one that
+// can't be opened leaves the user where they were, and goes once the document's window shows.
+TEST(WelcomeView, TheApplicationsWindowStaysUntilTheDocumentsWindowShows)
+{
+    AppFixture app;
+    app.app->start({});
+    QPointer<WelcomeView> welcome = app.app->welcomeWindow();
+    ASSERT_TRUE(welcome);
+
+    test::writeFile(app.dir / "Broken.pdf", test::bytesOf("%PDF-1.7 but nothing more"));
+    EXPECT_FALSE(welcome->open(app.path("Broken.pdf")));
+    app.waitUntilOpened();
+    EXPECT_EQ(app.errors.size(), 1);
+    ASSERT_TRUE(welcome);
+    EXPECT_TRUE(welcome->isVisible());
+
+    const QString good = app.writePdf("Good.pdf");
+    EXPECT_FALSE(welcome->open(good));
+    EXPECT_TRUE(app.controller().openingWindow(good));
+    EXPECT_TRUE(welcome && welcome->isVisible());
+    app.waitUntilOpened();
+    EXPECT_EQ(app.controller().windows().size(), 1u);
+    EXPECT_FALSE(welcome && welcome->isVisible());
+    // The application goes on: the document's window is there.
+    EXPECT_TRUE(app.controller().windowForFile(good));
 }
 
 }  // namespace

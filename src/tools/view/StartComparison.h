@@ -15,7 +15,7 @@ class DocumentSession;
 // compared with the window's document off the main thread behind a progress panel that can be
 // cancelled; the comparison then goes into DocumentSession::compare, replacing one shown before,
 // and the window lays CompareView::forSession over its pages. A file that is no PDF gets the toast
-// "That file couldn't be opened as a PDF.", documents too different to compare word by word get
+// "That file couldn’t be opened as a PDF.", documents too different to compare word by word get
 // "These documents differ too much to compare word by word."; the comparison shown stays then.
 void startComparison(DocumentSession& session, QWidget* window);
 

@@ -282,7 +282,7 @@ TEST(StartComparison, PutsTheComparisonIntoTheSessionOrSaysWhyNot)
     EXPECT_EQ(first->changes()[0].newText(), QStringLiteral("2"));
 
     runToEnd(write("notes.pdf", QByteArray("not a PDF at all")));
-    EXPECT_EQ(session.toast(), QStringLiteral("That file couldn't be opened as a PDF."));
+    EXPECT_EQ(session.toast(), QString::fromUtf8("That file couldn’t be opened as a PDF."));
     EXPECT_EQ(session.compare(), first);
     // A file that cannot be read at all says the same, at once.
     EXPECT_EQ(compareWithFile(session, QString::fromStdString((fixture.dir / "missing.pdf").string()), &window),

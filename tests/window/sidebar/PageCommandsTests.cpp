@@ -43,6 +43,8 @@ struct CommandsFixture : test::SessionFixture {
     explicit CommandsFixture(int pages) : SessionFixture(test::openDocument(test::courierPdf(pages)))
     {
         test::widgetApplication();
+        // The files inserted here are the test's own: no probe needed (none is beside this program).
+        openFile = [](const QByteArray& bytes) { return PDFDocument::open(bytes); };
     }
 
     // The menu's items by title (separators left out), with their enabling.
