@@ -969,6 +969,18 @@
         <source>the XFA form</source>
         <translation>das XFA-Formular</translation>
     </message>
+    <message>
+        <source>A group of objects on page %1 draws itself and couldn&apos;t be redacted.</source>
+        <translation>Eine Gruppe von Objekten auf Seite %1 zeichnet sich selbst und konnte nicht geschwärzt werden.</translation>
+    </message>
+    <message>
+        <source>A group of objects on page %1 is nested more than 32 deep and couldn&apos;t be redacted.</source>
+        <translation>Eine Gruppe von Objekten auf Seite %1 ist tiefer als 32 Ebenen verschachtelt und konnte nicht geschwärzt werden.</translation>
+    </message>
+    <message>
+        <source>An image under a mark on page %1 couldn&apos;t be cleared.</source>
+        <translation>Ein Bild unter einer Markierung auf Seite %1 konnte nicht geleert werden.</translation>
+    </message>
 </context>
 <context>
     <name>SearchResultsList</name>

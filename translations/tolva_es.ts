@@ -969,6 +969,18 @@
         <source>the XFA form</source>
         <translation>el formulario XFA</translation>
     </message>
+    <message>
+        <source>A group of objects on page %1 draws itself and couldn&apos;t be redacted.</source>
+        <translation>Un grupo de objetos de la página %1 se dibuja a sí mismo y no se ha podido censurar.</translation>
+    </message>
+    <message>
+        <source>A group of objects on page %1 is nested more than 32 deep and couldn&apos;t be redacted.</source>
+        <translation>Un grupo de objetos de la página %1 está anidado a más de 32 niveles y no se ha podido censurar.</translation>
+    </message>
+    <message>
+        <source>An image under a mark on page %1 couldn&apos;t be cleared.</source>
+        <translation>No se ha podido borrar una imagen bajo una marca en la página %1.</translation>
+    </message>
 </context>
 <context>
     <name>SearchResultsList</name>

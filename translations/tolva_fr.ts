@@ -969,6 +969,18 @@
         <source>the XFA form</source>
         <translation>le formulaire XFA</translation>
     </message>
+    <message>
+        <source>A group of objects on page %1 draws itself and couldn&apos;t be redacted.</source>
+        <translation>Un groupe d’objets de la page %1 se dessine lui-même et n’a pas pu être caviardé.</translation>
+    </message>
+    <message>
+        <source>A group of objects on page %1 is nested more than 32 deep and couldn&apos;t be redacted.</source>
+        <translation>Un groupe d’objets de la page %1 est imbriqué sur plus de 32 niveaux et n’a pas pu être caviardé.</translation>
+    </message>
+    <message>
+        <source>An image under a mark on page %1 couldn&apos;t be cleared.</source>
+        <translation>Une image sous une marque de la page %1 n’a pas pu être effacée.</translation>
+    </message>
 </context>
 <context>
     <name>SearchResultsList</name>

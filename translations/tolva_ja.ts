@@ -962,6 +962,18 @@
         <source>the XFA form</source>
         <translation>XFA フォーム</translation>
     </message>
+    <message>
+        <source>A group of objects on page %1 draws itself and couldn&apos;t be redacted.</source>
+        <translation>%1 ページのオブジェクトのグループが自分自身を描画しているため、墨消しできませんでした。</translation>
+    </message>
+    <message>
+        <source>A group of objects on page %1 is nested more than 32 deep and couldn&apos;t be redacted.</source>
+        <translation>%1 ページのオブジェクトのグループが 32 階層を超えて入れ子になっているため、墨消しできませんでした。</translation>
+    </message>
+    <message>
+        <source>An image under a mark on page %1 couldn&apos;t be cleared.</source>
+        <translation>%1 ページのマークの下にある画像を消去できませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>SearchResultsList</name>

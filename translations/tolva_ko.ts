@@ -962,6 +962,18 @@
         <source>the XFA form</source>
         <translation>XFA 양식</translation>
     </message>
+    <message>
+        <source>A group of objects on page %1 draws itself and couldn&apos;t be redacted.</source>
+        <translation>%1페이지의 개체 그룹이 자기 자신을 그리므로 가릴 수 없었습니다.</translation>
+    </message>
+    <message>
+        <source>A group of objects on page %1 is nested more than 32 deep and couldn&apos;t be redacted.</source>
+        <translation>%1페이지의 개체 그룹이 32단계보다 깊이 중첩되어 가릴 수 없었습니다.</translation>
+    </message>
+    <message>
+        <source>An image under a mark on page %1 couldn&apos;t be cleared.</source>
+        <translation>%1페이지에서 표시 아래의 이미지를 지울 수 없었습니다.</translation>
+    </message>
 </context>
 <context>
     <name>SearchResultsList</name>

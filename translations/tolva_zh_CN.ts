@@ -962,6 +962,18 @@
         <source>the XFA form</source>
         <translation>XFA 表单</translation>
     </message>
+    <message>
+        <source>A group of objects on page %1 draws itself and couldn&apos;t be redacted.</source>
+        <translation>第 %1 页上的一组对象绘制其自身，无法涂黑。</translation>
+    </message>
+    <message>
+        <source>A group of objects on page %1 is nested more than 32 deep and couldn&apos;t be redacted.</source>
+        <translation>第 %1 页上的一组对象嵌套超过 32 层，无法涂黑。</translation>
+    </message>
+    <message>
+        <source>An image under a mark on page %1 couldn&apos;t be cleared.</source>
+        <translation>无法清除第 %1 页上标记下的图像。</translation>
+    </message>
 </context>
 <context>
     <name>SearchResultsList</name>

@@ -962,6 +962,18 @@
         <source>the XFA form</source>
         <translation>XFA 表單</translation>
     </message>
+    <message>
+        <source>A group of objects on page %1 draws itself and couldn&apos;t be redacted.</source>
+        <translation>第 %1 頁上的一組物件繪製其自身，無法塗黑。</translation>
+    </message>
+    <message>
+        <source>A group of objects on page %1 is nested more than 32 deep and couldn&apos;t be redacted.</source>
+        <translation>第 %1 頁上的一組物件巢狀超過 32 層，無法塗黑。</translation>
+    </message>
+    <message>
+        <source>An image under a mark on page %1 couldn&apos;t be cleared.</source>
+        <translation>無法清除第 %1 頁上標記下的影像。</translation>
+    </message>
 </context>
 <context>
     <name>SearchResultsList</name>

@@ -147,10 +147,10 @@ void RedactionRun::redactPages(const RedactionModel::MarkTable& snapshot)
         RedactionReport counts = redacted.report;
         counts.leftovers.clear();
         report_ = report_.adding(counts);
-        // What the engine could not remove (a grouped object, an image) is said once.
-        for (const std::string& leftover : redacted.report.leftovers)
-            addNewLeftover(leftover);
+        // What the engine could not remove (a grouped object, an image) is said once, with the page.
         const int index = pdf.indexOf(page);
+        for (const std::string& leftover : redacted.report.leftovers)
+            addNewLeftover(RedactionTraces::engineLeftover(leftover, index).toStdString());
         for (const std::string& word : redacted.stillUnder)
             addNewLeftover(RedactionTraces::onPage(QString::fromStdString(word), index).toStdString());
         for (const std::string& text : redacted.markedText)

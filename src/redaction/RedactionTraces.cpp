@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 
+#include "engine/Redaction.h"
+
 namespace tolva::RedactionTraces {
 namespace {
 
@@ -76,6 +78,18 @@ QStringList find(const std::vector<DocumentText>& texts, const QStringList& word
 QString onPage(const QString& word, int pageIndex)
 {
     return QCoreApplication::translate("RedactionTraces", "\u201C%1\u201D on page %2").arg(word.simplified()).arg(pageIndex + 1);
+}
+
+QString engineLeftover(const std::string& leftover, int pageIndex)
+{
+    const int page = pageIndex + 1;
+    if (leftover == Redaction::kCyclicGroupLeftover)
+        return QCoreApplication::translate("RedactionTraces", "A group of objects on page %1 draws itself and couldn't be redacted.").arg(page);
+    if (leftover == Redaction::kDeepGroupLeftover)
+        return QCoreApplication::translate("RedactionTraces", "A group of objects on page %1 is nested more than 32 deep and couldn't be redacted.").arg(page);
+    if (leftover == Redaction::kImageLeftover)
+        return QCoreApplication::translate("RedactionTraces", "An image under a mark on page %1 couldn't be cleared.").arg(page);
+    return QString::fromStdString(leftover);
 }
 
 QStringList find(EngineDocument& document, const QStringList& words)

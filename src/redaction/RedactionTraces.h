@@ -35,5 +35,9 @@ QStringList find(EngineDocument& document, const QStringList& words);
 // 0-based).
 QString onPage(const QString& word, int pageIndex);
 
+// What the engine could not remove from a page (a leftover of applyRedactions: a group of objects
+// that draws itself or lies too deep, an image), told naming the page; any other text as it is.
+QString engineLeftover(const std::string& leftover, int pageIndex);
+
 }  // namespace RedactionTraces
 }  // namespace tolva

@@ -339,8 +339,13 @@ Redacted redact(const File& file, const QString& phrase, const std::set<Redactio
     QByteArray redacted;
     {
         const std::shared_ptr<EngineDocument> engine = openInEngine(file);
-        if (!marks.empty())
-            result.report = applyRedactions(*engine, marks, RGBA::black());
+        // Page by page, so that what could not be removed names its page.
+        for (const auto& [index, rects] : marks) {
+            RedactionReport page = applyRedactions(*engine, std::map<int, std::vector<Rect>>{{index, rects}}, RGBA::black());
+            for (std::string& leftover : page.leftovers)
+                leftover = RedactionTraces::engineLeftover(leftover, index).toStdString();
+            result.report = result.report.adding(page);
+        }
         redacted = qbytes(engine->data(EngineDocument::SaveMode::full));
     }
     // The details first (what goes whole is not cleaned), then beside the pages; written afresh,

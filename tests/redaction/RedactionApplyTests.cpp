@@ -593,7 +593,7 @@ TEST(RedactionApply, TextStillUnderAMarkIsListedOnce)
     EXPECT_FALSE(model.isApplying());
     // Named with its page, once.
     EXPECT_EQ(report.leftovers,
-              (Leftovers{"An image under a mark couldn't be cleared.", "\u201Csecret\u201D on page 1"}));
+              (Leftovers{"An image under a mark on page 1 couldn't be cleared.", "\u201Csecret\u201D on page 1"}));
     EXPECT_EQ(report.imagesCleared, 2);
 }
 

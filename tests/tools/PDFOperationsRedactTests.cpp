@@ -289,7 +289,7 @@ TEST(PDFOperationsRedactOnePlace, EachSecretIsRemovedAndListedOrRefusedNamingThe
          "Removed the XFA version of the form (its fields stay)"},
         // What cannot be cleaned fails the run, and says where it is.
         {"a form that draws itself", lineInGroup(line, true), address,
-         "A group of objects that draws itself couldn't be redacted.", true},
+         "A group of objects on page 1 draws itself and couldn't be redacted.", true},
         {"a field's name", test::secretBesidePage({SecretPlace::fieldName}, false), test::kBesideSecret,
          "\u201CNightingale\u201D in the name of a form field", true},
     };
