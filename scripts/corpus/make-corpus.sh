@@ -47,6 +47,8 @@ python3 "$here/office_documents.py" "$work/office"
 # A profile of its own, so that a running LibreOffice of the user's is left alone.
 soffice -env:UserInstallation="file://$work/profile" --headless --convert-to pdf --outdir "$out/office" \
   "$work"/office/*.fodt >/dev/null 2>&1 || fail "LibreOffice could not convert the office documents."
+# The paragraphs each export holds, for the analysis benchmark.
+cp "$work"/office/*.paragraphs "$out/office/"
 # A page turned a quarter (its /Rotate), as a scanner or a reader's "rotate" leaves it.
 qpdf --rotate=+90:1 "$out/office/report.pdf" "$out/office/report-turned.pdf" ||
   fail "qpdf could not turn the report's page."

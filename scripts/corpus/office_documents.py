@@ -1,15 +1,18 @@
 #!/usr/bin/env python3
-"""Writes the office documents of the edit corpus as flat OpenDocument text files (.fodt).
+"""Writes the office documents of the edit corpus as flat OpenDocument text files (.fodt), each with
+the paragraphs it holds (NAME.paragraphs: one paragraph a line, as the page shows it), against which
+the paragraph analysis is measured.
 
 Letters, reports with lists, tables and footnotes, two- and three-column layouts, justified
 hyphenated text in English and German, centred titles, text beside a picture, Greek, Cyrillic and
 accented Latin text, and paragraphs of mixed fonts, sizes, colours, underlines and highlights: the layouts that
 office suites export and that paragraph editing has to read right. The texts are our own.
 
-    office_documents.py FOLDER    writes FOLDER/*.fodt
+    office_documents.py FOLDER    writes FOLDER/*.fodt and FOLDER/*.paragraphs
 """
 
 import sys
+import xml.etree.ElementTree as ElementTree
 from pathlib import Path
 from xml.sax.saxutils import escape
 
@@ -403,11 +406,63 @@ DOCUMENTS = {
 }
 
 
+TEXT = "{urn:oasis:names:tc:opendocument:xmlns:text:1.0}"
+
+
+def paragraphs(fodt):
+    """The document's paragraphs as the page shows them: a tab as a space, a list item with its
+    bullet or number, a footnote's citation in the paragraph citing it and before the note's own
+    text; empty paragraphs left out."""
+    root = ElementTree.fromstring(fodt.encode("utf-8"))
+    found = []
+
+    def text_of(element, prefix=""):
+        parts = [prefix, element.text or ""]
+        for child in element:
+            if child.tag == TEXT + "tab":
+                parts.append(" ")
+            elif child.tag == TEXT + "note":
+                citation = child.find(TEXT + "note-citation").text
+                parts.append(citation)
+                for body in child.find(TEXT + "note-body"):
+                    walk(body, citation)
+            elif child.tag == TEXT + "span":
+                parts.append(text_of(child))
+            parts.append(child.tail or "")
+        return "".join(parts)
+
+    def walk(element, prefix=""):
+        if element.tag == TEXT + "p":
+            text = " ".join(text_of(element, prefix).split())
+            if text:
+                found.append(text)
+            return
+        for child in element:
+            walk(child, prefix)
+
+    def number_lists(element):
+        # Bullets and numbers are the list style's: "•" or "1." before each item.
+        for child in element:
+            if child.tag == TEXT + "list":
+                numbered = child.get(TEXT + "style-name") == "Numbers"
+                for n, item in enumerate(child.findall(TEXT + "list-item"), start=1):
+                    label = f"{n}." if numbered else "\u2022"
+                    first = item.find(TEXT + "p")
+                    first.text = f"{label} {first.text or ''}"
+            number_lists(child)
+
+    number_lists(root)
+    walk(root)
+    return found
+
+
 def main():
     folder = Path(sys.argv[1])
     folder.mkdir(parents=True, exist_ok=True)
     for name, make in DOCUMENTS.items():
-        (folder / f"{name}.fodt").write_text(make(), encoding="utf-8")
+        fodt = make()
+        (folder / f"{name}.fodt").write_text(fodt, encoding="utf-8")
+        (folder / f"{name}.paragraphs").write_text("".join(f"{x}\n" for x in paragraphs(fodt)), encoding="utf-8")
 
 
 if __name__ == "__main__":

@@ -52,9 +52,18 @@ inline constexpr double kRightAlignedWidthRatio = 2.5;
 inline constexpr double kEarlyEndMarginShare = 0.5;
 inline constexpr double kEarlyEndSlackShare = 0.3;
 
+// Lines stacked from one start that each take less than this share of the width of the text within
+// kNearbyLineSizes sizes above and below them are an address's lines: paragraphs of their own.
+inline constexpr double kStackedLineShare = 0.5;
+inline constexpr double kNearbyLineSizes = 10;
+
 // Lines in one column start within this many sizes of each other, in sizes within this share.
 inline constexpr double kColumnStartSizes = 2.5;
 inline constexpr double kColumnSizeShare = 0.2;
+
+// A line shorter than this share of the way to the next cell's text on its baseline is short in its
+// table cell: a label or a number, not a cell's text that wrapped.
+inline constexpr double kShortCellShare = 0.6;
 
 // A footnote mark or an exponent: at most this many characters, on a line at least this many times
 // its size, its baseline at most this many of the line's sizes above (or below) the line's, starting

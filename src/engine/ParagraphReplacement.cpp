@@ -237,9 +237,10 @@ Beside besideLine(const EnginePage& page, const TextBlock& block, const Rect& bo
         const Rect r = PageEdit::bounds(object);
         if (r.isNull() || !r.isFinite())
             continue;
-        // Beside the line means level with a good part of its height, not a rule under a row.
+        // Beside the line means level with more than a sliver of its height: a picture whose edge
+        // comes down into the line's capitals counts, a rule under a row does not.
         const double overlap = std::min(r.maxY(), line.frame.maxY()) - std::max(r.minY(), line.frame.minY());
-        if (overlap <= std::max(0.5, 0.25 * std::min(r.height(), line.frame.height())))
+        if (overlap <= 0.5)
             continue;
         if (r.minX() >= line.frame.maxX() - slack)
             beside.right = std::min(beside.right, r.minX());

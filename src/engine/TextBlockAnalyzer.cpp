@@ -52,6 +52,54 @@ bool isBullet(std::string_view character)
            character == "\u2013" || character == "-";
 }
 
+// Whether a style's font is a typewriter (monospaced) face by its name, as listings are set.
+bool isTypewriter(const TextStyle& style)
+{
+    std::string name = style.cleanFontName() + " " + style.familyName;
+    std::ranges::transform(name, name.begin(), [](char c) { return char(std::tolower(static_cast<unsigned char>(c))); });
+    return std::ranges::any_of(std::initializer_list<std::string_view>{"mono", "courier", "cmtt", "typewriter", "consol", "fixed", "sftt", "code"},
+                               [&](std::string_view part) { return name.find(part) != std::string::npos; });
+}
+
+// Whether more of a line's characters are set in bold than not.
+bool mostlyBold(const TextLine& line)
+{
+    size_t bold = 0, all = 0;
+    for (const TextObject& o : line.objects) {
+        const size_t n = Unicode::graphemeCount(Unicode::trimmingSpacesAndTabs(o.text));
+        all += n;
+        bold += TextStyle(o).isBold() ? n : 0;
+    }
+    return 2 * bold > all;
+}
+
+// Whether a line starts with a raised footnote number (a footnote's own, before its text).
+bool startsWithRaisedMark(const TextLine& line)
+{
+    if (line.objects.empty())
+        return false;
+    const TextObject& first = line.objects.front();
+    const std::string_view mark = Unicode::trimmingSpacesAndTabs(first.text);
+    return ty(first) - line.baseline > kScriptRiseShare * line.size && !mark.empty() &&
+           Unicode::graphemeCount(mark) <= size_t(kMaxScriptCharacters) && sizeOf(first) < line.size;
+}
+
+// Whether a line starts with a note's number set right before its text, as an office suite sets a
+// footnote ("1Figures for ..."), or raised before it.
+bool startsWithNoteNumber(const TextLine& line)
+{
+    if (line.objects.size() < 2)
+        return false;
+    const std::string_view number = Unicode::trimmingSpacesAndTabs(line.objects[0].text);
+    const bool isNumber = !number.empty() && number.size() <= 3 &&
+                          std::ranges::all_of(number, [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
+    return isNumber && Unicode::trimmingSpacesAndTabs(line.objects[0].text) == line.objects[0].text &&
+           setLeft(line.objects[1]) - line.objects[0].setRight() <= kWordGapShare * line.size;
+}
+
+// Whether a line holds a run in a size larger than its text's.
+bool hasLargerRun(const TextLine& line, double textSize) { return line.size > (1 + kSameSizeShare) * textSize; }
+
 // The object of a run whose text has the most characters; the first of equals.
 const TextObject& objectWithMostCharacters(const std::vector<TextObject>& objects)
 {
@@ -167,6 +215,9 @@ bool continuesGiven(const TextLine& a, const TextLine& b, std::optional<double> 
     // A contents entry ends with its page number: the next line is the next entry.
     if (factsOfA.endsInLeader)
         return false;
+    // A footnote starts with its raised number.
+    if (startsWithRaisedMark(b))
+        return false;
     // A one-line item of a list, bulleted or numbered, that ends early is followed by a paragraph
     // that starts where its label does: an item's own next line would have filled it, or hang.
     if (isFirstLine) {
@@ -177,12 +228,19 @@ bool continuesGiven(const TextLine& a, const TextLine& b, std::optional<double> 
             endsEarlyGivenText(a, b, factsOfB.text, ownEdge))
             return false;
     }
-    if (std::abs(b.size - a.size) > kSameSizeShare * a.size)
+    // A line's size is its largest; a line with a run in a larger size is still of its text's size.
+    const double textSizeOfA = factsOfA.dominantStyle(a).size;
+    const double textSizeOfB = factsOfB.dominantStyle(b).size;
+    if (std::abs(b.size - a.size) > kSameSizeShare * a.size &&
+        std::abs(textSizeOfB - textSizeOfA) > kSameSizeShare * textSizeOfA)
         return false;
+    // Such a run makes room for itself above its line, not below.
+    const bool mixed = hasLargerRun(a, textSizeOfA) || hasLargerRun(b, textSizeOfB);
     const double advance = a.baseline - b.baseline;
-    if (!(kMinLineAdvance * a.size <= advance && advance <= kMaxLineAdvance * a.size))
+    const double least = kMinLineAdvance * (hasLargerRun(a, textSizeOfA) ? textSizeOfA : a.size);
+    if (!(least <= advance && advance <= kMaxLineAdvance * a.size))
         return false;
-    if (reference && std::abs(advance - *reference) > std::max(kAdvanceSlackShare * *reference, kMinAdvanceSlack))
+    if (reference && !mixed && std::abs(advance - *reference) > std::max(kAdvanceSlackShare * *reference, kMinAdvanceSlack))
         return false;
     if (!(b.frame.minX() < right - a.size && b.frame.maxX() > left + a.size))
         return false;
@@ -194,7 +252,10 @@ bool continuesGiven(const TextLine& a, const TextLine& b, std::optional<double> 
         // still has the paragraph's size, and its first line is no heading.
         const TextStyle& styleOfA = factsOfA.dominantStyle(a);
         const TextStyle& styleOfB = factsOfB.dominantStyle(b);
-        if ((styleOfA.isBold() && !styleOfB.isBold()) || a.size > kHeadingSizeRatio * b.size)
+        // A bold line is one mostly in bold, not one with a bold phrase that happens to be its
+        // longest run.
+        if ((styleOfA.isBold() && mostlyBold(a) && !styleOfB.isBold()) ||
+            std::min(a.size, textSizeOfA) > kHeadingSizeRatio * b.size)
             return false;
     }
     if (endsEarlyGivenText(a, b, factsOfB.text, ownEdge)) {
@@ -538,6 +599,85 @@ std::vector<TextBlock> paragraphs(const std::vector<TextLine>& sortedLines)
         });
     };
 
+    // Table rows. A line is short in its cell when it takes less than kShortCellShare of the way to
+    // the next cell's text on its baseline (the last cell of a row: of the way from the cell before).
+    // A short line under a short line of its column, in one size and weight, starts a cell of a new
+    // row, and no line on a row's baseline continues a line above it. A cell's text that wraps is no
+    // evidence (its lines reach the cell's edge), and its next line, alone on its baseline, still
+    // continues it.
+    std::vector<bool> isShortCell(sortedLines.size(), false);
+    for (size_t i = 0; i < sortedLines.size(); ++i) {
+        const Rect& frame = sortedLines[i].frame;
+        std::optional<double> nextLeft, previousLeft;
+        for (size_t n : neighbours[i]) {
+            const Rect& other = sortedLines[n].frame;
+            if (other.minX() >= frame.maxX())
+                nextLeft = std::min(nextLeft.value_or(other.minX()), other.minX());
+            else if (other.maxX() <= frame.minX())
+                previousLeft = std::max(previousLeft.value_or(other.minX()), other.minX());
+        }
+        const std::optional<double> cellWidth = nextLeft       ? std::optional(*nextLeft - frame.minX())
+                                                : previousLeft ? std::optional(frame.minX() - *previousLeft)
+                                                               : std::nullopt;
+        isShortCell[i] = cellWidth && frame.width() < kShortCellShare * *cellWidth;
+    }
+    // Cells that start a row; a row starts where at least two do (a text column's short last line
+    // over a short paragraph beside another column's paragraph is no row).
+    std::vector<bool> startsCell(sortedLines.size(), false);
+    for (size_t i = 0; i < sortedLines.size(); ++i) {
+        if (!isShortCell[i] || neighbours[i].empty())
+            continue;
+        const TextLine& cell = sortedLines[i];
+        for (size_t j = i; j-- > 0;) {
+            const TextLine& above = sortedLines[j];
+            if (above.baseline - cell.baseline <= kSameLineBaseline ||
+                above.frame.maxX() <= cell.frame.minX() || above.frame.minX() >= cell.frame.maxX())
+                continue;
+            startsCell[i] = isShortCell[j] && std::abs(above.size - cell.size) <= kSameSizeShare * cell.size &&
+                            facts[j].dominantStyle(above).isBold() == facts[i].dominantStyle(cell).isBold();
+            break;
+        }
+    }
+    std::vector<bool> startsRow(sortedLines.size(), false);
+    for (size_t i = 0; i < sortedLines.size(); ++i) {
+        const auto starting = std::ranges::count_if(neighbours[i], [&](size_t n) { return bool(startsCell[n]); });
+        startsRow[i] = starting + (startsCell[i] ? 1 : 0) >= 2;
+    }
+
+    // Short lines stacked from one start, alone on their baselines, each ending far before the
+    // right edge of the text around them (the lines near them that start where they do), or
+    // stacked to one right edge and short beside the page's widest line, are the lines of an
+    // address or a letter's head: paragraphs of their own. A listing's lines, in a
+    // typewriter font, and a word broken by a hyphen stay together.
+    std::vector<double> nearbyRight(sortedLines.size());
+    for (size_t i = 0; i < sortedLines.size(); ++i) {
+        const TextLine& line = sortedLines[i];
+        nearbyRight[i] = line.frame.maxX();
+        for (const TextLine& other : sortedLines) {
+            if (std::abs(other.baseline - line.baseline) <= kNearbyLineSizes * line.size &&
+                std::abs(other.frame.minX() - line.frame.minX()) < kColumnStartSizes * line.size &&
+                std::abs(other.size - line.size) < kColumnSizeShare * line.size)
+                nearbyRight[i] = std::max(nearbyRight[i], other.frame.maxX());
+        }
+    }
+    double widest = 0;
+    for (const TextLine& line : sortedLines)
+        widest = std::max(widest, line.frame.width());
+    const auto stacked = [&](size_t upper, size_t lower) {
+        const TextLine& a = sortedLines[upper];
+        const TextLine& b = sortedLines[lower];
+        const double start = std::min(a.frame.minX(), b.frame.minX());
+        const double width = std::max(nearbyRight[upper], nearbyRight[lower]) - start;
+        // Set flush right (a sender's address), they are short beside the page's widest text.
+        const bool flushLeft = std::abs(a.frame.minX() - b.frame.minX()) <= alignmentTolerance(a.size);
+        const bool flushRight = !flushLeft && std::abs(a.frame.maxX() - b.frame.maxX()) <= alignmentTolerance(a.size);
+        const double room = flushLeft ? width : widest;
+        return neighbours[upper].empty() && neighbours[lower].empty() && (flushLeft || flushRight) &&
+               a.frame.width() < kStackedLineShare * room && b.frame.width() < kStackedLineShare * room &&
+               !isHyphen(Unicode::lastScalar(Unicode::trimmingSpacesAndTabs(facts[upper].text))) &&
+               facts[upper].dominantStyle(a) == facts[lower].dominantStyle(b) && !isTypewriter(facts[upper].dominantStyle(a));
+    };
+
     std::vector<size_t> remaining(sortedLines.size());
     for (size_t i = 0; i < remaining.size(); ++i)
         remaining[i] = i;
@@ -560,12 +700,15 @@ std::vector<TextBlock> paragraphs(const std::vector<TextLine>& sortedLines)
             auto next = std::find_if(remaining.begin(), remaining.end(), [&](size_t candidate) {
                 return continuesGiven(a, sortedLines[candidate], reference, left, right, ownEdge,
                                       members.size() == 1, facts[last], facts[candidate], isListItem) &&
-                       !crossesNeighbourOf(last, candidate) && !crossesNeighbourOf(candidate, last);
+                       !crossesNeighbourOf(last, candidate) && !crossesNeighbourOf(candidate, last) &&
+                       !startsRow[candidate] && !stacked(last, candidate) &&
+                       !(startsWithNoteNumber(sortedLines[members.front()]) && startsWithNoteNumber(sortedLines[candidate]));
             });
             if (next == remaining.end())
                 break;
             const TextLine& b = sortedLines[*next];
-            if (!reference)
+            if (!reference && !hasLargerRun(a, facts[last].dominantStyle(a).size) &&
+                !hasLargerRun(b, facts[*next].dominantStyle(b).size))
                 reference = a.baseline - b.baseline;
             left = std::min(left, b.frame.minX());
             right = std::max(right, b.frame.maxX());
@@ -814,7 +957,14 @@ TextBlock makeBlock(std::vector<TextLine> lines, int id)
         block.frame = Rect::null();
         for (const TextLine& line : lines)
             block.frame = block.frame.united(line.frame);
-        block.lineAdvance = lines[0].baseline - lines[1].baseline;
+        // Between two lines without a run in a larger size, which makes room for itself.
+        const auto plain = [&](const TextLine& line) { return !hasLargerRun(line, dominantStyle(line).size); };
+        size_t pair = 0;
+        while (pair + 2 < lines.size() && !(plain(lines[pair]) && plain(lines[pair + 1])))
+            ++pair;
+        if (!(plain(lines[pair]) && plain(lines[pair + 1])))
+            pair = 0;
+        block.lineAdvance = lines[pair].baseline - lines[pair + 1].baseline;
     }
     block.alignment = alignment(lines);
     block.lines = std::move(lines);

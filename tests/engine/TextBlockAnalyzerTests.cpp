@@ -757,6 +757,74 @@ TEST(TextBlockAnalyzerBlocks, ColumnsAreReadOneAfterTheOther)
     EXPECT_EQ(starts, (std::vector<std::string>{"He", "A1", "A2", "B1", "B2", "C1", "C2", "Wi", "D ", "E "}));
 }
 
+TEST(TextBlockAnalyzerBlocks, TableRowsAreParagraphsOfTheirOwn)
+{
+    // A table without rules: a column of numbers, one of descriptions that wrap now and then, one of
+    // amounts. Each cell is a paragraph; a description's second line, alone on its baseline, stays
+    // with it.
+    const auto row = [](double y, const char* item, const char* description, double right, const char* amount) {
+        return std::vector<TextObject>{spanning(item, 57, 70, y), spanning(description, 217, right, y),
+                                       spanning(amount, 379, 421, y)};
+    };
+    std::vector<TextObject> objects;
+    for (const auto& r : {row(458.8, "Item", "Description", 268, "Amount"),
+                          row(446.1, "1.1", "Maintenance of pumping stations", 364, "1,240,000"),
+                          std::vector<TextObject>{spanning("and reservoirs", 217, 279, 433.5)},
+                          row(420.8, "1.2", "Renewal of distribution pipelines", 363, "3,815,500"),
+                          row(408.2, "2.1", "Metering infrastructure and", 338, "912,300"),
+                          std::vector<TextObject>{spanning("communication modules", 217, 325, 395.5)},
+                          row(382.9, "3.4", "Training and apprenticeships", 344, "158,750")})
+        objects.insert(objects.end(), r.begin(), r.end());
+    std::vector<std::string> descriptions;
+    std::set<std::string> all;
+    for (const TextBlock& b : A::blocks(objects)) {
+        all.insert(b.text());
+        if (b.frame.minX() > 200 && b.frame.maxX() < 370)
+            descriptions.push_back(b.text());
+    }
+    EXPECT_EQ(descriptions, (std::vector<std::string>{"Description", "Maintenance of pumping stations and reservoirs",
+                                                      "Renewal of distribution pipelines",
+                                                      "Metering infrastructure and communication modules",
+                                                      "Training and apprenticeships"}));
+    for (const char* cell : {"Item", "1.1", "1.2", "2.1", "3.4", "Amount", "1,240,000", "912,300", "158,750"})
+        EXPECT_TRUE(all.contains(cell)) << cell;
+
+    // Two columns of text whose lines share baselines, one paragraph ending short and the next
+    // short too: the other column's paragraph goes on past them.
+    const auto columns = A::blocks({spanning("left one", 72, 272, 700), spanning("right one", 320, 520, 700),
+                                    spanning("left two", 72, 272, 688), spanning("right ends.", 320, 400, 688),
+                                    spanning("left three", 72, 272, 676), spanning("Short one.", 320, 390, 676),
+                                    spanning("left end", 72, 200, 664)});
+    EXPECT_EQ(texts(columns), (std::vector<std::string>{"left one left two left three left end",
+                                                        "right one right ends.", "Short one."}));
+}
+
+TEST(TextBlockAnalyzerBlocks, StackedAddressLinesAreParagraphsOfTheirOwn)
+{
+    // A letter's recipient over its text; a listing's short lines in a typewriter font beside it
+    // stay one paragraph, and so do a justified paragraph's lines.
+    std::vector<TextObject> objects = {spanning("Ms Jane Holloway", 72, 150, 700),
+                                       spanning("Department of Planning", 72, 180, 688),
+                                       spanning("Westgate 3, 4100 Northam", 72, 192, 676),
+                                       spanning("Dear Ms Holloway, the text of the letter runs over", 72, 520, 650),
+                                       spanning("the whole width of the page in lines set alike.", 72, 520, 638),
+                                       spanning("The last line ends short", 72, 200, 626)};
+    for (const auto& [text, y] : {std::pair("total = 0", 560.0), std::pair("count = len(values)", 548.0),
+                                  std::pair("mean = total / count", 536.0)}) {
+        TextObject code = spanning(text, 72, 72 + 6.0 * double(std::string_view(text).size()), y);
+        code.fontName = code.familyName = "DejaVuSansMono";
+        objects.push_back(code);
+    }
+    objects.push_back(spanning("A paragraph under the listing, as wide as the text over it", 72, 520, 500));
+    objects.push_back(spanning("and a last line.", 72, 150, 488));
+    EXPECT_EQ(texts(A::blocks(objects)),
+              (std::vector<std::string>{"Ms Jane Holloway", "Department of Planning", "Westgate 3, 4100 Northam",
+                                        "Dear Ms Holloway, the text of the letter runs over the whole width of the page "
+                                        "in lines set alike. The last line ends short",
+                                        "total = 0\ncount = len(values)\nmean = total / count",
+                                        "A paragraph under the listing, as wide as the text over it and a last line."}));
+}
+
 TEST(TextBlockAnalyzerBlocks, ALineMostlyInASmallerSizeStaysInItsParagraph)
 {
     // The second line is mostly a function's name set two points smaller: the first line is not a
@@ -779,6 +847,38 @@ TEST(TextBlockAnalyzerBlocks, AFootnotesNumberStaysWithItsText)
     EXPECT_EQ(blocks[0].lines.size(), 2u);
     EXPECT_TRUE(blocks[0].text().starts_with("3 The figures")) << blocks[0].text();
     EXPECT_EQ(blocks[0].styles[0].rise, 4);
+}
+
+TEST(TextBlockAnalyzerBlocks, FootnotesOneUnderTheOtherAreParagraphsOfTheirOwn)
+{
+    // As an office suite sets them, each number right before its text; and raised and small, each
+    // note of two lines.
+    const auto plain = A::blocks({spanning("1", 57, 61, 68, 8.5), spanning("Figures for the southern districts follow.", 61.1, 257, 68, 8.5),
+                                  spanning("2", 57, 61, 58.5, 8.5), spanning("Survey carried out by an institute in October.", 61.1, 256, 58.5, 8.5)});
+    EXPECT_EQ(texts(plain), (std::vector<std::string>{"1Figures for the southern districts follow.",
+                                                      "2Survey carried out by an institute in October."}));
+    const auto raised = A::blocks({spanning("3", 72, 75, 104, 6), spanning("The figures are those of the annual report, which", 77, 300, 100, 8),
+                                   spanning("counts only the full years and", 72, 300, 90, 8),
+                                   spanning("4", 72, 75, 84, 6), spanning("The survey was carried out by an institute of", 77, 300, 80, 8),
+                                   spanning("the university in October.", 72, 180, 70, 8)});
+    ASSERT_EQ(raised.size(), 2u) << ::testing::PrintToString(texts(raised));
+    EXPECT_TRUE(raised[1].text().starts_with("4 The survey")) << raised[1].text();
+}
+
+TEST(TextBlockAnalyzerBlocks, ALineWithALargerRunOrABoldPhraseStaysInItsParagraph)
+{
+    // The second line holds a phrase in a larger size, which pushes it down; the first line has a
+    // bold phrase longer than any of its other runs. One paragraph, set at its lines' own advance.
+    TextObject bold = spanning("completed the replacement of", 130, 300, 700);
+    bold.fontName = "Helvetica-Bold";
+    const auto blocks = A::blocks({spanning("The utility", 72, 128, 700), bold, spanning("its network, two months ahead of time;", 303, 520, 700),
+                                   spanning("the lamps were kept.", 72, 250, 685), spanning("Consumption fell", 253, 380, 685, 14),
+                                   spanning("considerably, which the", 383, 520, 685),
+                                   spanning("engineers attribute to the new pressure management and", 72, 520, 672.5),
+                                   spanning("the campaign.", 72, 150, 660.5)});
+    ASSERT_EQ(blocks.size(), 1u) << ::testing::PrintToString(texts(blocks));
+    EXPECT_EQ(blocks[0].lines.size(), 4u);
+    EXPECT_DOUBLE_EQ(blocks[0].lineAdvance, 12);
 }
 
 TEST(TextBlockAnalyzerBlocks, NumberedListItemsAreBlocksOfTheirOwn)
@@ -945,13 +1045,13 @@ TEST(TextBlockAnalyzerFaults, JustifiedLinesMeasureAgainstTheirOwnEdge)
 
 TEST(TextBlockAnalyzerFaults, LinesSetDifferentlyDoNotJoin)
 {
-    // Right-aligned header lines right above a full-width line.
+    // Right-aligned header lines right above a full-width line: an address's lines, each a paragraph.
     const auto header = A::blocks({placed("Harbour Lane 12", 460, 540, 760), placed("4021 Eastbridge", 462, 540, 748),
                                    placed("Telephone 0471 55 83 20", 420, 540, 736),
                                    placed("Training opportunities for apprentices were extended to include", 72, 540, 724),
                                    placed("electrical engineering and information technology.", 72, 400, 712)});
     EXPECT_EQ(texts(header), (std::vector<std::string>{
-                                 "Harbour Lane 12 4021 Eastbridge Telephone 0471 55 83 20",
+                                 "Harbour Lane 12", "4021 Eastbridge", "Telephone 0471 55 83 20",
                                  "Training opportunities for apprentices were extended to include electrical "
                                  "engineering and information technology."}));
 
@@ -997,7 +1097,7 @@ TEST(TextBlockAnalyzerFaults, ReportPageOfAnOfficeSuite)
     const auto doc = EngineDocument::open(test::readFile(std::string(TOLVA_TEST_DATA_DIR) + "/office/report-page.pdf"));
     EXPECT_EQ(texts(A::blocks(doc->page(0)->textObjects())),
               (std::vector<std::string>{
-                  "Harbour Lane 12 4021 Eastbridge Telephone 0471 55 83 20",
+                  "Harbour Lane 12", "4021 Eastbridge", "Telephone 0471 55 83 20",
                   "Training opportunities for apprentices were extended to include electrical engineering and "
                   "information technology. Eleven young professionals completed their qualification successfully, "
                   "and nine of them accepted per",
@@ -1011,7 +1111,7 @@ TEST(TextBlockAnalyzerFaults, ReportPageOfAnOfficeSuite)
                   "manufacturer of the communication modules could not deliver the required quantities. Approximately "
                   "fourteen thousand smart meters have been installed so far, representing roughly one third of the "
                   "connections planned for the entire programme.",
-                  "Item\n1.1", "Description\nMaintenance of pumping stations", "Amount 1,240,000"}));
+                  "Item", "1.1", "Description", "Maintenance of pumping stations", "Amount", "1,240,000"}));
 }
 
 // PDFium reports the weight from the stem width; names and flags know better.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <csignal>
+#include <functional>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -173,22 +174,51 @@ std::string firstFew(const std::vector<const Glyph*>& glyphs)
     return out;
 }
 
+// The text page keeps one of two like glyphs drawn over each other (as it takes them for a fake
+// bold): where a paragraph that grows over the text under it (as it may) draws a glyph over a like
+// one, the text page no longer reads the one under it, though it is drawn where it was. Such a
+// glyph has a like glyph of the edit within this distance.
+constexpr double kDrawnOver = 1.0;
+
+// Whether the glyph at `origin` of `before` (the glyphs outside the paragraph) has a like glyph of
+// `after` over it that no glyph of `before` kept its place as.
+bool drawnOver(Point origin, const std::vector<Glyph>& before, const std::vector<Glyph>& after,
+               const std::vector<bool>& kept)
+{
+    const auto g = std::ranges::find_if(before, [&](const Glyph& b) {
+        return std::hypot(b.origin.x - origin.x, b.origin.y - origin.y) <= kKeptInPlace;
+    });
+    if (g == before.end())
+        return false;
+    for (size_t i = 0; i < after.size(); ++i) {
+        if (!kept[i] && after[i].unicode == g->unicode && after[i].font == g->font &&
+            std::hypot(after[i].origin.x - origin.x, after[i].origin.y - origin.y) <= kDrawnOver)
+            return true;
+    }
+    return false;
+}
+
 // The objects of `before` (the paragraph's left out) whose characters are not all within 0.02
-// points of an object of `after` with as many characters.
-int objectsMoved(const OriginSnapshot& before, const std::set<int>& leftOut, const OriginSnapshot& after)
+// points of an object of `after` with as many characters, but for characters that `hidden` says a
+// like glyph was drawn over.
+int objectsMoved(const OriginSnapshot& before, const std::set<int>& leftOut, const OriginSnapshot& after,
+                 const std::function<bool(Point)>& hidden = {})
 {
     int moved = 0;
     for (const ObjectOrigins& b : before) {
         if (leftOut.contains(b.objectIndex) || b.origins.empty())
             continue;
         const bool found = std::ranges::any_of(after, [&](const ObjectOrigins& a) {
-            if (a.origins.size() != b.origins.size())
+            if (a.origins.size() > b.origins.size() || (a.origins.size() < b.origins.size() && !hidden))
                 return false;
-            for (size_t k = 0; k < a.origins.size(); ++k) {
-                if (!(std::hypot(a.origins[k].x - b.origins[k].x, a.origins[k].y - b.origins[k].y) <= kKeptInPlace))
+            size_t k = 0;
+            for (const Point& o : b.origins) {
+                if (k < a.origins.size() && std::hypot(a.origins[k].x - o.x, a.origins[k].y - o.y) <= kKeptInPlace)
+                    ++k;
+                else if (!hidden || !hidden(o))
                     return false;
             }
-            return true;
+            return k == a.origins.size();
         });
         moved += found ? 0 : 1;
     }
@@ -401,16 +431,21 @@ void checkParagraph(const std::vector<uint8_t>& bytes, int pageIndex, const Text
             const auto page = reopened->page(pageIndex);
             const PageState after = stateOf(*page);
 
-            const int moved = objectsMoved(before.origins, own, page->characterOrigins());
-            if (moved > 0)
-                fail(std::to_string(moved) + " objects outside the paragraph moved after adding a sentence");
             std::vector<const Glyph*> outside;
+            std::vector<Glyph> outsideGlyphs;
             for (const Glyph& g : before.state.glyphs) {
-                if (!own.contains(g.objectIndex))
+                if (!own.contains(g.objectIndex)) {
                     outside.push_back(&g);
+                    outsideGlyphs.push_back(g);
+                }
             }
             std::vector<bool> kept;
-            const auto displaced = unmatchedGlyphs(outside, after.glyphs, kKeptInPlace, kept);
+            std::vector<const Glyph*> displaced = unmatchedGlyphs(outside, after.glyphs, kKeptInPlace, kept);
+            const auto hidden = [&](Point origin) { return drawnOver(origin, outsideGlyphs, after.glyphs, kept); };
+            std::erase_if(displaced, [&](const Glyph* g) { return hidden(g->origin); });
+            const int moved = objectsMoved(before.origins, own, page->characterOrigins(), hidden);
+            if (moved > 0)
+                fail(std::to_string(moved) + " objects outside the paragraph moved after adding a sentence");
             if (!displaced.empty())
                 fail(std::to_string(displaced.size()) + " glyphs outside the paragraph moved or went: " +
                      firstFew(displaced));

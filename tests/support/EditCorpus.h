@@ -6,8 +6,9 @@
 //   0.5 points of where it was, in the same font;
 // - with a sentence added, nothing outside the paragraph moves by more than 0.02 points (glyphs,
 //   text objects, and the paths, pictures and forms beside them; the rules under the paragraph's
-//   own words may go with them), the page shows no hyphen it did not show before and no word broken
-//   open by a hyphen and a space, no glyph of the paragraph stands outside its column (its widest
+//   own words may go with them; a glyph that the grown paragraph draws a like glyph over, which the
+//   text page then no longer reads, counts as in place), the page shows no hyphen it did not show
+//   before and no word broken open by a hyphen and a space, no glyph of the paragraph stands outside its column (its widest
 //   line's right edge for a paragraph of several lines; the next text or rule on either side of a
 //   single line, else the page's edge), and qpdf --check passes on the saved file;
 // - deleted, exactly its objects go.
