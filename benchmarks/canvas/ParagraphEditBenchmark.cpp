@@ -119,8 +119,8 @@ void BM_CommitAlone(benchmark::State& state)
 BENCHMARK(BM_CommitAlone)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // What the main thread spends when an editor opens on a page of a long document after an edit:
-// the editor itself, and (once typing pauses) the document's bytes for the reading of its fonts'
-// letters, which then runs off the main thread; the second as the counter "bytes_ms".
+// the editor itself, and (once typing pauses) the start of the reading of its fonts' letters, which
+// then runs off the main thread; the second as the counter "start_ms".
 void BM_OpenEditorAfterAnEditOfALongDocument(benchmark::State& state)
 {
     static const auto pdf = test::longDocument(300);
@@ -134,7 +134,7 @@ void BM_OpenEditorAfterAnEditOfALongDocument(benchmark::State& state)
     auto& controller = session.controller<TextEditController>();
     const TextBlock paragraph = controller.blocks(page).front();
     const Point inside{paragraph.frame.midX(), paragraph.frame.midY()};
-    double bytes = 0;
+    double start = 0;
     for (auto _ : state) {
         state.PauseTiming();
         runUntil([&] { return !view.isRendering(); });
@@ -150,12 +150,12 @@ void BM_OpenEditorAfterAnEditOfALongDocument(benchmark::State& state)
         state.PauseTiming();
         clock.restart();
         controller.documentCoverage();
-        bytes += clock.nsecsElapsed() / 1e6;
+        start += clock.nsecsElapsed() / 1e6;
         view.paragraphEditing().endParagraphEdit(ParagraphEditing::Ending::cancel);
         runUntil([&] { return controller.hasCurrentCoverage(); });
         state.ResumeTiming();
     }
-    state.counters["bytes_ms"] = bytes / double(state.iterations());
+    state.counters["start_ms"] = start / double(state.iterations());
 }
 BENCHMARK(BM_OpenEditorAfterAnEditOfALongDocument)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 

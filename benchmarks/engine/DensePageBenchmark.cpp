@@ -1,20 +1,15 @@
 // The engine on dense pages and long documents: reading the text objects of a page of 4,000
 // objects (goal under 30 ms), one paragraph edit cycle on a page of 2,000 objects (goal under
-// 60 ms), the first edit of a 1,000-page document with the characters its fonts show (goal under
-// 300 ms) and later ones (goal under 60 ms).
+// 60 ms), and the characters the fonts of a 1,000-page document show, every page read. (The first
+// edit of a long document as the window makes it: benchmarks/window.)
 
 #include <benchmark/benchmark.h>
-
-#include <fpdf_edit.h>
-#include <fpdf_ppo.h>
-#include <fpdf_save.h>
 
 #include "engine/EngineDocument.h"
 #include "engine/EnginePage.h"
 #include "engine/FontCharacters.h"
 #include "engine/ParagraphEdits.h"
 #include "engine/TextBlockAnalyzer.h"
-#include "pdfium/EngineLock.h"
 #include "support/EditFixtures.h"
 
 namespace {
@@ -55,86 +50,13 @@ BENCHMARK(BM_ParagraphEditOnDensePage)->Arg(2000)->Unit(benchmark::kMillisecond)
 
 namespace {
 
-// The one-page copy of a page that every edit of the application works on, as bytes.
-std::vector<uint8_t> onePageCopy(tolva::EngineDocument& document, int pageIndex)
-{
-    tolva::EngineLock lock;
-    FPDF_DOCUMENT copy = FPDF_CreateNewDocument();
-    const int indexes[] = {pageIndex};
-    FPDF_ImportPagesByIndex(copy, document.handle(), indexes, 1, 0);
-    tolva::DataWriter writer;
-    struct Record : FPDF_FILEWRITE {
-        tolva::DataWriter* writer;
-    } record;
-    record.version = 1;
-    record.WriteBlock = [](FPDF_FILEWRITE* r, const void* bytes, unsigned long count) {
-        auto* p = static_cast<const uint8_t*>(bytes);
-        static_cast<Record*>(r)->writer->data.insert(static_cast<Record*>(r)->writer->data.end(), p, p + count);
-        return 1;
-    };
-    record.writer = &writer;
-    FPDF_SaveAsCopy(copy, &record, FPDF_NO_INCREMENTAL);
-    FPDF_CloseDocument(copy);
-    return writer.data;
-}
-
-// One paragraph edit of page `pageIndex` of an open document, as the application makes it: the page
-// copied into a document of its own, analysed, its longest paragraph given a sentence more with
-// the characters its fonts show in the whole document (from the cache) and on the page, saved.
-void editCycle(tolva::EngineDocument& document, tolva::FontCharacterCache& cache, int64_t revision, int pageIndex)
-{
-    auto page = tolva::EngineDocument::open(onePageCopy(document, pageIndex));
-    const auto blocks = tolva::TextBlockAnalyzer::blocks(page->page(0)->textObjects());
-    const tolva::TextBlock* longest = &blocks.front();
-    for (const tolva::TextBlock& b : blocks) {
-        if (b.lines.size() > longest->lines.size())
-            longest = &b;
-    }
-    auto runs = longest->runs;
-    runs.back().text += " And one sentence more.";
-    tolva::CharactersByFont coverage =
-        cache.tableFor(document, revision, tolva::charactersWanted(*longest, runs), pageIndex);
-    tolva::mergeFontCharacters(coverage, tolva::pageFontCharacters(*page->page(0)));
-    benchmark::DoNotOptimize(replaceParagraph(*page, *longest, 0, runs, std::nullopt, coverage));
-    benchmark::DoNotOptimize(page->data());
-}
-
 const std::vector<uint8_t>& thousandPages()
 {
     static const auto bytes = tolva::test::longDocument(1000);
     return bytes;
 }
 
-// The first edit of a 1,000-page document: the cache of characters per font is empty (goal under
-// 300 ms).
-void BM_FirstEditOfLongDocument(benchmark::State& state)
-{
-    auto document = tolva::EngineDocument::open(thousandPages());
-    int pagesRead = 0;
-    for (auto _ : state) {
-        tolva::FontCharacterCache cache;
-        editCycle(*document, cache, 1, 500);
-        pagesRead = cache.pagesRead();
-    }
-    state.counters["pages read"] = pagesRead;
-}
-BENCHMARK(BM_FirstEditOfLongDocument)->Unit(benchmark::kMillisecond);
-
-// Later edits: the document changed since (a new revision), the cache knows its pages (goal under
-// 60 ms).
-void BM_LaterEditOfLongDocument(benchmark::State& state)
-{
-    auto document = tolva::EngineDocument::open(thousandPages());
-    tolva::FontCharacterCache cache;
-    int64_t revision = 1;
-    cache.table(*document, revision);
-    for (auto _ : state)
-        editCycle(*document, cache, ++revision, 500);
-}
-BENCHMARK(BM_LaterEditOfLongDocument)->Unit(benchmark::kMillisecond);
-
-// Every page of the 1,000-page document read at once, as a caller that computes the table ahead of
-// the first edit does.
+// Every page of the 1,000-page document read at once.
 void BM_WholeTableOfLongDocument(benchmark::State& state)
 {
     auto document = tolva::EngineDocument::open(thousandPages());

@@ -117,8 +117,8 @@ QString describe(const std::exception& error)
 
 ParagraphEditing::ParagraphEditing(TolvaPDFView& view) : QObject(&view), view_(view)
 {
-    // The document's bytes for the reading of its fonts' letters are taken on the main thread: in a
-    // pause of typing, not between two keys.
+    // The reading of the document's fonts' letters starts in a pause of typing, not between two
+    // keys (the main thread lists the pages for it).
     coverageTimer_.setSingleShot(true);
     coverageTimer_.setInterval(kCoveragePause);
     connect(&coverageTimer_, &QTimer::timeout, this, [this] {

@@ -4,8 +4,9 @@
 #include <cmath>
 
 #include <QAbstractTextDocumentLayout>
-#include <QGraphicsDropShadowEffect>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QPainterPath>
 
 #include "canvas/CanvasColors.h"
 
@@ -21,8 +22,58 @@ constexpr double kShadowAlpha = 0.18;
 // Never shorter than this, and the height follows the text only when off by more than this.
 constexpr double kMinimumHeight = 10;
 constexpr double kHeightTolerance = 0.5;
+// The soft edge of the shadow is drawn as this many rings, the outermost faintest.
+constexpr int kShadowRings = 6;
 
 }  // namespace
+
+// A soft shadow under an editor, around and a little below it: translucent rounded rings that fade
+// outwards, drawn only where they show beside the editor.
+class EditorShadow : public QWidget {
+public:
+    explicit EditorShadow(QWidget* parent) : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+    // Lies under `editor`, grown by the blur and moved down by the offset (widget units).
+    void follow(const QWidget& editor, double blur, double offset, double radius)
+    {
+        blur_ = blur;
+        radius_ = radius;
+        const int grow = int(std::ceil(blur));
+        const QRect area = editor.geometry().adjusted(-grow, -grow, grow, grow + int(std::ceil(offset)));
+        core_ = QRectF(editor.geometry()).translated(-area.topLeft()).translated(0, offset);
+        setGeometry(area);
+        stackUnder(const_cast<QWidget*>(&editor));
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        // The editor covers the middle: only the edge is drawn.
+        const double inner = radius_ + 1;
+        painter.setClipRegion(QRegion(rect()) - QRegion(core_.adjusted(inner, inner, -inner, -inner).toRect()));
+        // Each ring adds the same share, so that the rings together give the shadow's alpha at the
+        // editor's edge.
+        const double share = 1 - std::pow(1 - kShadowAlpha, 1.0 / kShadowRings);
+        painter.setBrush(QColor::fromRgbF(0, 0, 0, float(share)));
+        for (int ring = kShadowRings; ring >= 1; --ring) {
+            const double grow = blur_ * ring / (kShadowRings + 1);
+            painter.drawRoundedRect(core_.adjusted(-grow, -grow, grow, grow), radius_ + grow, radius_ + grow);
+        }
+    }
+
+private:
+    double blur_ = 0;
+    double radius_ = 0;
+    QRectF core_;
+};
 
 ParagraphTextView::ParagraphTextView(QWidget* parent) : QTextEdit(parent)
 {
@@ -75,19 +126,50 @@ void ParagraphTextView::applyLook(double scale, bool shadow)
     colors.setColor(QPalette::Base, Qt::white);
     setPalette(colors);
     setCursorWidth(std::max(1, int(std::lround(scale))));
-    if (shadow) {
-        auto* effect = qobject_cast<QGraphicsDropShadowEffect*>(graphicsEffect());
-        if (!effect) {
-            effect = new QGraphicsDropShadowEffect(this);
-            setGraphicsEffect(effect);
-        }
-        effect->setBlurRadius(kShadowBlur * scale);
-        effect->setOffset(0, kShadowOffset * scale);
-        effect->setColor(QColor::fromRgbF(0, 0, 0, kShadowAlpha));
-    } else {
-        setGraphicsEffect(nullptr);
-    }
+    placeShadow();
     applyingLook_ = false;
+}
+
+ParagraphTextView::~ParagraphTextView()
+{
+    delete shadowView_;
+}
+
+void ParagraphTextView::placeShadow()
+{
+    if (!shadow_ || !parentWidget() || !isVisible()) {
+        if (shadowView_)
+            shadowView_->hide();
+        return;
+    }
+    if (!shadowView_)
+        shadowView_ = new EditorShadow(parentWidget());
+    shadowView_->follow(*this, kShadowBlur * scale_, kShadowOffset * scale_, kCornerRadius * scale_);
+    shadowView_->show();
+}
+
+void ParagraphTextView::moveEvent(QMoveEvent* event)
+{
+    QTextEdit::moveEvent(event);
+    placeShadow();
+}
+
+void ParagraphTextView::resizeEvent(QResizeEvent* event)
+{
+    QTextEdit::resizeEvent(event);
+    placeShadow();
+}
+
+void ParagraphTextView::showEvent(QShowEvent* event)
+{
+    QTextEdit::showEvent(event);
+    placeShadow();
+}
+
+void ParagraphTextView::hideEvent(QHideEvent* event)
+{
+    QTextEdit::hideEvent(event);
+    placeShadow();
 }
 
 void ParagraphTextView::fitHeightToText()

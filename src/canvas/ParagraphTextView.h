@@ -2,9 +2,12 @@
 
 #include <functional>
 
+#include <QPointer>
 #include <QTextEdit>
 
 namespace tolva {
+
+class EditorShadow;
 
 // The editor that lies over a paragraph (or over the place where new text goes) in edit mode: a
 // text view without scroll bars that grows and shrinks with its text, white, with a border in the
@@ -16,6 +19,7 @@ class ParagraphTextView : public QTextEdit {
 
 public:
     explicit ParagraphTextView(QWidget* parent = nullptr);
+    ~ParagraphTextView() override;
 
     std::function<void()> onCommit;
     std::function<void()> onChange;
@@ -36,15 +40,24 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void textDidChange();
+    // Puts the shadow under the editor where it is now (or hides it).
+    void placeShadow();
 
     double insetX_ = 0;
     double insetY_ = 0;
     double scale_ = 1;
     bool shadow_ = false;
     bool applyingLook_ = false;
+    // The shadow is a widget of its own beside the editor, drawn again only when the editor moves or
+    // changes its size: a graphics effect would draw and blur the whole editor again at every key.
+    QPointer<EditorShadow> shadowView_;
 };
 
 }  // namespace tolva

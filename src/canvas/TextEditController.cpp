@@ -1,5 +1,7 @@
 #include "canvas/TextEditController.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <mutex>
 #include <span>
@@ -14,6 +16,7 @@
 #include "engine/ParagraphEdits.h"
 #include "engine/TextBlockAnalyzer.h"
 #include "engine/Utf.h"
+#include "pdf/PDFBackgroundStep.h"
 #include "pdf/PDFDocument.h"
 #include "pdf/PDFPage.h"
 #include "pdf/PDFPageEditCycle.h"
@@ -25,11 +28,6 @@ namespace {
 
 // A point this close outside a paragraph's frame still hits it.
 constexpr double kHitSlop = 3;
-
-std::span<const uint8_t> bytesOf(const QByteArray& bytes)
-{
-    return {reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size())};
-}
 
 // The page alone and upright, opened in the engine; none when either step fails.
 std::shared_ptr<EngineDocument> openCopy(const PDFPage& page)
@@ -62,8 +60,26 @@ bool isWhitespace(const QString& cluster)
 }  // namespace
 
 struct TextEditController::CoverageReader {
+    // Guards what follows; held for moments only, never while a page is read.
     std::mutex mutex;
-    FontCharacterCache cache;
+    // What the pages read so far show (at this revision or before).
+    CharactersByFont known;
+    // Each page read, by identity, with its content's revision when it was read.
+    struct Read {
+        std::weak_ptr<PDFPage> page;
+        uint64_t contentRevision = 0;
+    };
+    std::map<const PDFPage*, Read> read;
+    int pagesRead = 0;
+    // Set when the controller goes: a reading under way stops before its next page.
+    std::atomic<bool> isAbandoned{false};
+
+    bool hasRead(const std::shared_ptr<PDFPage>& page) const
+    {
+        const auto found = read.find(page.get());
+        return found != read.end() && found->second.page.lock() == page &&
+               found->second.contentRevision == page->contentRevision();
+    }
 };
 
 TextEditController::TextEditController(DocumentSession& session)
@@ -71,10 +87,8 @@ TextEditController::TextEditController(DocumentSession& session)
 {
     // A page whose content changed has other paragraphs; one that is only turned keeps them, since
     // the analysis always reads it upright.
-    connect(&session, &DocumentSession::pageRewritten, this, [this](const std::shared_ptr<PDFPage>& page) {
-        forget(page.get());
-        rewritten_.push_back(page);
-    }, Qt::DirectConnection);
+    connect(&session, &DocumentSession::pageRewritten, this,
+            [this](const std::shared_ptr<PDFPage>& page) { forget(page.get()); }, Qt::DirectConnection);
     connect(&session, &DocumentSession::pageReplaced, this,
             [this](const std::shared_ptr<PDFPage>& old, const std::shared_ptr<PDFPage>&) { forget(old.get()); },
             Qt::DirectConnection);
@@ -88,7 +102,10 @@ TextEditController::TextEditController(DocumentSession& session)
     });
 }
 
-TextEditController::~TextEditController() = default;
+TextEditController::~TextEditController()
+{
+    reader_->isAbandoned = true;
+}
 
 void TextEditController::forget(const PDFPage* page)
 {
@@ -160,10 +177,8 @@ const CharactersByFont& TextEditController::pageCoverage(const std::shared_ptr<P
 {
     if (pageCoverage_ && pageCoverage_->page == page)
         return pageCoverage_->coverage;
-    CharactersByFont coverage;
-    if (const auto copy = openCopy(*page))
-        coverage = copy->charactersByFont();
-    pageCoverage_ = PageCoverage{page, std::move(coverage)};
+    // Read from the page itself: no copy of it is needed for what it shows.
+    pageCoverage_ = PageCoverage{page, page->fontCharacters()};
     return pageCoverage_->coverage;
 }
 
@@ -171,7 +186,7 @@ QStringList TextEditController::missingCharacters(const std::vector<StyledText>&
                                                   const std::shared_ptr<PDFPage>& page)
 {
     // What is known now: the letters are gathered when an editor opens, not at every key.
-    CharactersByFont known = coverage_;
+    CharactersByFont known = knownCoverage();
     if (page)
         mergeFontCharacters(known, pageCoverage(page));
     const std::vector<TextObject> objects = block.objects();
@@ -228,13 +243,13 @@ EditOutcome TextEditController::replaceParagraph(const TextBlock& block, const s
 {
     EditOutcome outcome;
     // What the document is known to show, and all that this page shows, tell whether a paragraph's
-    // own subset font can draw a new letter.
-    CharactersByFont coverage = coverage_;
+    // own subset font can draw a new letter. The edit does not wait for pages not read yet.
+    CharactersByFont coverage = knownCoverage();
+    // What the page shows is read from the page itself (and kept from the editor's questions about
+    // it): the copy need not be read once more.
+    if (page)
+        mergeFontCharacters(coverage, pageCoverage(page));
     rewrite(page, QT_TRANSLATE_NOOP("UndoAction", "Edit Text"), [&](EngineDocument& copy) {
-        try {
-            mergeFontCharacters(coverage, copy.charactersByFont());
-        } catch (const EngineError&) {
-        }
         outcome = tolva::replaceParagraph(copy, block, 0, runs, std::nullopt, coverage);
     });
     return outcome;
@@ -278,34 +293,59 @@ const CharactersByFont& TextEditController::documentCoverage()
 int TextEditController::coveragePagesRead() const
 {
     const std::lock_guard hold(reader_->mutex);
-    return reader_->cache.pagesRead();
+    return reader_->pagesRead;
+}
+
+CharactersByFont TextEditController::knownCoverage() const
+{
+    const std::lock_guard hold(reader_->mutex);
+    return reader_->known;
 }
 
 void TextEditController::startCoverage()
 {
     const int revision = session_.revision();
-    // The bytes are taken here, where the document lives; reading them runs on a worker, which holds
-    // nothing of the session, only a weak way back.
-    const auto bytes = session_.pdf().data();
-    std::vector<int> changed;
-    for (const auto& weak : std::exchange(rewritten_, {}))
-        if (const auto page = weak.lock(); page && session_.pdf().indexOf(*page) != PDFDocument::notFound)
-            changed.push_back(session_.pdf().indexOf(*page));
+    // The open document is read, not a copy of its bytes: the main thread only lists its pages,
+    // from the one in view on (its neighbours most likely share the fonts edited next).
+    const PDFDocument& pdf = session_.pdf();
+    const int count = pdf.pageCount();
+    const int first = std::clamp(session_.currentPageIndex(), 0, std::max(count - 1, 0));
+    std::vector<std::shared_ptr<PDFPage>> pages;
+    pages.reserve(size_t(count));
+    for (int k = 0; k < count; ++k) {
+        if (auto page = pdf.page((first + k) % count))
+            pages.push_back(std::move(page));
+    }
     gathering_ = revision;
     ++coverageReadings_;
-    QThreadPool::globalInstance()->start([bytes, revision, changed, reader = reader_,
+    QThreadPool::globalInstance()->start([pages = std::move(pages), revision, reader = reader_,
                                           controller = QPointer<TextEditController>(this)] {
-        CharactersByFont coverage;
-        if (bytes && !bytes->isEmpty()) {
-            const std::lock_guard hold(reader->mutex);
-            try {
-                const auto document = EngineDocument::open(bytesOf(*bytes));
-                for (const int index : changed)
-                    reader->cache.forgetPage(*document, index);
-                coverage = reader->cache.table(*document, revision);
-            } catch (const EngineError&) {
-                coverage.clear();
+        for (const auto& page : pages) {
+            if (reader->isAbandoned)
+                return;
+            {
+                const std::lock_guard hold(reader->mutex);
+                if (reader->hasRead(page))
+                    continue;
             }
+            // Taken before the reading: a page rewritten meanwhile is read again next time.
+            const uint64_t contentRevision = page->contentRevision();
+            CharactersByFont shown;
+            {
+                // One page at a time, after any other engine work that waits: an edit or a drawing
+                // of the page view waits for one page at most.
+                const PDFBackgroundStep step;
+                shown = page->fontCharacters();
+            }
+            const std::lock_guard hold(reader->mutex);
+            mergeFontCharacters(reader->known, shown);
+            reader->read[page.get()] = {page, contentRevision};
+            ++reader->pagesRead;
+        }
+        CharactersByFont coverage;
+        {
+            const std::lock_guard hold(reader->mutex);
+            coverage = reader->known;
         }
         QCoreApplication* application = QCoreApplication::instance();
         if (!application)

@@ -81,14 +81,16 @@ public:
     // copied.
     static std::vector<uint8_t> singlePageData(const PDFPage& page);
 
-    // The characters per font of the whole document as far as they are known: those of the current
-    // revision once gathered, else those of the last revision gathered (fonts keep the glyphs they
-    // had). Asking starts the gathering for the current revision when it has not started yet; the
+    // The characters per font of the whole document as far as they are known: all that the pages
+    // read so far show, at this revision or before (fonts keep the glyphs they had). Asking starts
+    // the reading for the current revision when it has not started yet: the open document is read
+    // page by page off the main thread, from the page in view on, giving way to any other engine
+    // work between two pages, and only pages not read before (or changed since) are read. The
     // `coverageChanged` signal tells when it is done.
     const CharactersByFont& documentCoverage();
     // Whether documentCoverage() holds the current revision.
     bool hasCurrentCoverage() const;
-    // How often the whole document was read for its characters (for tests and measuring).
+    // How often the document was read for its characters (for tests and measuring).
     int coverageReadings() const { return coverageReadings_; }
     // How many pages those readings read (a page read once is read again only when it changed).
     int coveragePagesRead() const;
@@ -109,9 +111,9 @@ private:
         std::shared_ptr<PDFPage> page;
         CharactersByFont coverage;
     };
-    // What the readings off the main thread share: the characters per page of the document across
-    // its revisions, so that after an edit only the pages that changed are read again. One reading
-    // at a time holds it.
+    // What the readings off the main thread share with the controller: the characters known and
+    // the pages they were read from, so that after an edit only the pages that changed are read
+    // again.
     struct CoverageReader;
 
     // The one-page edit cycle: `edit` runs on page 0 of the page's upright copy opened in the
@@ -121,6 +123,8 @@ private:
     // What the page shows per font (kept for the page asked about last).
     const CharactersByFont& pageCoverage(const std::shared_ptr<PDFPage>& page);
     void forget(const PDFPage* page);
+    // What the pages read so far show, a reading under way included.
+    CharactersByFont knownCoverage() const;
     void startCoverage();
     void coverageArrived(int revision, CharactersByFont coverage);
 
@@ -132,8 +136,6 @@ private:
     // The revision being gathered off the main thread; none while nothing is.
     std::optional<int> gathering_;
     std::shared_ptr<CoverageReader> reader_;
-    // Pages whose content was rewritten since the last reading began: read again next time.
-    std::vector<std::weak_ptr<PDFPage>> rewritten_;
     int coverageReadings_ = 0;
 };
 

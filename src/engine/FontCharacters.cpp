@@ -59,10 +59,16 @@ void addObject(PageReading& reading, FPDF_PAGEOBJECT object, int depth)
 CharactersByFont pageFontCharacters(const EnginePage& page)
 {
     EngineLock lock;
+    return pageFontCharacters(page.handle());
+}
+
+CharactersByFont pageFontCharacters(FPDF_PAGE page)
+{
+    EngineLock::assertHeld();
     PageReading reading;
-    const int count = FPDFPage_CountObjects(page.handle());
+    const int count = FPDFPage_CountObjects(page);
     for (int i = 0; i < count; ++i) {
-        if (FPDF_PAGEOBJECT object = FPDFPage_GetObject(page.handle(), i))
+        if (FPDF_PAGEOBJECT object = FPDFPage_GetObject(page, i))
             addObject(reading, object, 0);
     }
     return std::move(reading.table);

@@ -21,6 +21,8 @@ struct TextBlock;
 
 // The characters one page shows per font. Takes the lock.
 CharactersByFont pageFontCharacters(const EnginePage& page);
+// The same for a page loaded by anyone (the PDF framework's pages too). Lock held.
+CharactersByFont pageFontCharacters(FPDF_PAGE page);
 // Adds the characters of `from` to those of `into`, font by font.
 void mergeFontCharacters(CharactersByFont& into, const CharactersByFont& from);
 

@@ -11,6 +11,7 @@
 #include <fpdf_tolva_doc.h>
 #include <fpdf_transformpage.h>
 
+#include "engine/FontCharacters.h"
 #include "pdf/internal/PDFActionReader.h"
 #include "pdf/PDFAnnotation.h"
 #include "pdf/PDFDocument.h"
@@ -453,6 +454,14 @@ std::optional<PDFSelection> PDFPage::selection(const Point& from, const Point& t
     if (range.count <= 0)
         return std::nullopt;
     return PDFSelection(std::const_pointer_cast<PDFPage>(shared_from_this()), range.first, range.count);
+}
+
+std::map<std::string, std::set<char32_t>> PDFPage::fontCharacters() const
+{
+    EngineLock lock;
+    CharactersByFont characters;
+    withLoaded([&](const PDFiumPage& page) { characters = pageFontCharacters(page.handle()); });
+    return characters;
 }
 
 std::vector<PDFLink> PDFPage::links() const

@@ -3,8 +3,11 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
+#include <string>
 #include <vector>
 
 #include <QByteArray>
@@ -122,6 +125,12 @@ public:
     // The characters whose boxes have their centres inside the rectangle (page space), in text
     // order, with the line breaks between two of them; none when there are none.
     std::optional<PDFSelection> selection(const Rect& rect) const;
+
+    // The characters the page shows in each of its fonts, under the font's base name (subset prefix
+    // included; the empty name for text without a font): what tells paragraph editing whether a
+    // subset font can draw a letter. Read from the page's content at each call, without keeping a
+    // page loaded that was not.
+    std::map<std::string, std::set<char32_t>> fontCharacters() const;
 
     // The page's links, in the order of its annotations.
     std::vector<PDFLink> links() const;

@@ -1,7 +1,10 @@
 #include "pdfium/EngineLock.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
+#include <utility>
 
 #include <fpdfview.h>
 
@@ -15,6 +18,17 @@ int starts = 0;
 // How deep the calling thread holds the engine mutex. There is one mutex in the process, so one
 // counter per thread says it all.
 thread_local int holdDepth = 0;
+// Whether the calling thread's outermost hold is background work.
+thread_local bool holdsInBackground = false;
+
+// How long the mutex must have been left alone by other work before background work takes it.
+constexpr std::chrono::nanoseconds kQuietBeforeBackground = std::chrono::milliseconds(4);
+
+int64_t now()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 void startPdfiumOnce()
 {
@@ -35,8 +49,34 @@ void startPdfiumOnce()
 
 void EngineMutex::lock()
 {
+    if (holdDepth == 0 && !mutex_.try_lock()) {
+        waiting_.fetch_add(1, std::memory_order_acq_rel);
+        mutex_.lock();
+        waiting_.fetch_sub(1, std::memory_order_acq_rel);
+    } else if (holdDepth > 0) {
+        mutex_.lock();
+    }
+    ++holdDepth;
+}
+
+void EngineMutex::lockInBackground()
+{
+    if (holdDepth > 0) {
+        mutex_.lock();
+        ++holdDepth;
+        return;
+    }
+    // The mutex is not fair: a thread that releases it and takes it again at once would keep the
+    // one that waits from ever getting it.
+    for (;;) {
+        const int64_t quietSince = lastReleased_.load(std::memory_order_acquire) + kQuietBeforeBackground.count();
+        if (waiting_.load(std::memory_order_acquire) == 0 && now() >= quietSince)
+            break;
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
     mutex_.lock();
     ++holdDepth;
+    holdsInBackground = true;
 }
 
 bool EngineMutex::try_lock()
@@ -49,7 +89,10 @@ bool EngineMutex::try_lock()
 
 void EngineMutex::unlock()
 {
-    --holdDepth;
+    if (--holdDepth == 0) {
+        if (!std::exchange(holdsInBackground, false))
+            lastReleased_.store(now(), std::memory_order_release);
+    }
     mutex_.unlock();
 }
 
@@ -68,6 +111,18 @@ EngineMutex& engineLock()
 EngineLock::EngineLock()
     : hold_(engineLock())
 {
+    startPdfiumOnce();
+}
+
+EngineLock::EngineLock(Priority priority)
+    : hold_(engineLock(), std::defer_lock)
+{
+    if (priority == Priority::background) {
+        engineLock().lockInBackground();
+        hold_ = std::unique_lock(engineLock(), std::adopt_lock);
+    } else {
+        hold_.lock();
+    }
     startPdfiumOnce();
 }
 

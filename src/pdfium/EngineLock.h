@@ -10,29 +10,46 @@
 // accessors that hand out raw PDFium handles (PDFiumDocument, PDFiumPage, EngineDocument, EnginePage)
 // check their callers the same way.
 
+#include <atomic>
+#include <cstdint>
 #include <mutex>
 #include <source_location>
 
 namespace tolva {
 
 // The process-wide recursive mutex behind EngineLock. It counts how deep the calling thread holds it,
-// so that code can ask whether it runs under the lock.
+// so that code can ask whether it runs under the lock, and how many threads wait for it.
 class EngineMutex {
 public:
     void lock();
     bool try_lock();
     void unlock();
+    // Takes the mutex for work that nobody waits for: first lets every thread that waits for it now
+    // go ahead, and waits until no other work has held it for a moment (work made of many short
+    // holds, such as an edit, goes on without waiting for background work between them). A thread
+    // that holds it already takes it again at once.
+    void lockInBackground();
     // Whether the calling thread holds the mutex.
     bool isHeldByThisThread() const;
+    // How many threads wait for the mutex with lock() at this moment.
+    int waitingThreads() const { return waiting_.load(std::memory_order_acquire); }
 
 private:
     std::recursive_mutex mutex_;
+    std::atomic<int> waiting_{0};
+    // When work other than background work last let go of the mutex (steady clock, nanoseconds).
+    std::atomic<int64_t> lastReleased_{0};
 };
 
 class EngineLock {
 public:
+    // Background work (reading ahead what the user may ask for later) gives way to every other
+    // thread between its steps: the user's own work never waits for more than one step of it.
+    enum class Priority { normal, background };
+
     // Takes the process-wide lock and starts PDFium if this is the first use in the process.
     EngineLock();
+    explicit EngineLock(Priority priority);
     ~EngineLock();
 
     EngineLock(const EngineLock&) = delete;

@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QThread>
+#include <QThreadPool>
 
 #include "canvas/CanvasFixture.h"
 #include "canvas/TextEditController.h"
@@ -235,6 +236,19 @@ TEST(TextEditController, GathersTheDocumentsLettersOffTheMainThreadOncePerRevisi
     EXPECT_EQ(controller.coveragePagesRead(), 4);
     const auto& after = controller.documentCoverage();
     EXPECT_TRUE(std::any_of(after.begin(), after.end(), [](const auto& entry) { return entry.second.count(U'Z'); }));
+}
+
+TEST(TextEditController, AReadingOfTheLettersUnderWayEndsWithTheWindow)
+{
+    {
+        SessionFixture f(test::openDocument(test::longDocument(300)));
+        auto& controller = f.session().controller<TextEditController>();
+        controller.documentCoverage();
+        EXPECT_EQ(controller.coverageReadings(), 1);
+    }
+    // The reading holds pages of a document whose window has gone: it stops at the next page and
+    // lets them go on its own thread.
+    EXPECT_TRUE(QThreadPool::globalInstance()->waitForDone(20000));
 }
 
 TEST(TextEditController, MissingLettersAreThoseTheParagraphsEmbeddedFontsDoNotShow)

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
+#include <mutex>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "pdfium/EngineLock.h"
 #include "pdfium/PDFiumDocument.h"
@@ -27,6 +31,41 @@ TEST(EngineLock, KnowsWhetherThisThreadHoldsIt)
         EXPECT_FALSE(heldElsewhere);
     }
     EXPECT_FALSE(EngineLock::isHeld());
+}
+
+TEST(EngineLock, BackgroundWorkGivesWayToWorkThatWaits)
+{
+    std::mutex orderMutex;
+    std::vector<std::string> order;
+    auto note = [&](const char* who) {
+        const std::lock_guard hold(orderMutex);
+        order.push_back(who);
+    };
+    std::thread user, background;
+    {
+        EngineLock held;
+        // Someone waits for the lock; background work that comes later goes after it, although
+        // the mutex alone would let either go first.
+        user = std::thread([&] {
+            EngineLock lock;
+            note("user");
+        });
+        while (engineLock().waitingThreads() == 0)
+            std::this_thread::yield();
+        background = std::thread([&] {
+            EngineLock lock(EngineLock::Priority::background);
+            note("background");
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    user.join();
+    background.join();
+    EXPECT_EQ(order, (std::vector<std::string>{"user", "background"}));
+
+    // A thread that holds the lock already takes it again at once, in the background too.
+    EngineLock outer;
+    EngineLock inner(EngineLock::Priority::background);
+    EXPECT_TRUE(EngineLock::isHeld());
 }
 
 #if defined(TOLVA_LOCK_CHECKS) || !defined(NDEBUG)

@@ -217,10 +217,10 @@ std::vector<uint8_t> densePage(int objectCount)
 
 std::vector<uint8_t> longDocument(int pageCount)
 {
-    // One font object for all pages, as real documents have it.
+    // One font object for all pages, its file compressed, as real documents have it.
     PdfBuilder b;
     const int helvetica = b.add("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>");
-    const std::string serif = addEmbeddedTrueTypeFont(b, "Liberation Serif:style=Regular", "LiberationSerif");
+    const std::string serif = addEmbeddedTrueTypeFont(b, "Liberation Serif:style=Regular", "LiberationSerif", true);
     const std::string resources = "<< /Font << /F1 " + ref(helvetica) + " /F2 " + serif + " >> >>";
     std::vector<PageSpec> pages;
     pages.reserve(size_t(pageCount));

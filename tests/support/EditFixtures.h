@@ -49,7 +49,7 @@ std::vector<uint8_t> typicalPage();
 std::vector<uint8_t> densePage(int objectCount);
 
 // A document of `pageCount` pages, each a heading in Helvetica and 48 lines of text in an embedded
-// Liberation Serif (one font object for all pages, as real documents have it).
+// Liberation Serif (one font object for all pages, its file compressed, as real documents have it).
 std::vector<uint8_t> longDocument(int pageCount);
 
 // A small folder of generated documents for the corpus test: each of the pages above, rotated

@@ -101,13 +101,16 @@ std::string standardFontResources()
            " /F3 << /Type /Font /Subtype /Type1 /BaseFont /Courier /Encoding /WinAnsiEncoding >> >> >>";
 }
 
-std::string addEmbeddedTrueTypeFont(PdfBuilder& b, const std::string& pattern, const std::string& baseName)
+std::string addEmbeddedTrueTypeFont(PdfBuilder& b, const std::string& pattern, const std::string& baseName,
+                                    bool compressed)
 {
     const auto path = fontFile(pattern);
     if (!path)
         throw std::runtime_error("no font file for " + pattern);
     const auto bytes = readFile(*path);
-    const int file = b.addStream("/Length1 " + std::to_string(bytes.size()), std::string(bytes.begin(), bytes.end()));
+    const std::string entries = "/Length1 " + std::to_string(bytes.size());
+    const std::string data(bytes.begin(), bytes.end());
+    const int file = compressed ? b.addFlateStream(entries, data) : b.addStream(entries, data);
     const int descriptor = b.add("<< /Type /FontDescriptor /FontName /" + baseName +
                                  " /Flags 32 /FontBBox [-544 -303 1302 980] /ItalicAngle 0 /Ascent 905"
                                  " /Descent -212 /CapHeight 716 /StemV 80 /FontFile2 " + ref(file) + " >>");

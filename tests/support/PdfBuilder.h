@@ -62,8 +62,10 @@ inline std::string ref(int number)
 
 // Adds a simple TrueType font with the WinAnsi encoding under `baseName` that embeds the installed
 // font file fontconfig finds for `pattern` ("Liberation Sans:style=Regular"); returns the
-// reference to it ("12 0 R"). Throws when no such font is installed.
-std::string addEmbeddedTrueTypeFont(PdfBuilder& builder, const std::string& pattern, const std::string& baseName);
+// reference to it ("12 0 R"). The font file is stored as it is, or Flate-compressed as office suites
+// and TeX store theirs. Throws when no such font is installed.
+std::string addEmbeddedTrueTypeFont(PdfBuilder& builder, const std::string& pattern, const std::string& baseName,
+                                    bool compressed = false);
 
 // Three pages whose page tree lies: the root counts seven pages, an inner node counts one of its
 // two, and one of its /Kids entries names a number rather than a page.
