@@ -29,54 +29,16 @@
 #include "support/Goals.h"
 #include "support/PdfTestHelpers.h"
 #include "support/RealDocuments.h"
-#include "window/WindowFixture.h"
+#include "support/WindowBench.h"
 
 namespace {
 
 using namespace tolva;
 using bench::Meets;
 
-double msSince(const QElapsedTimer& clock)
-{
-    return clock.nsecsElapsed() / 1e6;
-}
-
-// The time the main thread spends in events until `done` holds (false after `timeoutMs`).
-template <class Done>
-std::optional<double> busyUntil(Done&& done, int timeoutMs = 20000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    double busy = 0;
-    while (!done()) {
-        if (clock.elapsed() > timeoutMs)
-            return std::nullopt;
-        QElapsedTimer step;
-        step.start();
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-        busy += msSince(step);
-        QThread::usleep(100);
-    }
-    return busy;
-}
-
-// The busy time of the main thread in events for the next `ms`, and its longest stretch.
-std::pair<double, double> busyFor(int ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    double busy = 0, longest = 0;
-    while (clock.elapsed() < ms) {
-        QElapsedTimer step;
-        step.start();
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-        const double t = msSince(step);
-        busy += t;
-        longest = std::max(longest, t);
-        QThread::usleep(100);
-    }
-    return {busy, longest};
-}
+using bench::busyFor;
+using bench::busyUntil;
+using bench::msSince;
 
 struct FirstEdit {
     double enter = 0;     // the Edit mode going on
@@ -89,10 +51,9 @@ struct FirstEdit {
 
 std::optional<FirstEdit> firstEdit(benchmark::State& state, const QByteArray& bytes, int pageIndex)
 {
-    test::WindowFixture f(PDFDocument::fromData(bytes));
-    DocumentWindow& window = f.show();
-    TolvaPDFView& view = *window.canvas();
-    DocumentSession& session = f.session();
+    bench::BenchWindow w(bytes);
+    TolvaPDFView& view = *w.window().canvas();
+    DocumentSession& session = w.session();
     const auto page = session.pdf().page(pageIndex);
     view.goToPage(page);
     busyUntil([&] { return view.isSharp() && !view.isRendering(); });
@@ -102,7 +63,7 @@ std::optional<FirstEdit> firstEdit(benchmark::State& state, const QByteArray& by
     QElapsedTimer clock;
     clock.start();
     session.setMode(WorkMode::edit);
-    e.enter = msSince(clock) + busyFor(150).first;
+    e.enter = msSince(clock) + busyFor(150).total;
 
     // The click lands in the middle of the page's longest paragraph (off the clock: the pointer
     // moving over the page has analysed it already).
@@ -125,7 +86,7 @@ std::optional<FirstEdit> firstEdit(benchmark::State& state, const QByteArray& by
         state.SkipWithError("the editor did not open");
         return std::nullopt;
     }
-    e.open = msSince(clock) + busyFor(30).first;
+    e.open = msSince(clock) + busyFor(30).total;
 
     ParagraphTextView* editor = view.paragraphEditing().editorView();
     editor->moveCursor(QTextCursor::End);
@@ -138,12 +99,12 @@ std::optional<FirstEdit> firstEdit(benchmark::State& state, const QByteArray& by
         const double key = msSince(clock);
         // A key every 120 ms, a brisk typist's pace, with a pause to think half way.
         const auto busy = busyFor(i == typed.size() / 2 ? 800 : 120);
-        e.longestStall = std::max({e.longestStall, key, busy.second});
+        e.longestStall = std::max({e.longestStall, key, busy.longest});
         if (qEnvironmentVariableIsSet("TOLVA_BENCHMARK_TRACE"))
         {
             timespec cpu1{};
             clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu1);
-            std::fprintf(stderr, "key %d: %.1f ms, then longest %.1f ms, busy %.1f, cpu %.1f\n", int(i), key, busy.second, busy.first,
+            std::fprintf(stderr, "key %d: %.1f ms, then longest %.1f ms, busy %.1f, cpu %.1f\n", int(i), key, busy.longest, busy.total,
                          (cpu1.tv_sec - cpu0.tv_sec) * 1e3 + (cpu1.tv_nsec - cpu0.tv_nsec) / 1e6);
         }
     }
@@ -214,5 +175,23 @@ void BM_FirstEditOfRealThousandPages(benchmark::State& state)
     run(state, bytes, 500, std::to_string(document->pageCount) + " pages of " + document->name);
 }
 BENCHMARK(BM_FirstEditOfRealThousandPages)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// An edit of a page dense with text (4,000 text objects, one word each, in three columns): the commit
+// to the page drawn anew. Goal: at most 50 ms.
+void BM_EditOfADensePage(benchmark::State& state)
+{
+    static const QByteArray bytes = test::qbytes(test::densePage(int(state.range(0))));
+    std::vector<double> commits;
+    for (auto _ : state) {
+        const auto e = firstEdit(state, bytes, 0);
+        if (!e)
+            return;
+        commits.push_back(e->commit);
+        state.SetIterationTime(e->commit / 1000);
+    }
+    bench::reportGoal(state, "edit of a page of " + std::to_string(state.range(0)) + " text objects (commit to drawn)",
+                      bench::median(commits), 50, "ms", Meets::atMost, "commit_ms");
+}
+BENCHMARK(BM_EditOfADensePage)->Arg(4000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -41,6 +41,8 @@ FoldedText FoldedText::fold(const QString& source, bool caseInsensitive, bool di
 
     FoldedText out;
     out.text.reserve(source.size());
+    out.sourceStart.reserve(size_t(source.size()));
+    out.sourceEnd.reserve(size_t(source.size()));
     auto push = [&](char16_t unit, int start, int end) {
         out.text.append(QChar(unit));
         out.sourceStart.push_back(start);

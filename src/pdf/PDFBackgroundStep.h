@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 
 namespace tolva {
@@ -17,6 +18,12 @@ public:
     ~PDFBackgroundStep();
     PDFBackgroundStep(const PDFBackgroundStep&) = delete;
     PDFBackgroundStep& operator=(const PDFBackgroundStep&) = delete;
+
+    // The user is at work (a key, a click, a turn of the wheel): background work that waits for a
+    // quiet moment pauses. Any thread.
+    static void userIsWorking();
+    // How long ago the user last worked; a long time when never.
+    static std::chrono::steady_clock::duration sinceUserWorked();
 
 private:
     std::unique_ptr<EngineLock> lock_;

@@ -61,11 +61,34 @@ bool isLineBreak(QChar c)
     return c == u'\r' || c == u'\n';
 }
 
+// The text layouts of the pages asked about last, the latest first. Engine lock held.
+void keepLayout(const std::shared_ptr<const PDFTextLayout>& layout)
+{
+    constexpr size_t kept = 16;
+    static auto* layouts = new std::vector<std::shared_ptr<const PDFTextLayout>>;
+    EngineLock::assertHeld();
+    const auto found = std::find(layouts->begin(), layouts->end(), layout);
+    if (found == layouts->begin() && found != layouts->end())
+        return;
+    if (found != layouts->end())
+        layouts->erase(found);
+    layouts->insert(layouts->begin(), layout);
+    if (layouts->size() > kept)
+        layouts->pop_back();
+}
+
 }  // namespace
+
+int PDFPage::Text::characterOfUnit(int unit) const
+{
+    if (characterStarts.empty())
+        return unit;
+    return int(std::upper_bound(characterStarts.begin(), characterStarts.end(), unit) - characterStarts.begin()) - 1;
+}
 
 std::optional<std::pair<int, int>> PDFPage::Text::characters(int location, int length) const
 {
-    const int units = int(characterOfUnit.size());
+    const int units = int(string.size());
     if (location < 0 || length <= 0 || location > units || length > units - location)
         return std::nullopt;
     // PDFium may give a character above U+FFFF as two characters, one per surrogate: a range that
@@ -76,8 +99,8 @@ std::optional<std::pair<int, int>> PDFPage::Text::characters(int location, int l
         --begin;
     if (end < units && QChar::isHighSurrogate(s[end - 1]) && QChar::isLowSurrogate(s[end]))
         ++end;
-    const int first = characterOfUnit[size_t(begin)];
-    const int last = characterOfUnit[size_t(end - 1)];
+    const int first = characterOfUnit(begin);
+    const int last = characterOfUnit(end - 1);
     return std::pair{first, last - first + 1};
 }
 
@@ -86,7 +109,17 @@ std::pair<int, int> PDFPage::Text::units(int first, int count) const
     const int n = characterCount();
     first = std::clamp(first, 0, n);
     const int end = std::clamp(first + std::max(count, 0), first, n);
-    return {unitOfCharacter[size_t(first)], unitOfCharacter[size_t(end)] - unitOfCharacter[size_t(first)]};
+    return {unitOfCharacter(first), unitOfCharacter(end) - unitOfCharacter(first)};
+}
+
+std::vector<int> PDFPage::Text::unitsOfCharacters() const
+{
+    if (!characterStarts.empty())
+        return characterStarts;
+    std::vector<int> starts(size_t(string.size()) + 1);
+    for (size_t i = 0; i < starts.size(); ++i)
+        starts[i] = int(i);
+    return starts;
 }
 
 namespace {
@@ -297,7 +330,7 @@ std::shared_ptr<const PDFPage::Text> PDFPage::text() const
     if (text_)
         return text_;
     auto text = std::make_shared<Text>();
-    text->unitOfCharacter.push_back(0);
+    std::vector<int> starts{0};
     withLoaded([&](const PDFiumPage& page) {
         FPDF_TEXTPAGE textPage = FPDFText_LoadPage(page.handle());
         if (!textPage)
@@ -310,7 +343,7 @@ std::shared_ptr<const PDFPage::Text> PDFPage::text() const
 
         QString& s = text->string;
         s.reserve(count);
-        text->unitOfCharacter.reserve(size_t(count) + 1);
+        starts.reserve(size_t(count) + 1);
         for (size_t i = 0; i < scalars.size(); ++i) {
             const char32_t u = scalars[i];
             const bool high = u >= 0xD800 && u <= 0xDBFF;
@@ -334,16 +367,22 @@ std::shared_ptr<const PDFPage::Text> PDFPage::text() const
             } else {
                 s.append(QChar(char16_t(u)));
             }
-            text->unitOfCharacter.push_back(int(s.size()));
+            starts.push_back(int(s.size()));
         }
+        s.squeeze();
     });
-    text->characterOfUnit.resize(size_t(text->string.size()));
-    for (int c = 0; c < text->characterCount(); ++c) {
-        for (int u = text->unitOfCharacter[size_t(c)]; u < text->unitOfCharacter[size_t(c) + 1]; ++u)
-            text->characterOfUnit[size_t(u)] = c;
-    }
-    text_ = text;
+    // Kept for every page read: the map only where characters and units differ.
+    if (int(starts.size()) - 1 != int(text->string.size()))
+        text->characterStarts = std::move(starts);
+    const std::lock_guard hold(textMutex_);
+    text_ = std::move(text);
     return text_;
+}
+
+bool PDFPage::hasText() const
+{
+    const std::lock_guard hold(textMutex_);
+    return text_ != nullptr;
 }
 
 QString PDFPage::string() const
@@ -367,8 +406,10 @@ Rect PDFPage::characterBounds(int character) const
 std::shared_ptr<const PDFTextLayout> PDFPage::textLayout() const
 {
     EngineLock lock;
-    if (layout_)
-        return layout_;
+    if (auto kept = layout_.lock()) {
+        keepLayout(kept);
+        return kept;
+    }
     const auto text = this->text();
     std::vector<Rect> boxes(size_t(text->characterCount()), Rect::null());
     withLoaded([&](const PDFiumPage& page) {
@@ -377,7 +418,7 @@ std::shared_ptr<const PDFTextLayout> PDFPage::textLayout() const
             return;
         const int count = std::min(FPDFText_CountChars(textPage), text->characterCount());
         for (int i = 0; i < count; ++i) {
-            const QChar first = text->string.at(text->unitOfCharacter[size_t(i)]);
+            const QChar first = text->string.at(text->unitOfCharacter(i));
             if (isLineBreak(first))
                 continue;
             FS_RECTF r{};
@@ -391,9 +432,11 @@ std::shared_ptr<const PDFTextLayout> PDFPage::textLayout() const
         }
         FPDFText_ClosePage(textPage);
     });
-    layout_ = std::make_shared<PDFTextLayout>(text->string, text->unitOfCharacter, std::move(boxes),
-                                              text->lineEndHyphens);
-    return layout_;
+    auto layout = std::make_shared<const PDFTextLayout>(text->string, text->unitsOfCharacters(), std::move(boxes),
+                                                        text->lineEndHyphens);
+    layout_ = layout;
+    keepLayout(layout);
+    return layout;
 }
 
 std::optional<PDFSelection> PDFPage::selectionForWord(const Point& point) const
@@ -500,7 +543,10 @@ std::vector<PDFLink> PDFPage::links() const
 void PDFPage::contentDidChange()
 {
     EngineLock lock;
-    text_.reset();
+    {
+        const std::lock_guard hold(textMutex_);
+        text_.reset();
+    }
     layout_.reset();
     appearanceDidChange();
 }

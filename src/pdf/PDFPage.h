@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -44,15 +45,17 @@ public:
     enum class Box { media, crop, bleed, trim, art };
 
     // The page text as UTF-16, built character by character from PDFium's text page, with the map
-    // between characters and UTF-16 units: character i covers units [unitOfCharacter[i],
-    // unitOfCharacter[i + 1]). Characters above U+FFFF take two units; characters without a Unicode
+    // between characters and UTF-16 units: character i covers units [unitOfCharacter(i),
+    // unitOfCharacter(i + 1)). Characters above U+FFFF take two units; characters without a Unicode
     // value, and lone surrogates, read as U+FFFD; a hyphen that ends a line reads as "-" (and is no
     // line break: `lineEndHyphens`). Line breaks that PDFium inserts between lines are part of the
-    // text.
+    // text. Kept compact: a page whose characters each take one unit (nearly every page) stores no
+    // map.
     struct Text {
         QString string;
-        std::vector<int> unitOfCharacter;  // one more entry than there are characters
-        std::vector<int> characterOfUnit;  // one entry per UTF-16 unit
+        // The unit each character starts at, and one more entry for the end; empty when character i
+        // is unit i throughout.
+        std::vector<int> characterStarts;
         // The hyphens that end a line, in ascending order. PDFium joins the word broken there with
         // the next line's first word, without a line break between them ("bal-ance").
         std::vector<int> lineEndHyphens;
@@ -60,11 +63,23 @@ public:
         // text leaves them out. Before anything else ("Jean-" "Pierre") the word has it whole.
         std::vector<int> wordBreakHyphens;
 
-        int characterCount() const { return int(unitOfCharacter.size()) - 1; }
+        int characterCount() const
+        {
+            return characterStarts.empty() ? int(string.size()) : int(characterStarts.size()) - 1;
+        }
+        // The first unit of character i (0 ... characterCount()).
+        int unitOfCharacter(int character) const
+        {
+            return characterStarts.empty() ? character : characterStarts[size_t(character)];
+        }
+        // The character that unit u belongs to (0 ... string.size() - 1).
+        int characterOfUnit(int unit) const;
         // The characters that cover the UTF-16 range; none when the range is empty or leaves the text.
         std::optional<std::pair<int, int>> characters(int location, int length) const;
         // The UTF-16 range of `count` characters from `first`.
         std::pair<int, int> units(int first, int count) const;
+        // The units where each character starts, the end included (characterCount() + 1 entries).
+        std::vector<int> unitsOfCharacters() const;
     };
 
     // A new empty page with the given media box, in no document. None for an empty or non-finite box.
@@ -105,15 +120,19 @@ public:
 
     // The page text; empty when the page has none.
     QString string() const;
-    // The text with its character map (computed once).
+    // The text with its character map (read once for each content of the page).
     std::shared_ptr<const Text> text() const;
+    // Whether the text is read already, so that text() answers at once. Any thread, without
+    // waiting for other work on documents.
+    bool hasText() const;
     // The selection of the UTF-16 range of the page text; none when the range is empty or not
     // inside the text.
     std::optional<PDFSelection> selection(int location, int length) const;
     // The loose box of character i in page space; the null rectangle for inserted line breaks and
     // characters without a box.
     Rect characterBounds(int character) const;
-    // Where the characters of the text are (computed once).
+    // Where the characters of the text are (computed again only when no one held it since and the
+    // page was not among the last ones asked about).
     std::shared_ptr<const PDFTextLayout> textLayout() const;
     // The word or the line under a point (page space); none where there is no text.
     std::optional<PDFSelection> selectionForWord(const Point& point) const;
@@ -230,8 +249,13 @@ private:
     uint32_t objectNumber_;
     mutable std::unique_ptr<PDFiumPage> loaded_;
     std::weak_ptr<PDFDocument> document_;
+    // Guards text_ for hasText(); text_ is written with the engine lock held as well.
+    mutable std::mutex textMutex_;
     mutable std::shared_ptr<const Text> text_;
-    mutable std::shared_ptr<const PDFTextLayout> layout_;
+    // Where the characters are: kept while anyone holds it, and for the pages asked about last
+    // (a layout takes some 40 bytes a character; every page's would grow without bound). Engine
+    // lock held.
+    mutable std::weak_ptr<const PDFTextLayout> layout_;
     std::shared_ptr<PDFPageCompanion> companion_;
     std::atomic<uint64_t> revision_{0};
     std::atomic<uint64_t> contentRevision_{0};

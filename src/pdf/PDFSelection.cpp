@@ -91,7 +91,7 @@ std::vector<PDFSelection> PDFSelection::selectionsByLine() const
             }
         };
         for (int c = r.firstCharacter; c < end; ++c) {
-            const QChar ch = text->string.at(text->unitOfCharacter[size_t(c)]);
+            const QChar ch = text->string.at(text->unitOfCharacter(c));
             if (ch == u'\r' || ch == u'\n') {
                 flush(c);
                 start = c + 1;

@@ -13,6 +13,7 @@
 #include "pdf/PDFSelection.h"
 #include "session/DocumentSession.h"
 #include "session/SessionCanvas.h"
+#include "session/TextReadAhead.h"
 
 namespace tolva {
 namespace {
@@ -108,6 +109,8 @@ void DocumentSearch::begin()
 {
     isPending_ = false;
     run_ = Run{.query = pendingQuery_, .then = pendingThen_, .pageCount = session_.pdf().pageCount()};
+    // Pages whose text is not read yet (they came or changed since) are read ahead of the search.
+    session_.controller<TextReadAhead>().start();
     searchSomePages();
 }
 
@@ -118,10 +121,19 @@ void DocumentSearch::searchSomePages()
     const size_t before = run.hits.size();
     const PDFDocument& pdf = session_.pdf();
     const PDFDocument::FindOptions options{.caseInsensitive = true, .diacriticInsensitive = true};
-    do {
+    // A step searches pages whose text is read already for as long as its time allows, and reads
+    // the text of pages itself only for the shorter reading time: reading one page may take long
+    // enough for a key to wait, and meanwhile the text is read ahead in the background.
+    for (int searched = 0; run.nextPage < run.pageCount; ++searched) {
+        if (searched > 0) {
+            const auto page = pdf.page(run.nextPage);
+            const auto limit = page && !page->hasText() ? readingTime_ : stepTime_;
+            if (std::chrono::steady_clock::now() - started >= limit)
+                break;
+        }
         std::vector<PDFSelection> found = pdf.find(run.query, options, run.nextPage++, 1);
         std::move(found.begin(), found.end(), std::back_inserter(run.hits));
-    } while (run.nextPage < run.pageCount && std::chrono::steady_clock::now() - started < stepTime_);
+    }
     const QColor color = hitColor();
     for (size_t i = before; i < run.hits.size(); ++i)
         run.hits[i].setColor(color);

@@ -23,7 +23,9 @@ class PDFPage;
 //
 // A search goes a few pages at a time, each step on the session's clock, so that a long document
 // keeps the window answering: `searchProgress` tells how far it got, the hits are shown as they are
-// found and the first is revealed as soon as it is. Find Next before the first hit waits for it (and
+// found and the first is revealed as soon as it is. The pages' text is read once and kept; the
+// window reads it ahead in the background (TextReadAhead), and a step reads text itself only for a
+// short while, so that typing waits for little more than one page. Find Next before the first hit waits for it (and
 // past the last hit found so far, for the next one) rather than stepping through the hits of the text
 // before.
 //
@@ -41,7 +43,10 @@ public:
     static constexpr std::chrono::milliseconds pause{180};
     // How long one step of a search may go on (it searches one page at least) before the event loop
     // gets its turn again.
-    static constexpr std::chrono::milliseconds defaultStepTime{25};
+    static constexpr std::chrono::milliseconds defaultStepTime{12};
+    // How long a step may go on reading the text of pages itself (pages whose text is not read yet);
+    // it reads one page at least.
+    static constexpr std::chrono::milliseconds readingTime{5};
 
     explicit DocumentSearch(DocumentSession& session) : session_(session) {}
 
@@ -63,8 +68,13 @@ public:
     // The colour of every hit: the find highlight, yellow, translucent.
     static QColor hitColor();
 
-    // How long one step may go on; tests take 0 to search a page a step.
-    void setStepTime(std::chrono::milliseconds time) { stepTime_ = time; }
+    // How long one step may go on, reading pages' text too; tests take 0 to search a page a step, or
+    // a long time to search all pages in one.
+    void setStepTime(std::chrono::milliseconds time)
+    {
+        stepTime_ = time;
+        readingTime_ = time;
+    }
 
 private:
     // What a search does once it has its hits: text the user typed shows them as they come and
@@ -98,6 +108,7 @@ private:
 
     DocumentSession& session_;
     std::chrono::milliseconds stepTime_ = defaultStepTime;
+    std::chrono::milliseconds readingTime_ = readingTime;
     // Whether a search is pending, and what it will do.
     bool isPending_ = false;
     Then pendingThen_ = Then::revealFirst;

@@ -112,7 +112,7 @@ bool readDocument(const PDFDocument& document, DocumentText& text, const std::at
             std::vector<int> hyphens;
             hyphens.reserve(pageText->lineEndHyphens.size());
             for (const int character : pageText->lineEndHyphens)
-                hyphens.push_back(pageText->unitOfCharacter[size_t(character)]);
+                hyphens.push_back(pageText->unitOfCharacter(character));
             CompareModel::appendWords(pageText->string, index, text.words, hyphens);
         }
         if (pageRead)

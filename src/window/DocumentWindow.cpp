@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QShowEvent>
 #include <QSplitter>
 #include <QTimer>
@@ -13,10 +15,12 @@
 #include "canvas/MarkupBar.h"
 #include "canvas/PDFCanvas.h"
 #include "canvas/TolvaPDFView.h"
+#include "pdf/PDFBackgroundStep.h"
 #include "pdf/PDFDocument.h"
 #include "redaction/view/ApplyRedactionsSheet.h"
 #include "redaction/view/RedactBar.h"
 #include "session/DocumentSearch.h"
+#include "session/TextReadAhead.h"
 #include "signatures/SignatureStore.h"
 // The sign bar asks its capture sheet inline.
 #include "signatures/view/SignatureCaptureSheet.h"
@@ -49,6 +53,44 @@ QWidget* makeColumn(QWidget* parent)
     column->hide();
     return column;
 }
+
+// Tells background work on documents that the user is at work, so that it pauses (reading the
+// text ahead, for one): keys, clicks, drags and the wheel anywhere in the application.
+class UserActivity : public QObject {
+public:
+    using QObject::QObject;
+
+    // Watches the application from now on (once, whatever the number of windows).
+    static void watch()
+    {
+        static QPointer<UserActivity> watching;
+        if (!watching && qApp) {
+            watching = new UserActivity(qApp);
+            qApp->installEventFilter(watching);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress:
+        case QEvent::Wheel:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+            PDFBackgroundStep::userIsWorking();
+            break;
+        case QEvent::MouseMove:
+            if (static_cast<QMouseEvent*>(event)->buttons() != Qt::NoButton)
+                PDFBackgroundStep::userIsWorking();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+};
 
 void putInColumn(QWidget* column, QWidget* view)
 {
@@ -247,6 +289,10 @@ void DocumentWindow::appeared()
     // Once the columns have settled (the splitter may move a point while the window first lays
     // itself out), the canvas column's width is passed on as it is.
     QTimer::singleShot(0, this, [this] { session_->setCanvasWidth(detail_->width()); });
+    // The first search finds the pages' text read already: it is read in the background while the
+    // user leaves the window alone.
+    UserActivity::watch();
+    session_->controller<TextReadAhead>().start();
 }
 
 bool DocumentWindow::eventFilter(QObject* watched, QEvent* event)

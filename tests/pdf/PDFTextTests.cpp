@@ -47,6 +47,30 @@ std::shared_ptr<PDFDocument> emojiDocument()
 const std::string threeLines = "BT /F1 12 Tf 72 700 Td (first line) Tj 0 -20 Td (second line) Tj "
                                "0 -20 Td (third line) Tj ET";
 
+TEST(PDFPageText, TheMapIsKeptOnlyWhereCharactersAndUnitsDiffer)
+{
+    // "a😀b" read as three characters, the emoji taking two units; and the same text read as four,
+    // one per unit, which needs no map.
+    PDFPage::Text three{QString::fromUtf8("a\xF0\x9F\x98\x80" "b"), {0, 1, 3, 4}};
+    PDFPage::Text four{three.string, {}};
+    EXPECT_EQ(three.characterCount(), 3);
+    EXPECT_EQ(four.characterCount(), 4);
+    const struct {
+        int unit;
+        int inThree;
+    } units[] = {{0, 0}, {1, 1}, {2, 1}, {3, 2}};
+    for (const auto& u : units) {
+        EXPECT_EQ(three.characterOfUnit(u.unit), u.inThree) << u.unit;
+        EXPECT_EQ(four.characterOfUnit(u.unit), u.unit) << u.unit;
+    }
+    EXPECT_EQ(three.units(1, 1), std::make_pair(1, 2));
+    EXPECT_EQ(three.units(2, 5), std::make_pair(3, 1));
+    EXPECT_EQ(three.characters(2, 1), std::make_optional(std::make_pair(1, 1)));
+    EXPECT_EQ(four.characters(2, 1), std::make_optional(std::make_pair(1, 2))) << "half a pair takes the pair";
+    EXPECT_EQ(three.unitsOfCharacters(), (std::vector<int>{0, 1, 3, 4}));
+    EXPECT_EQ(four.unitsOfCharacters(), (std::vector<int>{0, 1, 2, 3, 4}));
+}
+
 TEST(PDFPageText, CharactersAboveTheBasicPlaneTakeTwoUnitsAndMapBack)
 {
     const auto doc = emojiDocument();
@@ -57,7 +81,8 @@ TEST(PDFPageText, CharactersAboveTheBasicPlaneTakeTwoUnitsAndMapBack)
     ASSERT_EQ(text.size(), 4);
     // PDFium reads the emoji as two characters, one per surrogate; the map says so.
     const auto map = page->text();
-    EXPECT_EQ(map->characterOfUnit, (std::vector<int>{0, 1, 2, 3}));
+    for (int unit = 0; unit < 4; ++unit)
+        EXPECT_EQ(map->characterOfUnit(unit), unit);
 
     // The range of "b" selects b alone, and its box is that glyph's, right of the emoji.
     const auto b = page->selection(3, 1);

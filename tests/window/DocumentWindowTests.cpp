@@ -13,12 +13,14 @@
 #include "canvas/ToolHint.h"
 #include "redaction/view/RedactBar.h"
 #include "session/DocumentSearch.h"
+#include "session/TextReadAhead.h"
 #include "signatures/view/SignBar.h"
 #include "tools/CompareModel.h"
 #include "tools/view/CompareView.h"
 #include "window/EditHint.h"
 #include "window/PageIndicator.h"
 #include "window/TransientMessage.h"
+#include "support/EventLoop.h"
 #include "window/WindowFixture.h"
 
 namespace tolva {
@@ -298,6 +300,19 @@ TEST(DocumentWindow, SearchFieldTypesIntoTheSessionAndReturnRevealsTheNextHit)
     EXPECT_TRUE(window.session().searchResults().empty());
     QTest::keyClick(field, Qt::Key_Return);
     EXPECT_EQ(window.session().searchResultIndex(), std::nullopt);
+}
+
+TEST(DocumentWindow, ReadsTheTextOfItsPagesAheadOfTheFirstSearch)
+{
+    WindowFixture f(test::textDocument({{"alpha beta"}, {"beta gamma"}, {"delta beta"}}));
+    PDFDocument& pdf = f.session().pdf();
+    for (int i = 0; i < pdf.pageCount(); ++i)
+        EXPECT_FALSE(pdf.page(i)->hasText());
+    f.show({900, 700});
+    const auto& reader = f.session().controller<TextReadAhead>();
+    ASSERT_TRUE(test::waitFor([&] { return !reader.isReading(); }, 20000));
+    for (int i = 0; i < pdf.pageCount(); ++i)
+        EXPECT_TRUE(pdf.page(i)->hasText()) << i;
 }
 
 }  // namespace
