@@ -1,8 +1,9 @@
 // The page view on a generated 1,000-page document, as a person uses it: opening it until the first
 // page shows, jumping to page 900 until a scaled preview and then the sharp page show, and scrolling
 // through every page, with the memory that takes and the longest time the UI thread is busy at a
-// time. Goals: first page < 150 ms; page 900 preview < 100 ms, sharp < 300 ms; peak memory < 400 MB;
-// longest UI stall < 16 ms.
+// time; the scroll also through a Debian manual repeated to 1,000 pages. Goals: first page < 150 ms;
+// page 900 preview < 100 ms, sharp < 300 ms; peak memory while scrolling at most 150 MB; longest UI
+// stall at most 16 ms.
 //
 // Runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise.
 
@@ -21,8 +22,10 @@
 #include "pdf/PDFDocument.h"
 #include "pdf/PDFPage.h"
 #include "pdf/view/PDFView.h"
+#include "support/Goals.h"
 #include "support/PdfBuilder.h"
 #include "support/PdfTestHelpers.h"
+#include "support/RealDocuments.h"
 
 namespace {
 
@@ -100,6 +103,7 @@ double peakMemoryMB(bool reset = false)
 void BM_FirstPagePainted(benchmark::State& state)
 {
     const QByteArray& bytes = document1000();
+    std::vector<double> times;
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
@@ -114,8 +118,10 @@ void BM_FirstPagePainted(benchmark::State& state)
         }
         view.viewport()->repaint();
         state.SetIterationTime(milliseconds(clock) / 1000);
-        state.counters["first_page_ms"] = milliseconds(clock);
+        times.push_back(milliseconds(clock));
     }
+    tolva::bench::reportGoal(state, "page view: first page of 1,000 generated pages", tolva::bench::median(times), 150,
+                             "ms", tolva::bench::Meets::atMost, "first_page_ms");
 }
 BENCHMARK(BM_FirstPagePainted)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -123,6 +129,7 @@ BENCHMARK(BM_FirstPagePainted)->UseManualTime()->Unit(benchmark::kMillisecond)->
 void BM_JumpToPage900(benchmark::State& state)
 {
     auto document = PDFDocument::fromData(document1000());
+    std::vector<double> previews, sharps;
     for (auto _ : state) {
         PDFView view;
         view.resize(kWindow);
@@ -148,18 +155,22 @@ void BM_JumpToPage900(benchmark::State& state)
         view.viewport()->repaint();
         const double sharp = milliseconds(clock);
         state.SetIterationTime(sharp / 1000);
-        state.counters["preview_ms"] = preview;
-        state.counters["sharp_ms"] = sharp;
+        previews.push_back(preview);
+        sharps.push_back(sharp);
     }
+    tolva::bench::reportGoal(state, "page view: page 900 of 1,000, preview", tolva::bench::median(previews), 100, "ms",
+                             tolva::bench::Meets::atMost, "preview_ms");
+    tolva::bench::reportGoal(state, "page view: page 900 of 1,000, sharp", tolva::bench::median(sharps), 300, "ms",
+                             tolva::bench::Meets::atMost, "sharp_ms");
 }
 BENCHMARK(BM_JumpToPage900)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // Scrolling from the first page to the last a view's height at a time, 60 steps a second: the
 // longest the UI thread is busy with one step (scroll, events, paint), and the peak memory.
-void BM_ScrollThroughAllPages(benchmark::State& state)
+void scrollThroughAllPages(benchmark::State& state, const QByteArray& bytes, const std::string& what)
 {
     for (auto _ : state) {
-        auto document = PDFDocument::fromData(document1000());
+        auto document = PDFDocument::fromData(bytes);
         PDFView view;
         view.resize(kWindow);
         view.setDocument(document);
@@ -190,7 +201,9 @@ void BM_ScrollThroughAllPages(benchmark::State& state)
         state.SetIterationTime(total.nsecsElapsed() / 1e9);
         state.counters["steps"] = steps;
         std::sort(stalls.begin(), stalls.end());
-        state.counters["longest_stall_ms"] = stalls.empty() ? 0 : stalls.back();
+        tolva::bench::reportGoal(state, "page view: scrolling " + what + ", longest stall",
+                                 stalls.empty() ? 0 : stalls.back(), 16, "ms", tolva::bench::Meets::atMost,
+                                 "longest_stall_ms");
         state.counters["p99_stall_ms"] = stalls.empty() ? 0 : stalls[stalls.size() * 99 / 100];
         state.counters["stalls_over_16ms"] =
             double(stalls.end() - std::upper_bound(stalls.begin(), stalls.end(), 16.0));
@@ -199,11 +212,30 @@ void BM_ScrollThroughAllPages(benchmark::State& state)
         std::sort(busy.begin(), busy.end());
         state.counters["longest_step_cpu_ms"] = busy.empty() ? 0 : busy.back();
         state.counters["p99_step_cpu_ms"] = busy.empty() ? 0 : busy[busy.size() * 99 / 100];
-        state.counters["peak_memory_MB"] = peakMemoryMB();
+        tolva::bench::reportGoal(state, "page view: scrolling " + what + ", peak memory", peakMemoryMB(), 150, "MB",
+                                 tolva::bench::Meets::atMost, "peak_memory_MB");
         state.counters["image_MB"] = view.imageBytes() / 1048576.0;
     }
 }
+
+void BM_ScrollThroughAllPages(benchmark::State& state)
+{
+    scrollThroughAllPages(state, document1000(), "1,000 generated pages");
+}
 BENCHMARK(BM_ScrollThroughAllPages)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_ScrollThroughAllPagesOfARealDocument(benchmark::State& state)
+{
+    static const auto document = tolva::bench::longRealDocument(1000);
+    if (!document) {
+        state.SkipWithError("no Debian manual or no qpdf (scripts/corpus/make-corpus.sh, scripts/setup.sh)");
+        return;
+    }
+    static const QByteArray bytes = tolva::test::qbytes(document->bytes);
+    scrollThroughAllPages(state, bytes, std::to_string(document->pageCount) + " pages of " + document->name);
+}
+BENCHMARK(BM_ScrollThroughAllPagesOfARealDocument)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
 
 }  // namespace
 
@@ -215,5 +247,6 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    tolva::bench::GoalTable::shared().print();
     return 0;
 }

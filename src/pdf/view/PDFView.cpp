@@ -30,8 +30,9 @@ namespace {
 constexpr int kTileSize = 1024;
 // A preview's longer side, in device pixels: quick to draw, enough to recognise the page.
 constexpr double kPreviewSide = 256;
-// Memory for page images (sharp tiles; previews take an eighth of it besides).
-constexpr qint64 kImageMemoryLimit = 160LL << 20;
+// Memory for page images (sharp tiles; previews take an eighth of it besides): many screens' worth,
+// so that going back a few pages needs no drawing, while a long scroll holds memory flat.
+constexpr qint64 kImageMemoryLimit = 64LL << 20;
 // The zoom steps of zoomIn and zoomOut.
 constexpr double kZoomSteps[] = {0.05, 0.1, 0.25, 0.33, 0.5, 0.67, 0.75, 0.8, 0.9, 1.0, 1.1, 1.25, 1.5,
                                  1.75, 2.0, 2.5, 3.0, 4.0, 5.0, 6.0, 8.0, 10.0, 12.0, 16.0};
@@ -907,10 +908,20 @@ void PDFView::paintDocument(QPainter& painter, const QRect& rect)
 void PDFView::paintShadow(QPainter& painter, const QRectF& frame)
 {
     // A soft shadow, a little more below than beside: layers that fade out, each drawn only where
-    // it shows around the page (filling the page's area again for each would cost a frame).
-    for (int r = 6; r >= 1; --r) {
+    // it shows around the page (filling the page's area again for each would cost a frame). Over
+    // the view's own opaque background each layer is drawn in the colour that the translucent
+    // layers above it make there: opaque fills take a fraction of what blending costs.
+    constexpr int layers = 6;
+    constexpr double alpha = 10 / 255.0;
+    const bool opaque = backgroundColor_.alpha() == 255;
+    double darkness = 1;
+    for (int r = layers; r >= 1; --r) {
         const QRectF outer = frame.adjusted(-r * 0.5, -r * 0.25, r * 0.5, r * 0.9);
-        const QColor shade(0, 0, 0, 10);
+        darkness *= 1 - alpha;
+        const QColor shade = opaque ? QColor::fromRgbF(float(backgroundColor_.redF() * darkness),
+                                                       float(backgroundColor_.greenF() * darkness),
+                                                       float(backgroundColor_.blueF() * darkness))
+                                    : QColor(0, 0, 0, 10);
         painter.fillRect(QRectF(outer.left(), outer.top(), outer.width(), frame.top() - outer.top()), shade);
         painter.fillRect(QRectF(outer.left(), frame.bottom(), outer.width(), outer.bottom() - frame.bottom()), shade);
         painter.fillRect(QRectF(outer.left(), frame.top(), frame.left() - outer.left(), frame.height()), shade);
@@ -1079,6 +1090,13 @@ void PDFView::updateRendering()
     for (int i : neighbours) {
         if (std::find(visible.begin(), visible.end(), i) == visible.end())
             wanted(i, around, false);
+    }
+    // What the pointer needs of pages out of reach goes (a page's text layout is large): a long
+    // scroll keeps memory flat. It is read again when the page comes back.
+    for (size_t i = 0; i < slots_.size(); ++i) {
+        if (slots_[i].details && std::find(neighbours.begin(), neighbours.end(), int(i)) == neighbours.end() &&
+            std::find(visible.begin(), visible.end(), int(i)) == visible.end())
+            slots_[i].details.reset();
     }
     // Last, what the pointer needs of the visible pages: their text, links and fields.
     for (int i : visible) {
