@@ -3,7 +3,8 @@
 // scripts/corpus/make-corpus.sh writes them for its office-suite exports), the paragraphs found
 // whose text is exactly one of those, and from that the precision (of the paragraphs found, the
 // share that are right) and the recall (of the paragraphs there, the share found). Texts are
-// compared without spaces and hyphens, so that a line break or a hyphenation does not count.
+// compared without spaces and hyphens, so that a line break or a hyphenation does not count, and
+// without a contents line's dot leader, which the paragraph's text does not hold.
 // TOLVA_ANALYSIS_MISSES=1 also lists the paragraphs found that are none of those.
 
 #include <benchmark/benchmark.h>
@@ -24,8 +25,10 @@
 
 namespace {
 
-std::string comparable(const std::string& text)
+std::string comparable(std::string text)
 {
+    if (const auto leader = tolva::TextBlockAnalyzer::findLeader(text))
+        text.erase(leader->begin, leader->numberBegin - leader->begin);
     std::string out;
     for (char32_t c : tolva::utf32FromUtf8(text)) {
         if (c == U' ' || c == U'\t' || c == U'\n' || c == U'\r' || c == U'-' || c == 0xAD || c == 0x02 || c == 0xA0)

@@ -94,7 +94,10 @@ KeptLines keptLines(const TextBlock& block, const std::vector<StyledText>& runs)
         size_t textStart = label.size();
         while (textStart < before.text.size() && before.text[textStart] == ' ')
             ++textStart;
-        if (!label.empty() && TextBlockAnalyzer::isListLabel(label) && before.text.starts_with(label) &&
+        // A list item's label, or a contents entry's section number, stays where it is.
+        const bool isLabel = TextBlockAnalyzer::isListLabel(label) ||
+                             (TextBlockAnalyzer::isSectionNumber(label) && TextBlockAnalyzer::findLeader(before.text));
+        if (!label.empty() && isLabel && before.text.starts_with(label) &&
             textStart > label.size() && textStart <= common) {
             kept.keepsLabel = true;
             restStart = textStart;

@@ -23,6 +23,8 @@ inline constexpr double kSideBearingShare = 0.25;
 inline constexpr double kColumnGap = 1.0;
 // After a list item's bullet or number, the gap to the item's text may be this many sizes wide.
 inline constexpr double kLabelGap = 1.6;
+// A contents entry's section number may stand this many sizes before its title (a tab).
+inline constexpr double kSectionNumberGap = 3.0;
 // A gap between two objects wider than this share of the smaller size is a space between words;
 // a hyphen set as an object of its own that close to its word belongs to it.
 inline constexpr double kWordGapShare = 0.15;

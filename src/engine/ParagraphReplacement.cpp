@@ -443,6 +443,7 @@ struct OldLeader {
     double firstDot = 0;       // origin of the first dot
     double end = 0;            // where the last dot's advance ends
     int dots = 0;
+    bool touching = false;     // the dots follow one another without spaces
     double titleGap = 0;       // from the title as set to the first dot
     double numberGap = 0;      // from the last dot to the number
     double numberRight = 0;    // where the number as set ends
@@ -489,6 +490,7 @@ std::optional<OldLeader> oldLeader(const TextBlock& block)
         for (std::string_view c : Unicode::graphemeClusters(objects[k].text))
             leader.dots += c == " " ? 0 : 1;
     }
+    leader.touching = first == last && Unicode::trimmingSpacesAndTabs(objects[first].text).find(' ') == std::string_view::npos;
     leader.firstDot = objects[first].matrix.e;
     leader.end = objects[last].setRight();
     leader.titleGap = first > 0 ? std::max(0.0, leader.firstDot - objects[first - 1].setRight()) : 0;
@@ -597,11 +599,15 @@ std::optional<LeaderLayout> layOutLeader(const TextBlock& block, const FontedTex
     }
     std::ranges::reverse(dots);
     std::vector<LineLayout::PlacedRun>& line = out.placed[last];
-    if (!dots.empty() && pitch - dotWidth < 0.01) {
+    if (old->touching || pitch - dotWidth < 0.01) {
+        // Dots that touch are one run, ending where they ended.
+        const double stop = std::min(old->end, numberLeft - old->numberGap);
+        const int count = int(std::floor((stop + 0.01 - from) / dotWidth));
         std::string leader;
-        for (size_t k = 0; k < dots.size(); ++k)
+        for (int k = 0; k < count; ++k)
             leader += old->dot;
-        line.push_back({leader, dotStyle, at(dots.front())});
+        if (count > 0)
+            line.push_back({leader, dotStyle, at(stop - double(count) * dotWidth)});
     } else {
         for (double x : dots)
             line.push_back({old->dot, dotStyle, at(x)});

@@ -415,6 +415,18 @@ std::vector<TextLine> splitAtGaps(std::vector<TextObject> group)
     }
     if (!segment.empty())
         result.push_back(makeLine(std::move(segment)));
+    // A contents entry's section number, set apart from its title by a tab, is part of its line.
+    for (size_t i = 0; i + 1 < result.size(); ++i) {
+        const TextLine& number = result[i];
+        const TextLine& entry = result[i + 1];
+        if (isSectionNumber(lineText(number)) && findLeader(lineText(entry)) &&
+            entry.frame.minX() - number.frame.maxX() <= kSectionNumberGap * std::max(number.size, entry.size)) {
+            std::vector<TextObject> joined = number.objects;
+            joined.insert(joined.end(), entry.objects.begin(), entry.objects.end());
+            result[i] = makeLine(std::move(joined));
+            result.erase(result.begin() + std::ptrdiff_t(i) + 1);
+        }
+    }
     return result;
 }
 
@@ -876,6 +888,23 @@ Assembly assemble(const std::vector<TextLine>& lines)
 }
 
 }  // namespace
+
+bool isSectionNumber(std::string_view text)
+{
+    const std::string_view number = Unicode::trimmingSpacesAndTabs(text);
+    if (number.empty() || number.size() > 8 || number.front() == '.' || number.find("..") != std::string_view::npos ||
+        !std::ranges::all_of(number, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '.'; }))
+        return false;
+    if (std::ranges::any_of(number, [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }))
+        return true;
+    // Letters alone: an appendix's capital, or a roman number.
+    const std::string_view letters = number.substr(0, number.find('.'));
+    return letters.size() <= 4 && std::ranges::all_of(letters, [](char c) {
+               return std::string_view("ABCDEFGHIJKLMNOPQRSTUVWXYZ").find(c) != std::string_view::npos;
+           }) && (letters.size() == 1 || std::ranges::all_of(letters, [](char c) {
+               return std::string_view("IVXLCDM").find(c) != std::string_view::npos;
+           }));
+}
 
 std::optional<Leader> findLeader(std::string_view text)
 {

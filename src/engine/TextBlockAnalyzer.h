@@ -46,6 +46,9 @@ TextStyle dominantStyle(const TextLine& line);
 // A list item's label: a bullet, or a short number or letter followed by "." or ")".
 bool isListLabel(std::string_view text);
 
+// A section's number as a contents page sets it before the title: "1", "2.3.1", "A.1", "IV".
+bool isSectionNumber(std::string_view text);
+
 // A contents line's dot leader and page number at the end of a text: `begin` is where the leader's
 // first dot is, `numberBegin` where the number is (byte offsets), `numberEnd` where it ends.
 struct Leader {

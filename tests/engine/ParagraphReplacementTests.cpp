@@ -915,6 +915,33 @@ TEST(ParagraphReplacement, AContentsLineKeepsItsLeaderAndNumber)
     }
 }
 
+TEST(ParagraphReplacement, AWordProcessorsContentsLineKeepsItsNumberTitleAndPageNumber)
+{
+    // LibreOffice's contents page: the section number a tab before the title, the title's dot
+    // leader to the page number flush right. The number stays, the title starts where it did.
+    const auto pdf = test::readFile(std::string(TOLVA_TEST_DATA_DIR) + "/office/contents.pdf");
+    auto doc = EngineDocument::open(pdf);
+    const TextBlock block = blockStartingWith(blocksOf(*doc), "1.1 Network renewal");
+    ASSERT_EQ(block.lines.size(), 1u);
+    const std::vector<TextObject> old = block.lines.front().objects;
+    ASSERT_EQ(old.size(), 4u);
+    std::string text = block.text();
+    const std::string title = "Network renewal in the northern districts";
+    text.replace(text.find(title), title.size(), "Network renewal in the north");
+    replaceParagraph(*doc, block, 0, {{text, 0}}, std::nullopt, doc->charactersByFont());
+
+    const TextBlock edited = blockStartingWith(blocksOf(*EngineDocument::open(doc->data())), "1.1 Network renewal");
+    ASSERT_EQ(edited.lines.size(), 1u);
+    const std::vector<TextObject>& now = edited.lines.front().objects;
+    ASSERT_EQ(now.size(), 4u) << edited.text();
+    EXPECT_EQ(now[0].origin(), old[0].origin());
+    EXPECT_EQ(trimmed(now[1].text), "Network renewal in the north");
+    EXPECT_NEAR(now[1].matrix.e, old[1].matrix.e, 0.01);
+    EXPECT_TRUE(isLeader(now[2])) << now[2].text;
+    EXPECT_NEAR(now[2].setRight(), old[2].setRight(), 0.05);
+    EXPECT_NEAR(now[3].setRight(), old[3].setRight(), 0.05);
+}
+
 TEST(ParagraphReplacement, OutcomesCompareByValue)
 {
     const EditOutcome a{3, 28, {{"Helvetica", "LiberationSans"}}, Rect(72, 600, 200, 40)};

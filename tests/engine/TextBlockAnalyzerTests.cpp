@@ -502,6 +502,20 @@ TEST(TextBlockAnalyzerBlocks, ContentsEntriesEndAtTheirPageNumbers)
         EXPECT_EQ(text.substr(leader->numberBegin, leader->numberEnd - leader->numberBegin), c.titleAndNumber->second)
             << text;
     }
+    const struct {
+        const char* text;
+        bool isNumber;
+    } numbers[] = {{"1", true}, {"2.3.1", true}, {"A.1", true}, {"IV", true}, {"B", true}, {"12.", true},
+                   {"Item", false}, {"1..2", false}, {".5", false}, {"ab", false}, {"1,240", false}};
+    for (const auto& n : numbers)
+        EXPECT_EQ(A::isSectionNumber(n.text), n.isNumber) << n.text;
+    // A section number a tab before its title (a word processor's) is part of the entry's line; a
+    // number as far before text without a leader is a table's cell.
+    EXPECT_EQ(texts(A::blocks({spanning("1.1", 83, 95, 700), spanning("Network renewal", 113, 200, 700),
+                               spanning("......................", 201, 530, 700), spanning("1", 533, 538, 700)})),
+              (std::vector<std::string>{"1.1 Network renewal...................... 1"}));
+    EXPECT_EQ(A::blocks({spanning("1.1", 83, 95, 700), spanning("Network renewal", 113, 200, 700)}).size(), 2u);
+
     // Entries of one level, set alike one under the other, are paragraphs of their own; a title that
     // wraps keeps its first line.
     const auto blocks = A::blocks({spanning("2.1 Syntax", 90, 150, 700), spanning(". . . . . . . . . . . . . . . .", 153, 500, 700),
