@@ -11,6 +11,7 @@
 // 1 when anything failed.
 
 #include <fcntl.h>
+#include <sched.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -74,12 +75,23 @@ int usage()
     return 64;
 }
 
+// The cores this process may run on (taskset, a container's limit), not all of the machine's: as
+// many files at a time as that.
+int usableCores()
+{
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    if (sched_getaffinity(0, sizeof(cores), &cores) == 0 && CPU_COUNT(&cores) > 0)
+        return CPU_COUNT(&cores);
+    return int(std::max(1u, std::thread::hardware_concurrency()));
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     int timeoutSeconds = 120;
-    int jobs = int(std::max(1u, std::thread::hardware_concurrency()));
+    int jobs = usableCores();
     fs::path folder;
     std::vector<std::string> targets;
     int i = 1;
