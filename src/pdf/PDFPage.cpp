@@ -324,22 +324,18 @@ bool PDFPage::setBounds(Box box, const Rect& rect)
     return true;
 }
 
-std::shared_ptr<const PDFPage::Text> PDFPage::text() const
+namespace {
+
+// The text as the text page reads it; empty without a text page.
+std::shared_ptr<const PDFPage::Text> readText(FPDF_TEXTPAGE textPage)
 {
-    EngineLock lock;
-    if (text_)
-        return text_;
-    auto text = std::make_shared<Text>();
+    auto text = std::make_shared<PDFPage::Text>();
     std::vector<int> starts{0};
-    withLoaded([&](const PDFiumPage& page) {
-        FPDF_TEXTPAGE textPage = FPDFText_LoadPage(page.handle());
-        if (!textPage)
-            return;
+    if (textPage) {
         const int count = std::max(FPDFText_CountChars(textPage), 0);
         std::vector<char32_t> scalars(size_t(count), 0);
         for (int i = 0; i < count; ++i)
             scalars[size_t(i)] = FPDFText_GetUnicode(textPage, i);
-        FPDFText_ClosePage(textPage);
 
         QString& s = text->string;
         s.reserve(count);
@@ -370,13 +366,35 @@ std::shared_ptr<const PDFPage::Text> PDFPage::text() const
             starts.push_back(int(s.size()));
         }
         s.squeeze();
-    });
+    }
     // Kept for every page read: the map only where characters and units differ.
     if (int(starts.size()) - 1 != int(text->string.size()))
         text->characterStarts = std::move(starts);
+    return text;
+}
+
+}  // namespace
+
+std::shared_ptr<const PDFPage::Text> PDFPage::keepText(std::shared_ptr<const Text> text) const
+{
     const std::lock_guard hold(textMutex_);
     text_ = std::move(text);
     return text_;
+}
+
+std::shared_ptr<const PDFPage::Text> PDFPage::text() const
+{
+    EngineLock lock;
+    if (text_)
+        return text_;
+    std::shared_ptr<const Text> text;
+    withLoaded([&](const PDFiumPage& page) {
+        FPDF_TEXTPAGE textPage = FPDFText_LoadPage(page.handle());
+        text = readText(textPage);
+        if (textPage)
+            FPDFText_ClosePage(textPage);
+    });
+    return keepText(text ? std::move(text) : readText(nullptr));
 }
 
 bool PDFPage::hasText() const
@@ -410,10 +428,14 @@ std::shared_ptr<const PDFTextLayout> PDFPage::textLayout() const
         keepLayout(kept);
         return kept;
     }
-    const auto text = this->text();
-    std::vector<Rect> boxes(size_t(text->characterCount()), Rect::null());
+    // A page whose text is not read yet has it read from the same text page as the boxes.
+    std::shared_ptr<const Text> text = text_;
+    std::vector<Rect> boxes;
     withLoaded([&](const PDFiumPage& page) {
         FPDF_TEXTPAGE textPage = FPDFText_LoadPage(page.handle());
+        if (!text)
+            text = keepText(readText(textPage));
+        boxes.assign(size_t(text->characterCount()), Rect::null());
         if (!textPage)
             return;
         const int count = std::min(FPDFText_CountChars(textPage), text->characterCount());
@@ -432,6 +454,10 @@ std::shared_ptr<const PDFTextLayout> PDFPage::textLayout() const
         }
         FPDFText_ClosePage(textPage);
     });
+    if (!text) {
+        text = this->text();
+        boxes.assign(size_t(text->characterCount()), Rect::null());
+    }
     auto layout = std::make_shared<const PDFTextLayout>(text->string, text->unitsOfCharacters(), std::move(boxes),
                                                         text->lineEndHyphens);
     layout_ = layout;

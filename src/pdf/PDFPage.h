@@ -242,6 +242,8 @@ private:
     // Draws one image with `page` loaded; form fields too when `form` is given. Lock held.
     QImage draw(const PDFiumPage& page, const PDFPageGeometry& geometry, const Drawing& drawing,
                 const std::shared_ptr<PDFForm>& form) const;
+    // Keeps the text read for the page's current content and answers it. Engine lock held.
+    std::shared_ptr<const Text> keepText(std::shared_ptr<const Text> text) const;
     // Moves the page's backing into `store` as the page dictionary `objectNumber` (after a copy).
     void rebind(std::shared_ptr<PDFiumDocument> store, uint32_t objectNumber);
 

@@ -137,6 +137,28 @@ TEST(PDFSelection, CopiedTextJoinsAWordBrokenAtALineEnd)
     EXPECT_EQ(word->selectionsByLine().size(), 2u);
 }
 
+// A layout asked for before the text reads the text with it, and both come out as when the text
+// is read first: the same string, the same lines (the hyphen ending one) and boxes.
+TEST(PDFPageText, ALayoutAskedFirstReadsTheTextWithIt)
+{
+    const std::string content = "BT /F1 12 Tf 72 700 Td (The bal-) Tj ET BT /F1 12 Tf 72 686 Td (ance sheet) Tj ET";
+    const auto layoutFirst = pdf({{content}});
+    const auto textFirst = pdf({{content}});
+    const auto a = layoutFirst->page(0);
+    const auto b = textFirst->page(0);
+    ASSERT_FALSE(a->hasText());
+    const auto layoutA = a->textLayout();
+    EXPECT_TRUE(a->hasText());
+    const QString textB = b->string();
+    const auto layoutB = b->textLayout();
+    EXPECT_EQ(a->string(), textB);
+    ASSERT_EQ(layoutA->characterCount(), layoutB->characterCount());
+    ASSERT_EQ(layoutA->lines().size(), layoutB->lines().size());
+    EXPECT_EQ(layoutA->lines().size(), 2u);
+    for (int c = 0; c < layoutA->characterCount(); ++c)
+        EXPECT_EQ(layoutA->characterBounds(c), layoutB->characterBounds(c)) << c;
+}
+
 TEST(PDFPageText, SelectionsOutsideTheTextAreNone)
 {
     const auto doc = pdf({{"BT /F1 12 Tf 72 700 Td (hello) Tj ET"}, {""}});
