@@ -27,7 +27,10 @@ mkdir "$seeds"
 cp "$root"/tests/fuzz/seeds/* "$root"/tests/fuzz/regressions/* "$seeds/"
 if [ -n "${TOLVA_PDFIUM_TEST_FILES:-}" ] && [ -d "$TOLVA_PDFIUM_TEST_FILES" ]; then
   # The small files reach the most structure per second; the corpus test runs all of them.
-  find "$TOLVA_PDFIUM_TEST_FILES" -name '*.pdf' -size -2k -print0 | sort -z | head -z -n 150 |
+  # The list goes through a file: `head` stopping early would end `sort` with SIGPIPE, which
+  # pipefail takes for a failure once the list is longer than a pipe holds.
+  find "$TOLVA_PDFIUM_TEST_FILES" -name '*.pdf' -size -2k -print0 | sort -z >"$work/small-files"
+  head -z -n 150 "$work/small-files" |
     while IFS= read -r -d '' file; do
       cp "$file" "$seeds/pdfium-$(basename "$(dirname "$file")")-$(basename "$file")"
     done
