@@ -642,7 +642,7 @@
 <context>
     <name>PDFOperations</name>
     <message>
-        <source>“%1” isn&apos;t a PDF Tolva can read.</source>
+        <source>“%1” isn’t a PDF Tolva can read.</source>
         <translation>„%1“ ist kein PDF, das Tolva lesen kann.</translation>
     </message>
     <message>

@@ -642,7 +642,7 @@
 <context>
     <name>PDFOperations</name>
     <message>
-        <source>“%1” isn&apos;t a PDF Tolva can read.</source>
+        <source>“%1” isn’t a PDF Tolva can read.</source>
         <translation>«%1» no es un PDF que Tolva pueda leer.</translation>
     </message>
     <message>

@@ -642,7 +642,7 @@
 <context>
     <name>PDFOperations</name>
     <message>
-        <source>“%1” isn&apos;t a PDF Tolva can read.</source>
+        <source>“%1” isn’t a PDF Tolva can read.</source>
         <translation>«&#xa0;%1&#xa0;» n’est pas un PDF que Tolva peut lire.</translation>
     </message>
     <message>

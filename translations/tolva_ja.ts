@@ -640,7 +640,7 @@
 <context>
     <name>PDFOperations</name>
     <message>
-        <source>“%1” isn&apos;t a PDF Tolva can read.</source>
+        <source>“%1” isn’t a PDF Tolva can read.</source>
         <translation>「%1」は Tolva で読める PDF ではありません。</translation>
     </message>
     <message>

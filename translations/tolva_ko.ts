@@ -640,7 +640,7 @@
 <context>
     <name>PDFOperations</name>
     <message>
-        <source>“%1” isn&apos;t a PDF Tolva can read.</source>
+        <source>“%1” isn’t a PDF Tolva can read.</source>
         <translation>‘%1’은(는) Tolva가 읽을 수 있는 PDF가 아닙니다.</translation>
     </message>
     <message>

@@ -145,7 +145,7 @@ QString Failure::errorDescription() const
 {
     switch (kind_) {
     case Kind::unreadable:
-        return QCoreApplication::translate("PDFOperations", "\u201C%1\u201D isn't a PDF Tolva can read.").arg(detail_);
+        return QCoreApplication::translate("PDFOperations", "\u201C%1\u201D isn\u2019t a PDF Tolva can read.").arg(detail_);
     case Kind::badRange:
         return QCoreApplication::translate(
                    "PDFOperations", "\u201C%1\u201D isn't a page range Tolva understands. Try something like 1-3, 5.")

@@ -253,15 +253,15 @@ TEST_F(CommandLine, FailuresSayWhyExitWithOneAndWriteNothing)
         std::vector<std::string> arguments;
         std::string message;
     } cases[] = {
-        {{"merge", "Good.pdf", "Broken.pdf", "Good.pdf"}, "\u201CBroken.pdf\u201D isn't a PDF Tolva can read."},
+        {{"merge", "Good.pdf", "Broken.pdf", "Good.pdf"}, "\u201CBroken.pdf\u201D isn\u2019t a PDF Tolva can read."},
         {{"merge", "Empty.pdf"}, "There were no pages to work with."},
         {{"extract", "-p", "3-1", "Good.pdf"},
          "\u201C3-1\u201D isn't a page range Tolva understands. Try something like 1-3, 5."},
         {{"extract", "-p", "1\n", "Good.pdf"}, "isn't a page range"},
         {{"extract", "-p", "2-5", "Good.pdf"}, "\u201C2-5\u201D goes past the last page: the document has 2 pages."},
         {{"extract", "Empty.pdf"}, "\u201C1\u201D isn't a page range"},
-        {{"compress", "Broken.pdf"}, "\u201CBroken.pdf\u201D isn't a PDF Tolva can read."},
-        {{"searchable", "Broken.pdf"}, "\u201CBroken.pdf\u201D isn't a PDF Tolva can read."},
+        {{"compress", "Broken.pdf"}, "\u201CBroken.pdf\u201D isn\u2019t a PDF Tolva can read."},
+        {{"searchable", "Broken.pdf"}, "\u201CBroken.pdf\u201D isn\u2019t a PDF Tolva can read."},
         {{"compress", "Missing.pdf"}, "\u201CMissing.pdf\u201D couldn't be read"},
     };
     for (const Case& c : cases) {

@@ -173,7 +173,7 @@ TEST(PDFOperationsExtract, Failures)
     EXPECT_EQ(failureOf([&] { PDFOperations::extractPages(file, "11"); }).kind(), Failure::Kind::pastTheEnd);
     const Failure unreadable = failureOf([] { PDFOperations::extractPages({"Notes.pdf", "not a PDF"}, "1"); });
     EXPECT_EQ(unreadable.kind(), Failure::Kind::unreadable);
-    EXPECT_EQ(unreadable.errorDescription(), QString::fromUtf8("\u201CNotes.pdf\u201D isn't a PDF Tolva can read."));
+    EXPECT_EQ(unreadable.errorDescription(), QString::fromUtf8("\u201CNotes.pdf\u201D isn\u2019t a PDF Tolva can read."));
     EXPECT_EQ(
         failureOf([] { PDFOperations::extractPages({"Empty.pdf", test::qbytes(test::makePdf({}))}, "1"); }).kind(),
         Failure::Kind::badRange);
