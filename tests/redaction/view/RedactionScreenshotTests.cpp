@@ -95,7 +95,7 @@ TEST_P(RedactionScreenshot, TheBarThePopoverAndBothSheets)
     QApplication::setPalette(dark ? darkPalette() : lightPalette());
     test::RedactFixture f(
         test::openDocument(test::readFile(std::string(TOLVA_TEST_DATA_DIR) + "/office/field-guide.pdf")), {980, 760});
-    f.session().setFileURL(QStringLiteral("/home/user/field-guide.pdf"));
+    f.session().setFileURL(QDir::temp().filePath(QStringLiteral("field-guide.pdf")));
     TolvaPDFView& view = *f.view;
     view.move(40, 40);
 
