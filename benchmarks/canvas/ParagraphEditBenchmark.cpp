@@ -5,21 +5,28 @@
 // the commit alone. The letters of the document's fonts, which are gathered off the main thread
 // while the user types, are there when the commit comes.
 //
+// A key typed in the editor over a long paragraph lays the whole paragraph out again as the page
+// will set it (the engine's line layout) and paints the editor. Goals: the layout < 8 ms, half a
+// frame; the key with all it does < 16 ms, one frame.
+//
 // Runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTest>
 #include <QThread>
 
 #include "canvas/CanvasFixture.h"
+#include "canvas/EditorTextLayout.h"
 #include "canvas/ParagraphEditing.h"
 #include "canvas/ParagraphTextView.h"
 #include "canvas/TextEditController.h"
 #include "pdf/PDFPage.h"
 #include "session/PageEdits.h"
 #include "support/EditFixtures.h"
+#include "support/Goals.h"
 
 namespace {
 
@@ -158,6 +165,99 @@ void BM_OpenEditorAfterAnEditOfALongDocument(benchmark::State& state)
     state.counters["start_ms"] = start / double(state.iterations());
 }
 BENCHMARK(BM_OpenEditorAfterAnEditOfALongDocument)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A page with one paragraph of 40 lines in an embedded font, left-aligned at x 72, 450 points wide.
+std::vector<uint8_t> longParagraphPage()
+{
+    static const char* const words[] = {"the", "editor", "lays", "out", "every", "line", "of", "this",
+                                        "paragraph", "again", "as", "page", "will", "set", "it", "after",
+                                        "each", "key", "typed", "by", "user", "while", "they", "write"};
+    std::vector<test::WrittenLine> lines;
+    size_t w = 0;
+    for (int i = 0; i < 40; ++i) {
+        std::string text;
+        // Lines broken before about 84 characters, as a greedy layout of these words does.
+        while (true) {
+            const std::string next = words[w % std::size(words)];
+            if (!text.empty() && text.size() + 1 + next.size() > 84)
+                break;
+            text += (text.empty() ? "" : " ") + next;
+            ++w;
+        }
+        lines.push_back({text, Matrix{1, 0, 0, 1, 72, 640 - 12.5 * i}, 10});
+    }
+    lines.back().text = "the end of it.";
+    return test::withWrittenLines(test::paragraphPage(), lines);
+}
+
+void BM_KeyInTheEditorOfALongParagraph(benchmark::State& state)
+{
+    static const auto pdf = longParagraphPage();
+    test::CanvasFixture f(test::openDocument(pdf));
+    TolvaPDFView& view = f.show({1000, 900});
+    DocumentSession& session = f.session();
+    session.setMode(WorkMode::edit);
+    const auto page = session.pdf().page(0);
+    view.setScaleFactor(1);
+    view.goToPage(page);
+    auto& controller = session.controller<TextEditController>();
+    const TextBlock* longest = nullptr;
+    for (const TextBlock& block : controller.blocks(page)) {
+        if (!longest || block.lines.size() > longest->lines.size())
+            longest = &block;
+    }
+    if (!longest || longest->lines.size() < 30) {
+        state.SkipWithError("the page has no long paragraph");
+        return;
+    }
+    const TextBlock paragraph = *longest;
+    view.goToRect(paragraph.frame, page);
+    if (!view.paragraphEditing().beginParagraphEdit(page, {paragraph.frame.midX(), paragraph.frame.midY()})) {
+        state.SkipWithError("the paragraph did not open");
+        return;
+    }
+    ParagraphTextView* editor = view.paragraphEditing().editorView();
+    editor->moveCursor(QTextCursor::Start);
+    editor->moveCursor(QTextCursor::NextWord);
+    std::vector<double> times;
+    std::vector<double> engine;
+    std::vector<double> layout;
+    std::vector<double> paint;
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            // The parts alone: the engine's line layout, the editor's layout and its painting.
+            QElapsedTimer part;
+            part.start();
+            controller.paragraphLayout(paragraph, page, ParagraphEditing::collectStyledRuns(*editor->document()));
+            engine.push_back(part.nsecsElapsed() / 1e6);
+            part.restart();
+            qobject_cast<EditorTextLayout*>(editor->document()->documentLayout())->relayout();
+            layout.push_back(part.nsecsElapsed() / 1e6);
+            part.restart();
+            editor->viewport()->repaint();
+            paint.push_back(part.nsecsElapsed() / 1e6);
+        }
+        state.ResumeTiming();
+        QElapsedTimer clock;
+        clock.start();
+        // A letter typed near the start moves every word after it.
+        QTest::keyClick(editor, Qt::Key_A);
+        editor->viewport()->repaint();
+        const double ms = clock.nsecsElapsed() / 1e6;
+        state.SetIterationTime(ms / 1e3);
+        times.push_back(ms);
+    }
+    state.counters["lines"] = double(paragraph.lines.size());
+    state.counters["engine_ms"] = bench::median(engine);
+    state.counters["paint_ms"] = bench::median(paint);
+    bench::reportGoal(state, "key in the paragraph editor, 40-line paragraph (all of it)", bench::median(times), 16,
+                      "ms", bench::Meets::atMost, "key_ms");
+    bench::reportGoal(state, "paragraph editor's layout of a 40-line paragraph, a key", bench::median(layout), 8, "ms",
+                      bench::Meets::atMost, "layout_ms");
+    view.paragraphEditing().endParagraphEdit(ParagraphEditing::Ending::cancel);
+}
+BENCHMARK(BM_KeyInTheEditorOfALongParagraph)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
 
 }  // namespace
 

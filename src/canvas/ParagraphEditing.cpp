@@ -14,6 +14,7 @@
 #include <QTextDocument>
 #include <QTimer>
 
+#include "canvas/EditorTextLayout.h"
 #include "canvas/HoverOutlineView.h"
 #include "canvas/ParagraphTextView.h"
 #include "canvas/TextEditController.h"
@@ -271,7 +272,16 @@ bool ParagraphEditing::openParagraphEditor(const TextBlock& block, const std::sh
     for (const TextLine& line : block.lines)
         if (!line.objects.empty())
             left = std::min(left, line.objects.front().matrix.e);
-    const double right = block.frame.maxX() + kRightRoom * size;
+    double right = block.frame.maxX() + kRightRoom * size;
+    // The lines the page sets the text in: the editor shows them, and is as wide as the column they
+    // wrap in (the room to its right edge is the editor's inset).
+    std::optional<ParagraphLayout> laid;
+    if (page->rotation() % 360 == 0)
+        laid = controller()->paragraphLayout(block, page, block.runs);
+    if (laid && !laid->lines.empty()) {
+        left = std::min(left, laid->left);
+        right = std::max(laid->right, block.frame.maxX());
+    }
     const double top = block.firstBaseline() + kAscentRoom * size;
     const double bottom = block.frame.minY() - kBelowFrame;
     const Rect area(left, bottom, std::max(kMinimumWidth, right - left), top - bottom);
@@ -286,6 +296,8 @@ bool ParagraphEditing::openParagraphEditor(const TextBlock& block, const std::sh
     editor->applyLook(scale, true);
     editor->setGeometry(frame.toAlignedRect());
     fill(*editor->document(), block, runs, scale, editor->logicalDpiY());
+    if (laid && !laid->lines.empty())
+        followPageLines(editor, block, page, Point{left, top});
     editor->document()->clearUndoRedoStacks();
     // The paragraph's own text as the editor holds it: committing that does nothing. (Reopened
     // after a refusal, the editor holds what was typed instead.)
@@ -305,6 +317,10 @@ bool ParagraphEditing::openParagraphEditor(const TextBlock& block, const std::sh
     view_.paragraphEditor_ = TolvaPDFView::ParagraphEditState{block, page, editor, Point{}, std::nullopt,
                                                               RGBA::black()};
     present(editor);
+    if (laid && !laid->lines.empty())
+        alignToPage(editor, *page, Point{left, top});
+    // The editor covers all of the old paragraph while it is open, however short the new text.
+    editor->setCoverHeight(editor->height());
     session()->setIsEditingParagraph(true);
     // The fonts' letters are gathered in the background while the user types; the notice is
     // brought up to date when they arrive.
@@ -315,6 +331,56 @@ bool ParagraphEditing::openParagraphEditor(const TextBlock& block, const std::sh
     if (runs != block.runs)
         paragraphTextDidChange();
     return true;
+}
+
+void ParagraphEditing::followPageLines(ParagraphTextView* editor, const TextBlock& block,
+                                       const std::shared_ptr<PDFPage>& page, const Point& origin)
+{
+    QPointer<ParagraphTextView> weakEditor(editor);
+    auto source = [this, weakEditor, block, page, origin](const QTextDocument& document)
+        -> std::optional<std::vector<EditorTextLayout::Line>> {
+        TextEditController* c = controller();
+        if (!weakEditor || !c || !view_.documentView())
+            return std::nullopt;
+        const std::optional<ParagraphLayout> laid = c->paragraphLayout(block, page, collectStyledRuns(document));
+        if (!laid || laid->lines.empty())
+            return std::nullopt;
+        // Page space to the editor's content: where the page point `origin` lies in the document
+        // view, and how many units a point takes there, against where the editor's text starts.
+        const QRectF unit = view_.documentRectFromPage(Rect(origin.x, origin.y - 1, 1, 1), *page);
+        const QPoint content = weakEditor->pos() + weakEditor->viewport()->pos();
+        const double scale = unit.width();
+        const double dx = unit.left() - content.x();
+        const double dy = unit.top() - content.y();
+        std::vector<EditorTextLayout::Line> lines;
+        lines.reserve(laid->lines.size());
+        for (const ParagraphLayout::Line& line : laid->lines) {
+            EditorTextLayout::Line out;
+            out.baseline = dy + (origin.y - line.baseline) * scale;
+            out.endsHard = line.endsHard;
+            for (const ParagraphLayout::Span& span : line.spans)
+                out.spans.push_back({QString::fromStdString(span.text), dx + (span.x - origin.x) * scale,
+                                     span.width * scale});
+            lines.push_back(std::move(out));
+        }
+        return lines;
+    };
+    editor->document()->setDocumentLayout(new EditorTextLayout(editor->document(), std::move(source)));
+}
+
+void ParagraphEditing::alignToPage(ParagraphTextView* editor, const PDFPage& page, const Point& origin)
+{
+    // The border and the room inside it are whole pixels: where they put the text's top left
+    // beyond the page point, the editor grows by the difference, so that no line starts outside it.
+    const QRectF unit = view_.documentRectFromPage(Rect(origin.x, origin.y - 1, 1, 1), page);
+    const QPoint content = editor->pos() + editor->viewport()->pos();
+    const int left = std::max(0, int(std::ceil(content.x() - unit.left())));
+    const int up = std::max(0, int(std::ceil(content.y() - unit.top())));
+    if (left > 0 || up > 0)
+        editor->setGeometry(editor->geometry().adjusted(-left, -up, 0, 0));
+    if (auto* layout = qobject_cast<EditorTextLayout*>(editor->document()->documentLayout()))
+        layout->relayout();
+    editor->fitHeightToText();
 }
 
 void ParagraphEditing::beginNewTextBox(const std::shared_ptr<PDFPage>& page, const Point& pagePoint)

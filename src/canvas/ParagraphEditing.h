@@ -119,6 +119,13 @@ private:
     // The editor for a paragraph, showing `runs` (its own, or what was typed before a refusal).
     bool openParagraphEditor(const TextBlock& block, const std::shared_ptr<PDFPage>& page,
                              const std::vector<StyledText>& runs);
+    // Lays the editor's text out in the lines the page will set it in, as the engine lays them out
+    // at every change; `origin` is the page point at the top left of the editor's text.
+    void followPageLines(ParagraphTextView* editor, const TextBlock& block, const std::shared_ptr<PDFPage>& page,
+                         const Point& origin);
+    // Once the editor is shown: its text starts no further in than the page point `origin`, and is
+    // laid out where it stands.
+    void alignToPage(ParagraphTextView* editor, const PDFPage& page, const Point& origin);
     // The editor for new text at `origin` on the page, showing `text`.
     bool openNewTextEditor(const std::shared_ptr<PDFPage>& page, const Point& origin, const Font& font, RGBA color,
                            const QString& text);

@@ -174,12 +174,20 @@ void ParagraphTextView::hideEvent(QHideEvent* event)
 
 void ParagraphTextView::fitHeightToText()
 {
-    document()->setTextWidth(viewport()->width());
+    // A new width lays the text out again: only when it changed.
+    if (document()->textWidth() != viewport()->width())
+        document()->setTextWidth(viewport()->width());
     const double text = document()->documentLayout()->documentSize().height();
     const double frame = height() - viewport()->height();
-    const double wanted = std::max(kMinimumHeight, text + frame);
+    const double wanted = std::max({kMinimumHeight, coverHeight_, text + frame});
     if (std::abs(height() - wanted) > kHeightTolerance)
         resize(width(), int(std::ceil(wanted)));
+}
+
+void ParagraphTextView::setCoverHeight(double height)
+{
+    coverHeight_ = height;
+    fitHeightToText();
 }
 
 void ParagraphTextView::keyPressEvent(QKeyEvent* event)

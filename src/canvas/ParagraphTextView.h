@@ -36,6 +36,9 @@ public:
     // The height that shows all of the text: the laid-out text and the inset above and below, at
     // least 10. The frame changes only when it is off by more than half a unit; its top stays.
     void fitHeightToText();
+    // The editor is never shorter than this (document view units): an editor over a paragraph covers
+    // all of the old text while it is open.
+    void setCoverHeight(double height);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -53,6 +56,7 @@ private:
     double insetX_ = 0;
     double insetY_ = 0;
     double scale_ = 1;
+    double coverHeight_ = 0;
     bool shadow_ = false;
     bool applyingLook_ = false;
     // The shadow is a widget of its own beside the editor, drawn again only when the editor moves or

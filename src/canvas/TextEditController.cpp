@@ -110,6 +110,10 @@ TextEditController::~TextEditController()
 void TextEditController::forget(const PDFPage* page)
 {
     cache_.erase(page);
+    if (preview_ && preview_->page.get() == page)
+        preview_.reset();
+    if (lastCopy_ && lastCopy_->page.get() == page)
+        lastCopy_.reset();
     if (pageCoverage_ && pageCoverage_->page.get() == page)
         pageCoverage_.reset();
 }
@@ -132,6 +136,7 @@ const std::vector<TextBlock>& TextEditController::blocks(const std::shared_ptr<P
     } catch (const EngineError&) {
         return none;
     }
+    lastCopy_ = Copy{page, page->contentRevision(), copy};
     return cache_.insert_or_assign(page.get(), CachedPage{page, std::move(analysed)}).first->second.blocks;
 }
 
@@ -216,6 +221,36 @@ QStringList TextEditController::missingCharacters(const std::vector<StyledText>&
         }
     }
     return missing;
+}
+
+std::optional<ParagraphLayout> TextEditController::paragraphLayout(const TextBlock& block,
+                                                                  const std::shared_ptr<PDFPage>& page,
+                                                                  const std::vector<StyledText>& runs)
+{
+    if (!page)
+        return std::nullopt;
+    if (!preview_ || preview_->page != page || preview_->contentRevision != page->contentRevision() ||
+        !(preview_->block == block)) {
+        preview_ = Preview{page, page->contentRevision(), block, nullptr};
+        // The copy the paragraph was read from, when it is still the page's.
+        const bool isCurrent = lastCopy_ && lastCopy_->page == page && lastCopy_->contentRevision == page->contentRevision();
+        if (const auto copy = isCurrent ? lastCopy_->document : openCopy(*page)) {
+            try {
+                preview_->preview = std::make_shared<ParagraphPreview>(copy->page(0), block);
+            } catch (const EngineError&) {
+                // The paragraph is not on the copy as analysed: nothing to lay out.
+            }
+        }
+    }
+    if (!preview_->preview)
+        return std::nullopt;
+    CharactersByFont coverage = knownCoverage();
+    mergeFontCharacters(coverage, pageCoverage(page));
+    try {
+        return preview_->preview->layout(runs, coverage);
+    } catch (const EngineError&) {
+        return std::nullopt;
+    }
 }
 
 // -- Edits ----------------------------------------------------------------------------------------

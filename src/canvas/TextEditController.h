@@ -15,6 +15,7 @@
 #include "engine/EngineDocument.h"
 #include "engine/Font.h"
 #include "engine/Geometry.h"
+#include "engine/ParagraphEdits.h"
 #include "engine/RGBA.h"
 #include "engine/TextBlock.h"
 #include "engine/TextStyle.h"
@@ -62,6 +63,13 @@ public:
     // style whose font is not embedded reports nothing.
     QStringList missingCharacters(const std::vector<StyledText>& runs, const TextBlock& block,
                                   const std::shared_ptr<PDFPage>& page);
+
+    // The paragraph with the runs' text as replaceParagraph would set it, line by line, in page space;
+    // none when the engine cannot tell (the page cannot be copied, or no font can draw a letter).
+    // The page's copy and the paragraph's place on it are kept for the next question: an editor asks
+    // at every key.
+    std::optional<ParagraphLayout> paragraphLayout(const TextBlock& block, const std::shared_ptr<PDFPage>& page,
+                                                   const std::vector<StyledText>& runs);
 
     // The edits. Each throws EngineError (the engine's own, or editFailed "The edited page couldn't
     // be read back."), and then nothing has changed.
@@ -128,8 +136,24 @@ private:
     void startCoverage();
     void coverageArrived(int revision, CharactersByFont coverage);
 
+    // The paragraph an editor lays out, on its page's copy.
+    struct Preview {
+        std::shared_ptr<PDFPage> page;
+        uint64_t contentRevision = 0;
+        TextBlock block;
+        std::shared_ptr<ParagraphPreview> preview;  // none when it could not be made
+    };
+
     DocumentSession& session_;
     std::map<const PDFPage*, CachedPage> cache_;
+    std::optional<Preview> preview_;
+    // The upright copy of the page analysed last, kept for the editor that opens on it next.
+    struct Copy {
+        std::shared_ptr<PDFPage> page;
+        uint64_t contentRevision = 0;
+        std::shared_ptr<EngineDocument> document;
+    };
+    std::optional<Copy> lastCopy_;
     std::optional<PageCoverage> pageCoverage_;
     CharactersByFont coverage_;
     int coverageRevision_ = -1;

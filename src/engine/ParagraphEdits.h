@@ -7,6 +7,7 @@
 // edit. On a failure the page is left as it was (but for a failed repair), and the caller discards
 // the document anyway.
 
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -33,6 +34,49 @@ namespace tolva {
 EditOutcome replaceParagraph(EngineDocument& document, const TextBlock& block, int pageIndex,
                              const std::vector<StyledText>& runs, std::optional<double> width,
                              const CharactersByFont& fontCharacters);
+// A paragraph as replaceParagraph (without a width) would set a text, line by line, with nothing
+// written: what an editor over the paragraph shows while the user types. Points in page space.
+struct ParagraphLayout {
+    // A word, or a stretch of text the page sets as one (a kept line's object, a leader's dots), where
+    // it starts and how far it advances.
+    struct Span {
+        std::string text;
+        double x = 0;
+        double width = 0;
+        friend bool operator==(const Span&, const Span&) = default;
+    };
+    struct Line {
+        double baseline = 0;
+        std::vector<Span> spans;  // in order; the spaces between them are the room between them
+        bool endsHard = false;    // ended by a line break in the text
+        bool isKept = false;      // one of the paragraph's own lines that the edit leaves as it is
+        friend bool operator==(const Line&, const Line&) = default;
+    };
+    std::vector<Line> lines;
+    double left = 0;   // where the lines start, the leftmost
+    double right = 0;  // the edge the lines wrap at
+};
+
+// Lays out texts for one paragraph of a loaded page, as often as asked (at every key of an editor):
+// its objects are found once, and where its lines go is worked out once per shape of the edit.
+// Upright paragraphs only; for others every layout is empty. Takes the engine lock; throws
+// editFailed (ParagraphEdits::kPageChanged) when the block's objects are not on the page.
+class ParagraphPreview {
+public:
+    ParagraphPreview(std::shared_ptr<EnginePage> page, TextBlock block);
+    ~ParagraphPreview();
+    ParagraphPreview(const ParagraphPreview&) = delete;
+    ParagraphPreview& operator=(const ParagraphPreview&) = delete;
+
+    // `runs` (styles index the block's styles) as they would be set. Stand-in fonts are loaded into
+    // the page's document. Throws editFailed as replaceParagraph does (no stand-in for a letter).
+    ParagraphLayout layout(const std::vector<StyledText>& runs, const CharactersByFont& fontCharacters);
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
 // Removes the paragraph's text objects. Throws pageOutOfRange or editFailed.
 void deleteParagraph(EngineDocument& document, const TextBlock& block, int pageIndex);
 // Moves the paragraph by (dx, dy) in page space, its clip with it. Throws pageOutOfRange or editFailed.

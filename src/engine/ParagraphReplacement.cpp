@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <tuple>
 
 #include <fpdf_edit.h>
 #include <fpdf_tolva.h>
@@ -533,6 +534,7 @@ struct LeaderLayout {
     std::vector<LineLayout::LaidLine> lines;
     std::vector<std::vector<LineLayout::PlacedRun>> placed;
     LineLayout::Placement placement;
+    size_t titleRuns = 0;  // the runs of the last line before its leader and number
 };
 
 std::optional<LeaderLayout> layOutLeader(const TextBlock& block, const FontedText& text,
@@ -571,6 +573,7 @@ std::optional<LeaderLayout> layOutLeader(const TextBlock& block, const FontedTex
     out.lines = LineLayout::layOutLines(title, styles.styles, styles.fonts, styles.spaceless,
                                         out.placement.right - out.placement.x0, out.placement.right - out.placement.x1);
     out.placed = LineLayout::placeLines(out.lines, out.placement, styles.spaceless);
+    out.titleRuns = out.placed.back().size();
 
     // Where the title's last line ends as set.
     const size_t last = out.lines.size() - 1;
@@ -639,6 +642,53 @@ void putInPlace(PageTransaction& edit, const std::vector<FPDF_PAGEOBJECT>& creat
     }
 }
 
+// How the text after the kept lines is set: its fonts, where its lines go and what they hold.
+struct ParagraphPlan {
+    FontedText text;
+    LineLayout::Placement placement;
+    std::vector<LineLayout::LaidLine> lines;
+    std::vector<std::vector<LineLayout::PlacedRun>> placed;
+    // The dot leader and page number a contents line ends with, set on its last line.
+    std::vector<LineLayout::PlacedRun> leader;
+};
+
+// Placements already worked out for a paragraph, by what they depend on besides the block and the
+// page: the kept lines, a kept label and the number of line breaks in the new text.
+using PlacementCache = std::map<std::tuple<size_t, bool, size_t>, LineLayout::Placement>;
+
+ParagraphPlan planParagraph(EngineDocument& document, const EnginePage& page, const TextBlock& block,
+                            const KeptLines& kept, const std::vector<TextObject>& objects,
+                            const std::vector<FPDF_PAGEOBJECT>& located, std::optional<double> width,
+                            const CharactersByFont& fontCharacters, PlacementCache* cache)
+{
+    ParagraphPlan plan;
+    plan.text = chooseFonts(document, block, kept.rest, objects, located, fontCharacters);
+    size_t newBreaks = 0;
+    for (const StyledText& run : kept.rest)
+        newBreaks += size_t(std::ranges::count(run.text, '\n'));
+    const auto key = std::make_tuple(kept.count, kept.keepsLabel, newBreaks);
+    if (const auto found = cache ? cache->find(key) : PlacementCache::iterator(); cache && found != cache->end()) {
+        plan.placement = found->second;
+    } else {
+        plan.placement = placementFor(page, block, objects, kept, width);
+        if (cache)
+            cache->emplace(key, plan.placement);
+    }
+    // A contents line keeps its leader and its number where they were.
+    if (std::optional<LeaderLayout> leader = width ? std::nullopt : layOutLeader(block, plan.text, plan.placement)) {
+        plan.lines = std::move(leader->lines);
+        plan.placed = std::move(leader->placed);
+        plan.placement = leader->placement;
+        plan.leader.assign(plan.placed.back().begin() + std::ptrdiff_t(leader->titleRuns), plan.placed.back().end());
+    } else {
+        plan.lines = LineLayout::layOutLines(plan.text.runs, plan.text.styles.styles, plan.text.styles.fonts,
+                                             plan.text.styles.spaceless, plan.placement.right - plan.placement.x0,
+                                             plan.placement.right - plan.placement.x1);
+        plan.placed = LineLayout::placeLines(plan.lines, plan.placement, plan.text.styles.spaceless);
+    }
+    return plan;
+}
+
 }  // namespace
 
 const std::set<std::string, std::less<>>& ParagraphEdits::standardFontNames()
@@ -699,20 +749,12 @@ EditOutcome replaceParagraph(EngineDocument& document, const TextBlock& block, i
         return unchanged;
     }
 
-    const FontedText text = chooseFonts(document, block, kept.rest, objects, located, fontCharacters);
-    LineLayout::Placement placement = placementFor(edit.page(), block, objects, kept, width);
-    std::vector<LineLayout::LaidLine> lines;
-    std::vector<std::vector<LineLayout::PlacedRun>> placed;
-    // A contents line keeps its leader and its number where they were.
-    if (std::optional<LeaderLayout> leader = width ? std::nullopt : layOutLeader(block, text, placement)) {
-        lines = std::move(leader->lines);
-        placed = std::move(leader->placed);
-        placement = leader->placement;
-    } else {
-        lines = LineLayout::layOutLines(text.runs, text.styles.styles, text.styles.fonts, text.styles.spaceless,
-                                        placement.right - placement.x0, placement.right - placement.x1);
-        placed = LineLayout::placeLines(lines, placement, text.styles.spaceless);
-    }
+    const ParagraphPlan plan =
+        planParagraph(document, edit.page(), block, kept, objects, located, width, fontCharacters, nullptr);
+    const FontedText& text = plan.text;
+    const LineLayout::Placement& placement = plan.placement;
+    const std::vector<LineLayout::LaidLine>& lines = plan.lines;
+    const std::vector<std::vector<LineLayout::PlacedRun>>& placed = plan.placed;
     // The underlines and strike-throughs of the rewritten lines, found before anything changes.
     const WordRules::Found rules = WordRules::find(edit.page(), block, kept.count);
     WrittenLines written = writeLines(edit, placed, text.styles);
@@ -743,6 +785,153 @@ EditOutcome replaceParagraph(EngineDocument& document, const TextBlock& block, i
     }
     outcome.frame = written.frame.isNull() ? Rect() : written.frame;
     return outcome;
+}
+
+}  // namespace tolva
+
+namespace tolva {
+namespace {
+
+bool isBlank(std::string_view c)
+{
+    return c == " " || c == "\t" || c == "\n";
+}
+
+// A kept line as the page sets it: its objects, each with the part of the line's text (as the block
+// holds it, a hyphen that joined a broken word left out) that it draws. One span over the whole line
+// when its objects do not spell its text.
+std::vector<ParagraphLayout::Span> keptSpans(const TextLine& line, std::string_view text)
+{
+    std::vector<ParagraphLayout::Span> spans;
+    size_t at = 0;
+    const auto skipBlanks = [&] {
+        while (at < text.size() && isBlank(text.substr(at, 1)))
+            ++at;
+    };
+    double lineRight = 0;
+    for (const TextObject& o : line.objects) {
+        lineRight = std::max(lineRight, o.setRight());
+        skipBlanks();
+        const size_t begin = at;
+        size_t end = at;
+        for (std::string_view c : Unicode::graphemeClusters(o.text)) {
+            if (isBlank(c))
+                continue;
+            skipBlanks();
+            if (text.substr(at, c.size()) != c)
+                break;
+            at += c.size();
+            end = at;
+        }
+        at = end;
+        if (end > begin)
+            spans.push_back({std::string(text.substr(begin, end - begin)), o.matrix.e, o.setRight() - o.matrix.e});
+    }
+    skipBlanks();
+    if (at < text.size() && !line.objects.empty()) {
+        const double start = line.objects.front().matrix.e;
+        return {{std::string(Unicode::trimmingWhitespacesAndNewlines(text)), start, lineRight - start}};
+    }
+    return spans;
+}
+
+}  // namespace
+
+struct ParagraphPreview::State {
+    std::shared_ptr<EnginePage> page;
+    TextBlock block;
+    std::vector<TextObject> objects;
+    std::vector<FPDF_PAGEOBJECT> located;
+    bool isUpright = false;
+    std::string text;
+    std::vector<size_t> starts;
+    LineLayout::Placement column;
+    PlacementCache placements;
+};
+
+ParagraphPreview::ParagraphPreview(std::shared_ptr<EnginePage> page, TextBlock block) : state_(std::make_unique<State>())
+{
+    State& s = *state_;
+    s.page = std::move(page);
+    s.block = std::move(block);
+    s.objects = s.block.objects();
+    EngineLock lock;
+    s.located = ParagraphEdits::locateObjects(*s.page, s.objects);
+    s.isUpright = !s.objects.empty() && hasFiniteGeometry(s.block) &&
+                  std::ranges::all_of(s.objects, [](const TextObject& o) { return o.isUpright(); });
+    if (!s.isUpright)
+        return;
+    s.text = s.block.text();
+    s.starts = TextBlockAnalyzer::lineStarts(s.block);
+    s.column = placementFor(*s.page, s.block, s.objects, KeptLines{}, std::nullopt);
+}
+
+ParagraphPreview::~ParagraphPreview() = default;
+
+ParagraphLayout ParagraphPreview::layout(const std::vector<StyledText>& runs, const CharactersByFont& fontCharacters)
+{
+    State& s = *state_;
+    ParagraphLayout out;
+    if (!s.isUpright)
+        return out;
+    EngineLock lock;
+    const KeptLines kept = keptLines(s.block, WrittenText::normalized(runs));
+    out.left = std::min(s.column.x0, s.column.x1);
+    out.right = s.column.right;
+    const size_t keptCount = std::min(kept.count, s.block.lines.size());
+    for (size_t k = 0; k < keptCount; ++k) {
+        ParagraphLayout::Line line;
+        const TextLine& old = s.block.lines[k];
+        line.baseline = old.baseline;
+        line.isKept = true;
+        if (s.starts.size() == s.block.lines.size()) {
+            const size_t begin = std::min(s.starts[k], s.text.size());
+            const size_t end = k + 1 < s.starts.size() ? std::min(s.starts[k + 1], s.text.size()) : s.text.size();
+            line.endsHard = end > begin && s.text[end - 1] == '\n';
+            line.spans = keptSpans(old, std::string_view(s.text).substr(begin, end - begin));
+        } else {
+            line.spans = keptSpans(old, s.text);
+        }
+        if (!old.objects.empty())
+            out.left = std::min(out.left, old.objects.front().matrix.e);
+        out.lines.push_back(std::move(line));
+    }
+    if (kept.isUnchanged)
+        return out;
+
+    const ParagraphPlan plan = planParagraph(*s.page->document(), *s.page, s.block, kept, s.objects, s.located,
+                                             std::nullopt, fontCharacters, &s.placements);
+    const std::vector<std::vector<double>> starts = LineLayout::pieceStarts(plan.lines, plan.placement);
+    out.left = std::min({out.left, plan.placement.x0, plan.placement.x1});
+    out.right = std::max(out.right, plan.placement.right);
+    for (size_t i = 0; i < plan.lines.size(); ++i) {
+        ParagraphLayout::Line line;
+        line.baseline = plan.placement.firstBaseline - plan.placement.lineAdvance * double(i);
+        line.endsHard = plan.lines[i].endsHard;
+        if (i == 0 && kept.keepsLabel) {
+            const TextObject& label = s.block.lines.front().objects.front();
+            line.spans.push_back({std::string(Unicode::trimmingWhitespacesAndNewlines(label.text)), label.matrix.e,
+                                  label.setRight() - label.matrix.e});
+        }
+        for (size_t k = 0; k < plan.lines[i].pieces.size(); ++k) {
+            const LineLayout::Piece& piece = plan.lines[i].pieces[k];
+            if (!piece.isSpace)
+                line.spans.push_back({piece.text, starts[i][k], piece.width});
+        }
+        out.lines.push_back(std::move(line));
+    }
+    // A contents line's leader and page number, as set after its title.
+    const NewStyles& styles = plan.text.styles;
+    for (const LineLayout::PlacedRun& run : plan.leader) {
+        const auto font = styles.fonts.find(run.style);
+        const double width = font != styles.fonts.end() && font->second
+                                 ? LineLayout::pieceWidth(run.text, font->second,
+                                                          styles.styles[static_cast<size_t>(run.style)].size)
+                                 : 0.0;
+        if (!out.lines.empty())
+            out.lines.back().spans.push_back({run.text, run.matrix.e, width});
+    }
+    return out;
 }
 
 }  // namespace tolva

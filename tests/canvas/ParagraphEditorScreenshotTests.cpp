@@ -98,6 +98,15 @@ TEST_P(ParagraphEditorScreenshot, TheEditorLiesOverTheParagraph)
         editor->viewport()->mapTo(view.viewport(), baselineInEditor.toPoint()) + QPointF(baselineInEditor - baselineInEditor.toPoint());
     EXPECT_NEAR(editorOrigin.x(), pageOrigin.x(), scale * 1.0 + 0.5);
     EXPECT_NEAR(editorOrigin.y(), pageOrigin.y(), scale * 1.0 + 0.5);
+
+    // A word typed into the first line: the lines break anew as the page will break them.
+    editor->moveCursor(QTextCursor::Start);
+    editor->moveCursor(QTextCursor::NextWord);
+    editor->insertPlainText(QStringLiteral("considerably "));
+    f.settle();
+    const QImage typed = shotOf(view);
+    save(typed.copy(QRect(cut.topLeft(), QSize(cut.width(), cut.height() + int(40 * scale * ratio)))),
+         QStringLiteral("paragraph-editor-%1-typed").arg(percent));
 }
 
 INSTANTIATE_TEST_SUITE_P(Canvas, ParagraphEditorScreenshot, testing::Values(100, 200),
