@@ -263,12 +263,11 @@ std::vector<uint8_t> TextEditController::singlePageData(const PDFPage& page)
 void TextEditController::rewrite(const std::shared_ptr<PDFPage>& page, const char* actionName,
                                  const std::function<void(EngineDocument&)>& edit)
 {
-    const bool rewritten =
-        page && PageEdits(session_).rewritePage(page, [&](std::span<const uint8_t> upright) {
-            const auto copy = EngineDocument::open(upright);
-            edit(*copy);
-            return std::optional(copy->data(EngineDocument::SaveMode::full));
-        }, actionName);
+    const PDFPageEditCycle::EngineEdit inCopy = [&](EngineDocument& copy) {
+        edit(copy);
+        return true;
+    };
+    const bool rewritten = page && PageEdits(session_).rewritePageInEngine(page, inCopy, actionName);
     if (!rewritten)
         throw EngineError::editFailed(kReadBackFailed);
 }

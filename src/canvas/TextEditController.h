@@ -125,7 +125,7 @@ private:
     struct CoverageReader;
 
     // The one-page edit cycle: `edit` runs on page 0 of the page's upright copy opened in the
-    // engine, whose full save becomes the page's content under the action name.
+    // engine, whose page, as it stands, becomes the page's content under the action name.
     void rewrite(const std::shared_ptr<PDFPage>& page, const char* actionName,
                  const std::function<void(EngineDocument& copy)>& edit);
     // What the page shows per font (kept for the page asked about last).

@@ -5,6 +5,7 @@
 #include <fpdf_tolva_doc.h>
 #include <fpdf_tolva_redact.h>
 
+#include "engine/EngineDocument.h"
 #include "engine/Redaction.h"
 #include "pdf/PDFDocument.h"
 #include "pdf/PDFPage.h"
@@ -67,6 +68,26 @@ bool PDFPageEditCycle::putBack(PDFPage& page, std::span<const uint8_t> edited)
     return true;
 }
 
+bool PDFPageEditCycle::putBack(PDFPage& page, EngineDocument& edited)
+{
+    EngineLock lock;
+    // Installed fonts are embedded whole and cut down to what the page shows by a save only; a copy
+    // that has pages beyond its first comes back by its first alone, as its bytes do.
+    if (!edited.loadedFonts().empty() || FPDF_GetPageCount(edited.handle()) != 1) {
+        try {
+            return putBack(page, edited.data(EngineDocument::SaveMode::full));
+        } catch (const EngineError&) {
+            return false;
+        }
+    }
+    const unsigned int number = page.objectNumber();
+    if (!FPDFTolva_ReplacePagesContent(PDFiumAccess::documentHandle(page), &number, edited.handle(), 1))
+        return false;
+    // The loaded page still holds the content it parsed before.
+    PDFiumAccess::reload(page);
+    return true;
+}
+
 bool PDFPageEditCycle::putBack(const std::vector<std::shared_ptr<PDFPage>>& pages, std::span<const uint8_t> edited)
 {
     if (pages.empty() || !pages.front())
@@ -117,6 +138,17 @@ std::optional<std::vector<uint8_t>> PDFPageEditCycle::apply(PDFPage& page, const
         return std::nullopt;
     const auto after = edit(*before);
     if (!after || !putBack(page, *after))
+        return std::nullopt;
+    return before;
+}
+
+std::optional<std::vector<uint8_t>> PDFPageEditCycle::applyInEngine(PDFPage& page, const EngineEdit& edit)
+{
+    auto before = uprightBytes(page);
+    if (!before)
+        return std::nullopt;
+    const auto copy = EngineDocument::open(*before);
+    if (!edit(*copy) || !putBack(page, *copy))
         return std::nullopt;
     return before;
 }

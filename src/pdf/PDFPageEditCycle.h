@@ -21,6 +21,7 @@
 
 namespace tolva {
 
+class EngineDocument;
 class PDFPage;
 
 namespace PDFPageEditCycle {
@@ -34,6 +35,12 @@ std::optional<std::vector<uint8_t>> uprightBytes(const PDFPage& page);
 // the page unchanged, when the bytes do not open as a PDF with a page or its content cannot be
 // carried over.
 bool putBack(PDFPage& page, std::span<const uint8_t> edited);
+
+// putBack from the engine's copy as it stands in memory (page 0 of `edited`, a document opened from
+// uprightBytes and changed), with no save of it and no second reading of the saved bytes. A copy the
+// edit embedded installed fonts into still goes through a save, which subsets them to what the page
+// shows. False, with the page unchanged, as putBack.
+bool putBack(PDFPage& page, EngineDocument& edited);
 
 // putBack for several pages of one document at once: page i of `edited` is what pages[i] draws
 // (`edited` has as many pages as there are, and no page is named twice). What the edited pages share
@@ -61,10 +68,17 @@ std::optional<Cleared> putBackRedacted(PDFPage& page, std::span<const uint8_t> e
 // is nothing to change). May throw; the page is then left as it was and the exception goes on.
 using Edit = std::function<std::optional<std::vector<uint8_t>>(std::span<const uint8_t> upright)>;
 
+// The edit a page goes through in the engine: the upright page opened as an engine document, changed
+// in place; false when there is nothing to change. May throw, as Edit.
+using EngineEdit = std::function<bool(EngineDocument& upright)>;
+
 // The whole cycle on the calling thread. The bytes from before the edit (for undo) when the page
 // took the edit; none when the page could not be copied, the edit answered nothing, or its bytes
 // could not be put back (then the page is as it was).
 std::optional<std::vector<uint8_t>> apply(PDFPage& page, const Edit& edit);
+// The same with the edit made on the copy opened in the engine and put back from it as it stands
+// (putBack from an EngineDocument). A copy that does not open in the engine throws its EngineError.
+std::optional<std::vector<uint8_t>> applyInEngine(PDFPage& page, const EngineEdit& edit);
 
 }  // namespace PDFPageEditCycle
 }  // namespace tolva

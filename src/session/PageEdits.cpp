@@ -235,6 +235,18 @@ bool PageEdits::rewritePage(const std::shared_ptr<PDFPage>& page, const PDFPageE
     return true;
 }
 
+bool PageEdits::rewritePageInEngine(const std::shared_ptr<PDFPage>& page, const PDFPageEditCycle::EngineEdit& edit,
+                                    const char* actionName)
+{
+    if (!page || session_.pdf().indexOf(*page) == PDFDocument::notFound)
+        return false;
+    auto before = PDFPageEditCycle::applyInEngine(*page, edit);
+    if (!before)
+        return false;
+    contentRewritten(page, std::move(*before), actionName);
+    return true;
+}
+
 bool PageEdits::restorePageContent(const std::shared_ptr<PDFPage>& page, const std::vector<uint8_t>& content,
                                    const char* actionName)
 {

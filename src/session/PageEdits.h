@@ -72,6 +72,10 @@ public:
     // make a page. An exception from the edit goes on to the caller; the page is then untouched.
     bool rewritePage(const std::shared_ptr<PDFPage>& page, const PDFPageEditCycle::Edit& edit,
                      const char* actionName);
+    // The same with `edit` changing the upright page opened in the engine, which is put back as it
+    // stands (no save of it read back). A copy that does not open throws its EngineError.
+    bool rewritePageInEngine(const std::shared_ptr<PDFPage>& page, const PDFPageEditCycle::EngineEdit& edit,
+                             const char* actionName);
     // Puts upright page bytes (as rewritePage hands out and takes) back as what the page draws, as
     // one change whose undo puts the content it replaced back: the undo and redo of rewritePage.
     // False, with nothing recorded, when the page is not in the document or the bytes make no page.

@@ -6,7 +6,9 @@
 #include <fpdf_formfill.h>
 
 #include "engine/EngineDocument.h"
+#include "engine/EnginePage.h"
 #include "engine/ParagraphEdits.h"
+#include "engine/TextBlockAnalyzer.h"
 #include "pdf/PDFAnnotation.h"
 #include "pdf/PDFDocument.h"
 #include "pdf/PDFOutline.h"
@@ -190,6 +192,56 @@ TEST(PDFPageEditCycle, AFailedEditLeavesThePageAsItWas)
     const auto saved = document->data();
     ASSERT_TRUE(saved);
     EXPECT_EQ(fieldNamesOnFirstPage(*saved), std::vector<std::string>{"person.name"});
+}
+
+// The engine's copy put back as it stands draws what its saved bytes would have drawn: the page
+// keeps its annotations, and the bytes from before undo it. An installed font the edit embedded
+// still comes in cut down to what the page shows, as a save of the copy cuts it.
+TEST(PDFPageEditCycle, AnEditMadeInTheEngineComesBackAsItsBytesWould)
+{
+    const auto moveFirstParagraph = [](EngineDocument& copy) {
+        const auto blocks = TextBlockAnalyzer::blocks(copy.page(0)->textObjects());
+        EXPECT_FALSE(blocks.empty());
+        if (!blocks.empty())
+            moveParagraph(copy, blocks.front(), 0, 30, -40);
+    };
+    const auto viaBytes = test::openDocument(formPageDocument());
+    const auto inEngine = test::openDocument(formPageDocument());
+    const auto page = inEngine->page(0);
+    const QString original = page->text()->string;
+    ASSERT_TRUE(PDFPageEditCycle::apply(*viaBytes->page(0), [&](std::span<const uint8_t> upright) {
+        const auto copy = EngineDocument::open(upright);
+        moveFirstParagraph(*copy);
+        return std::optional(copy->data());
+    }));
+    const auto before = PDFPageEditCycle::applyInEngine(*page, [&](EngineDocument& copy) {
+        moveFirstParagraph(copy);
+        return true;
+    });
+    ASSERT_TRUE(before);
+    EXPECT_EQ(inEngine->page(0), page);
+    EXPECT_EQ(page->rotation(), 90);
+    EXPECT_EQ(page->annotations().size(), 4u);
+    const QImage drawn = page->render({1.0, {}});
+    ASSERT_FALSE(drawn.isNull());
+    EXPECT_EQ(drawn, viaBytes->page(0)->render({1.0, {}}));
+    EXPECT_NE(drawn, test::openDocument(formPageDocument())->page(0)->render({1.0, {}})) << "the paragraph moved";
+    ASSERT_TRUE(PDFPageEditCycle::putBack(*page, *before));
+    EXPECT_EQ(page->text()->string, original);
+
+    // Nothing to change: the page stays as it is.
+    EXPECT_FALSE(PDFPageEditCycle::applyInEngine(*page, [](EngineDocument&) { return false; }));
+    EXPECT_EQ(page->text()->string, original);
+
+    const auto withFontViaBytes = test::openDocument(formPageDocument());
+    ASSERT_TRUE(PDFPageEditCycle::apply(*withFontViaBytes->page(0), addLine));
+    const auto withFont = test::openDocument(formPageDocument());
+    ASSERT_TRUE(PDFPageEditCycle::applyInEngine(*withFont->page(0), [](EngineDocument& copy) {
+        addText(copy, "Inserted words", 0, test::installed("LiberationSans"), RGBA::black(), 0, 72, 650, true);
+        return true;
+    }));
+    EXPECT_TRUE(withFont->page(0)->text()->string.contains(QLatin1String("Inserted words")));
+    EXPECT_LE(withFont->data()->size(), withFontViaBytes->data()->size() + 1024) << "the font is cut down";
 }
 
 TEST(PDFPageEditCycle, SeveralPagesTakeTheirContentInOneGoAndShareWhatTheEditedPagesShare)
