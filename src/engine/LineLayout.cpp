@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
+#include <unordered_map>
 
 #include <fpdf_edit.h>
 
+#include "engine/FontShaping.h"
 #include "engine/Unicode.h"
 #include "engine/Utf.h"
 
@@ -20,6 +23,7 @@ struct Token {
     std::string text;
     int style = 0;
     double width = 0;
+    std::vector<double> kerns = {};
 };
 
 // Characters that end a line. CR LF is one character (one grapheme cluster), so one break.
@@ -44,8 +48,11 @@ std::vector<Token> tokens(const std::vector<StyledText>& runs, const std::vector
         const auto emitWord = [&] {
             if (word.empty())
                 return;
-            const double w = measure.width(word, style);
-            out.push_back({Token::word, std::move(word), style, w});
+            double w = measure.width(word, style);
+            std::vector<double> kerns = measure.kerning ? measure.kerning(word, style) : std::vector<double>{};
+            for (double k : kerns)
+                w += k;
+            out.push_back({Token::word, std::move(word), style, w, std::move(kerns)});
             word.clear();
         };
         const auto emitSpaces = [&] {
@@ -172,7 +179,7 @@ std::vector<LaidLine> layOutLines(const std::vector<StyledText>& runs, const std
             lines.emplace_back();
         }
         for (; i < end; ++i)
-            lines.back().pieces.push_back({all[i].text, all[i].style, all[i].width, false});
+            lines.back().pieces.push_back({all[i].text, all[i].style, all[i].width, false, all[i].kerns});
     }
     // Empty lines left at the end by wrapping go; one after a hard break stays.
     while (lines.size() > 1 && lines.back().pieces.empty() && !lines[lines.size() - 2].endsHard)
@@ -210,6 +217,26 @@ std::vector<LaidLine> layOutLines(const std::vector<StyledText>& runs, const std
     measure.spacelessWidth = [&](int style) {
         const auto it = spacelessWidths.find(style);
         return it != spacelessWidths.end() ? it->second : kSpacelessShare * styles[static_cast<size_t>(style)].size;
+    };
+    // Each font's program is looked up once for the whole text.
+    std::map<FPDF_FONT, std::shared_ptr<const FontShaping::Face>> faces;
+    for (const auto& [style, font] : fonts) {
+        if (font && !faces.contains(font))
+            faces.emplace(font, FontShaping::faceOf(font));
+    }
+    // A word that comes again in a style is kerned as it was the first time.
+    std::map<int, std::unordered_map<std::string, std::vector<double>>> kerned;
+    measure.kerning = [&](std::string_view word, int style) {
+        FPDF_FONT font = fonts.at(style);
+        const auto face = faces.find(font);
+        if (face == faces.end() || !face->second)
+            return std::vector<double>{};
+        auto& known = kerned[style];
+        const auto [it, isNew] = known.try_emplace(std::string(word));
+        if (isNew)
+            it->second = FontShaping::kerning(*face->second, font, utf32FromUtf8(word),
+                                              styles[static_cast<size_t>(style)].size);
+        return it->second;
     };
     return layOutLines(runs, styles, measure, spaceless, firstWidth, otherWidth);
 }
@@ -272,6 +299,19 @@ std::vector<LineSetting> lineSettings(const std::vector<LaidLine>& lines, const 
         settings.push_back(setting);
     }
     return settings;
+}
+
+// Adds a piece to a run, its kerning after the run's (none for the run's own text when it had none).
+void appendPiece(PlacedRun& run, const Piece& piece)
+{
+    if (!piece.kerns.empty() || !run.kerns.empty()) {
+        run.kerns.resize(utf32FromUtf8(run.text).size(), 0.0);
+        if (piece.kerns.empty())
+            run.kerns.resize(run.kerns.size() + utf32FromUtf8(piece.text).size(), 0.0);
+        else
+            run.kerns.insert(run.kerns.end(), piece.kerns.begin(), piece.kerns.end());
+    }
+    run.text += piece.text;
 }
 
 }  // namespace
@@ -342,9 +382,9 @@ std::vector<std::vector<PlacedRun>> placeLines(const std::vector<LaidLine>& line
                 action = appendOrStart();
 
             if (action == append)
-                placed.back().text += piece.text;
+                appendPiece(placed.back(), piece);
             else if (action == start)
-                placed.push_back({piece.text, piece.style, matrixAt(cursor)});
+                placed.push_back({piece.text, piece.style, matrixAt(cursor), piece.kerns});
             cursor += piece.width + (piece.isSpace ? extra : 0);
             previousWasSpace = piece.isSpace;
         }

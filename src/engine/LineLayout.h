@@ -3,8 +3,9 @@
 // Line layout of edited text: styled runs become lines broken at spaces (never inside a word), with
 // hard line breaks honoured, and each line becomes positioned runs of text, aligned or justified
 // between the paragraph's starts and its right edge, one baseline per line advance down. Widths are
-// the fonts' advance widths, additive, without shaping or kerning; each word and space stretch is
-// measured once.
+// the fonts' advance widths, and within a word the kerning its font's own program sets between its
+// letters (never across a space or a change of style); each word and space stretch is measured
+// once, and the kerning measured is the kerning written.
 //
 // Carriage returns, line and paragraph separators and the other line-break characters end lines and
 // are never written as glyphs (CR LF is one break); a tab is a space.
@@ -27,8 +28,11 @@ namespace tolva::LineLayout {
 struct Piece {
     std::string text;  // the word, or one " " per space or tab of the source
     int style = 0;     // index into the layout's styles
-    double width = 0;  // advance width in points
+    double width = 0;  // advance width in points, kerning included
     bool isSpace = false;
+    // How far the text moves after each Unicode scalar of a word beyond its width (kerning); empty
+    // when nothing is kerned.
+    std::vector<double> kerns = {};
     friend bool operator==(const Piece&, const Piece&) = default;
 };
 
@@ -44,6 +48,9 @@ struct PlacedRun {
     std::string text;
     int style = 0;
     Matrix matrix;  // the text matrix
+    // The kerning after each Unicode scalar of the text (points along the line), to be written as
+    // the characters' positions; empty when nothing is kerned.
+    std::vector<double> kerns = {};
     friend bool operator==(const PlacedRun&, const PlacedRun&) = default;
 };
 
@@ -78,6 +85,8 @@ struct Measure {
     std::function<double(std::string_view text, int style)> width;
     // The width of one space of a spaceless style; 0.28 × size when unset.
     std::function<double(int style)> spacelessWidth;
+    // The kerning after each scalar of a word in a style (see FontShaping::kerning); none when unset.
+    std::function<std::vector<double>(std::string_view word, int style)> kerning;
 };
 
 // The width a space of a font without a space glyph is set at: in a monospaced font (a listing's)
@@ -91,7 +100,8 @@ double spacelessWidth(FPDF_FONT font, double size, std::u32string_view character
 std::vector<LaidLine> layOutLines(const std::vector<StyledText>& runs, const std::vector<TextStyle>& styles,
                                   const Measure& measure, const std::set<int>& spaceless, double firstWidth,
                                   double otherWidth);
-// The same, measuring with PDFium fonts by style. Engine lock held by the caller.
+// The same, measuring with PDFium fonts by style, kerned from their embedded programs. Engine lock
+// held by the caller.
 std::vector<LaidLine> layOutLines(const std::vector<StyledText>& runs, const std::vector<TextStyle>& styles,
                                   const std::map<int, FPDF_FONT>& fonts, const std::set<int>& spaceless,
                                   double firstWidth, double otherWidth);

@@ -357,6 +357,28 @@ struct WrittenLines {
     Rect frame = Rect::null();
 };
 
+// Sets the characters of a new object of `text` (a run's text without its trailing spaces) where
+// the run's kerning puts them: each after the one before it, its width and kerning further on. An
+// object whose characters do not match the text one to one keeps its plain widths.
+void setKerning(FPDF_PAGEOBJECT object, FPDF_FONT font, double size, std::string_view text,
+                const std::vector<double>& kerns)
+{
+    const std::u32string scalars = utf32FromUtf8(text);
+    if (scalars.size() < 2 || kerns.size() < scalars.size() - 1 ||
+        std::all_of(kerns.begin(), kerns.begin() + std::ptrdiff_t(scalars.size() - 1), [](double k) { return k == 0; }))
+        return;
+    std::vector<float> positions;
+    positions.reserve(scalars.size() - 1);
+    double x = 0;
+    for (size_t k = 0; k + 1 < scalars.size(); ++k) {
+        float width = 0;
+        FPDFFont_GetGlyphWidth(font, scalars[k], float(size), &width);
+        x += double(width) + kerns[k];
+        positions.push_back(float(x));
+    }
+    FPDFText_SetPositions(object, positions.data(), positions.size());
+}
+
 WrittenLines writeLines(PageTransaction& edit, const std::vector<std::vector<LineLayout::PlacedRun>>& placed,
                         const NewStyles& styles)
 {
@@ -377,6 +399,7 @@ WrittenLines writeLines(PageTransaction& edit, const std::vector<std::vector<Lin
                 text.pop_back();
             if (!PageEdit::setText(object, text))
                 throw EngineError::editFailed("Couldn't set text.");
+            setKerning(object, font->second, style.size, text, run.kerns);
             Matrix matrix = run.matrix;
             if (style.rise != 0) {
                 // Raised along the line's up direction.

@@ -221,6 +221,35 @@ TEST(LineLayout, SpacelessStylesWriteNoSpaces)
     }
 }
 
+TEST(LineLayout, KerningNarrowsWordsForTheBreaksAndGoesWithTheirRuns)
+{
+    // Style 0 kerns every letter of a word 2 points closer to the next; style 1 kerns nothing.
+    Measure measure = simpleMeasure();
+    measure.kerning = [](std::string_view word, int style) {
+        std::vector<double> kerns(word.size(), style == 0 ? -2.0 : 0.0);
+        kerns.back() = 0;
+        return style == 0 && word.size() >= 2 ? kerns : std::vector<double>{};
+    };
+    const auto lay = [&](double width) {
+        return layOutLines({{"aaaa bb", 0}, {" cc", 1}}, threeStyles(), measure, {}, width, width);
+    };
+    // Kerned, "aaaa bb" is 40 - 6 + 5 + 20 - 2 = 57 points wide: it fits where unkerned it would not.
+    EXPECT_EQ(shape(lay(57)), (Lines{"aaaa|_|bb", "cc"}));
+    EXPECT_EQ(shape(lay(56.4)), (Lines{"aaaa", "bb|_|cc"}));
+    const auto lines = lay(1000);
+    ASSERT_EQ(shape(lines), (Lines{"aaaa|_|bb|_|cc"}));
+    EXPECT_EQ(lines[0].pieces[0].width, 34);
+    EXPECT_EQ(lines[0].pieces[0].kerns, (std::vector<double>{-2, -2, -2, 0}));
+
+    // A run gathers its pieces' kerning, none for its spaces; the run of the other style starts at
+    // the kerned end and carries none.
+    const auto placed = placeLines(lines, upright(TextAlignment::left, 0, 0, 1000), {});
+    ASSERT_EQ(placed[0].size(), 2u);
+    EXPECT_EQ(placed[0][0].text, "aaaa bb");
+    EXPECT_EQ(placed[0][0].kerns, (std::vector<double>{-2, -2, -2, 0, 0, -2, 0}));
+    EXPECT_EQ(placed[0][1], run(" cc", 1, 57, 700));
+}
+
 TEST(LineLayout, RotatedParagraphsFollowTheirDirections)
 {
     // A paragraph turned 90°: lines run up the page, the next line lies to the left.

@@ -11,6 +11,7 @@
 #include "engine/EngineDocument.h"
 #include "engine/EnginePage.h"
 #include "engine/FontService.h"
+#include "engine/FontShaping.h"
 #include "engine/LayoutRepair.h"
 #include "engine/PageEdit.h"
 #include "engine/ParagraphEdits.h"
@@ -693,6 +694,59 @@ TEST(ParagraphReplacement, AFontWithoutSpacesGetsNone)
         }
     }
     EXPECT_NEAR(words[1].matrix.e, test::kParagraphX + foxWidth + 0.28 * 12, 0.01);
+}
+
+TEST(ParagraphReplacement, ReSetLinesAreKernedAsTheEmbeddedFontSays)
+{
+    // A paragraph in DejaVu Sans, embedded whole: the re-set line moves "V" closer to "A" and "o"
+    // to "T" by what the font's own pair kerning says, in the written positions of its characters,
+    // and other readers still read the same words.
+    test::PdfBuilder b;
+    const std::string font = test::addEmbeddedTrueTypeFont(b, "DejaVu Sans:style=Book", "DejaVuSans");
+    const auto pdf = test::makePdf(b, {{"BT /F5 12 Tf 72 700 Td (Wave To AVAST, every line anew.) Tj ET", 612, 792,
+                                        "<< /Font << /F5 " + font + " >> >>", {}}});
+    auto doc = EngineDocument::open(pdf);
+    const TextBlock block = blockStartingWith(blocksOf(*doc), "Wave");
+    const std::string newText = "every line anew, AVAST To Wave.";
+    const EditOutcome outcome = replaceParagraph(*doc, block, 0, {{newText, 0}}, std::nullopt, doc->charactersByFont());
+    ASSERT_TRUE(outcome.substitutions.empty());
+
+    // Other readers read the words and spaces as written (no kerning reads as a space), and the
+    // file is sound.
+    const test::TempDir dir;
+    test::writeFile(dir / "kerned.pdf", doc->data());
+    const std::string read = test::runProcess({"pdftotext", (dir / "kerned.pdf").string(), "-"}).output;
+    EXPECT_NE(read.find(newText), std::string::npos) << read;
+    if (test::haveTool("qpdf"))
+        EXPECT_EQ(test::runProcess({"qpdf", "--check", (dir / "kerned.pdf").string()}).exitCode, 0);
+
+    auto reopened = EngineDocument::open(doc->data());
+    auto page = reopened->page(0);
+    EngineLock lock;
+    FPDF_FONT dejaVu = FPDFTextObj_GetFont(FPDFPage_GetObject(page->handle(), 0));
+    const auto face = FontShaping::faceOf(dejaVu);
+    ASSERT_TRUE(face);
+    FPDF_TEXTPAGE textPage = FPDFText_LoadPage(page->handle());
+    std::u32string chars;
+    std::vector<double> xs;
+    for (int i = 0; i < FPDFText_CountChars(textPage); ++i) {
+        double x = 0, y = 0;
+        FPDFText_GetCharOrigin(textPage, i, &x, &y);
+        chars += char32_t(FPDFText_GetUnicode(textPage, i));
+        xs.push_back(x);
+    }
+    FPDFText_ClosePage(textPage);
+    for (const std::u32string pair : {U"AV", U"To", U"Wa"}) {
+        SCOPED_TRACE(utf8FromUtf32(pair));
+        const size_t at = chars.find(pair);
+        ASSERT_NE(at, std::u32string::npos);
+        const std::vector<double> kerns = FontShaping::kerning(*face, dejaVu, pair, 12);
+        ASSERT_EQ(kerns.size(), 2u);
+        EXPECT_LT(kerns[0], -0.2);
+        float width = 0;
+        FPDFFont_GetGlyphWidth(dejaVu, pair[0], 12, &width);
+        EXPECT_NEAR(xs[at + 1] - xs[at], width + kerns[0], 0.01);
+    }
 }
 
 TEST(ParagraphReplacement, AMonospacedFontWithoutSpacesSetsThemAtItsAdvance)
