@@ -274,6 +274,9 @@ bool EditorTextLayout::layOutFromSource()
         const std::vector<Fragment> fragments = fragmentsOf(block);
         const QString text = block.text();
         QList<QTextLayout::FormatRange> formats = others;
+        // An input method's text being composed is not in the source's lines: the line it is in
+        // is set as the editor's fonts set it from the word it is in on.
+        const int preedit = layout->preeditAreaText().isEmpty() ? -1 : layout->preeditAreaPosition();
         for (size_t k = 0; k < lines.size(); ++k) {
             const std::vector<Placed>& words = lines[k]->words;
             // Where the editor's pen stands, spacings rounded as they are: a word starts where the
@@ -281,6 +284,8 @@ bool EditorTextLayout::layOutFromSource()
             double pen = words.empty() ? 0 : words.front().x;
             for (size_t w = 0; w < words.size(); ++w) {
                 const Placed& word = words[w];
+                if (preedit >= word.start && (w + 1 == words.size() || preedit < words[w + 1].start))
+                    break;
                 const int a = toLayout(*layout, word.start);
                 const int e = toLayout(*layout, word.end);
                 const double natural = naturalWidth(text, fragments, word.start, word.end);

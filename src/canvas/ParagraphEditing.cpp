@@ -323,9 +323,16 @@ bool ParagraphEditing::openParagraphEditor(const TextBlock& block, const std::sh
     editor->setCoverHeight(editor->height());
     session()->setIsEditingParagraph(true);
     // The fonts' letters are gathered in the background while the user types; the notice is
-    // brought up to date when they arrive.
+    // brought up to date when they arrive, and so are the lines (a letter the paragraph's font is
+    // now known to hold is no longer set in a stand-in).
     if (TextEditController* c = controller()) {
-        connect(c, &TextEditController::coverageChanged, editor, [this] { paragraphTextDidChange(); });
+        connect(c, &TextEditController::coverageChanged, editor, [this, editor] {
+            if (auto* layout = qobject_cast<EditorTextLayout*>(editor->document()->documentLayout())) {
+                layout->relayout();
+                editor->fitHeightToText();
+            }
+            paragraphTextDidChange();
+        });
         coverageTimer_.start();
     }
     if (runs != block.runs)

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QInputMethodEvent>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextBlock>
@@ -48,11 +49,19 @@ struct LayoutCanvas : test::CanvasFixture {
 
     TextEditController& controller() { return session().controller<TextEditController>(); }
     ParagraphTextView* editor() { return view->paragraphEditing().editorView(); }
-    // The third paragraph of the page as it is now.
-    TextBlock paragraph()
+    // The third paragraph of the page as it is now, or the last of several lines (nothing under it
+    // that a grown paragraph would meet).
+    TextBlock paragraph(bool last = false)
     {
         const auto& blocks = controller().blocks(page);
-        return blocks.size() >= 3 ? blocks[2] : TextBlock{};
+        if (!last)
+            return blocks.size() >= 3 ? blocks[2] : TextBlock{};
+        TextBlock lowest;
+        for (const TextBlock& block : blocks) {
+            if (block.lines.size() >= 4 && (lowest.lines.empty() || block.frame.minY() < lowest.frame.minY()))
+                lowest = block;
+        }
+        return lowest;
     }
     Point pageAt(const ParagraphTextView& e, QPointF content)
     {
@@ -112,16 +121,19 @@ TEST(ParagraphEditorLayout, TheEditorBreaksAndStartsLinesAsThePageDoesBeforeAndA
     const struct {
         const char* name;
         double scale;
-        int cursorMoves;  // words from the start where a word is typed; -1 at the end
+        int cursorMoves;  // words from the start where the text is typed; -1 at the end
+        const char* typed;
+        bool lastParagraph = false;
     } cases[] = {
-        {"in the first line at 100 %", 1.0, 2},
-        {"in the first line at 200 %", 2.0, 2},
-        {"at the end at 150 %", 1.5, -1},
+        {"a word in the first line at 100 %", 1.0, 2, "considerably "},
+        {"a word in the first line at 200 %", 2.0, 2, "considerably "},
+        {"a sentence at the end at 150 %", 1.5, -1, " And a sentence more to carry over."},
+        {"a line break in the second line", 1.0, 16, "\n", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         LayoutCanvas f(c.scale);
-        const TextBlock paragraph = f.paragraph();
+        const TextBlock paragraph = f.paragraph(c.lastParagraph);
         ASSERT_GE(paragraph.lines.size(), 4u);
         const Point inside{paragraph.frame.midX(), paragraph.frame.midY()};
         f.view->goToRect(paragraph.frame.insetBy(-20, -20), f.page);
@@ -146,14 +158,14 @@ TEST(ParagraphEditorLayout, TheEditorBreaksAndStartsLinesAsThePageDoesBeforeAndA
 
         // Typed: the lines the commit writes.
         editor->moveCursor(QTextCursor::Start);
-        if (c.cursorMoves < 0) {
+        for (int k = 0; k < c.cursorMoves; ++k)
+            editor->moveCursor(QTextCursor::NextWord);
+        if (c.cursorMoves < 0)
             editor->moveCursor(QTextCursor::End);
-            QTest::keyClicks(editor, QStringLiteral(" And a sentence more to carry over."));
-        } else {
-            for (int k = 0; k < c.cursorMoves; ++k)
-                editor->moveCursor(QTextCursor::NextWord);
-            QTest::keyClicks(editor, QStringLiteral("considerably "));
-        }
+        if (QLatin1String(c.typed) == QLatin1String("\n"))
+            QTest::keyClick(editor, Qt::Key_Return);
+        else
+            QTest::keyClicks(editor, QString::fromUtf8(c.typed));
         EXPECT_TRUE(layout->followsSource());
         const std::vector<ShownLine> typed = f.editorLines();
         QTest::keyClick(editor, Qt::Key_Return, Qt::ControlModifier);
@@ -188,6 +200,37 @@ TEST(ParagraphEditorLayout, AShortenedParagraphsEditorStillCoversTheOldTextAndKe
     EXPECT_EQ(ParagraphEditing::joinedText(ParagraphEditing::collectStyledRuns(*editor->document())),
               paragraph.text());
     expectSameLines(f.editorLines(), LayoutCanvas::pageLines(paragraph));
+}
+
+TEST(ParagraphEditorLayout, TextBeingComposedByAnInputMethodStaysInItsLineAndIsCommittedAsTyped)
+{
+    LayoutCanvas f(1.0);
+    const TextBlock paragraph = f.paragraph();
+    ASSERT_TRUE(f.view->paragraphEditing().beginParagraphEdit(f.page, {paragraph.frame.midX(), paragraph.frame.midY()}));
+    ParagraphTextView* editor = f.editor();
+    editor->moveCursor(QTextCursor::Start);
+    editor->moveCursor(QTextCursor::NextWord);
+    const std::vector<ShownLine> before = f.editorLines();
+
+    QInputMethodEvent composing(QStringLiteral("\u00e4\u00f6"), {});
+    QCoreApplication::sendEvent(editor, &composing);
+    auto* layout = qobject_cast<EditorTextLayout*>(editor->document()->documentLayout());
+    ASSERT_TRUE(layout);
+    EXPECT_TRUE(layout->followsSource());
+    const QTextLayout& composed = *editor->document()->firstBlock().layout();
+    EXPECT_EQ(composed.preeditAreaText(), QStringLiteral("\u00e4\u00f6"));
+    // The other lines stay where the page has them.
+    const std::vector<ShownLine> during = f.editorLines();
+    ASSERT_EQ(during.size(), before.size());
+    for (size_t i = 1; i < before.size(); ++i)
+        EXPECT_NEAR(during[i].baseline, before[i].baseline, 0.01);
+
+    QInputMethodEvent done;
+    done.setCommitString(QStringLiteral("\u00e4\u00f6 "));
+    QCoreApplication::sendEvent(editor, &done);
+    EXPECT_TRUE(editor->toPlainText().startsWith(QStringLiteral("growth \u00e4\u00f6 costs")));
+    EXPECT_TRUE(layout->followsSource());
+    EXPECT_TRUE(editor->document()->firstBlock().layout()->preeditAreaText().isEmpty());
 }
 
 }  // namespace
