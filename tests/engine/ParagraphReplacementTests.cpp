@@ -1073,5 +1073,84 @@ TEST(ParagraphReplacement, LinesBeforeTheFirstChangeStayAsTheyAre)
     EXPECT_EQ(edited.text(), block.text() + " The reserve is reviewed every year.");
 }
 
+// What an editor shows while the user types is what the edit writes: a preview's lines are the
+// page's lines after the edit, kept lines (a word hyphenated across a line end among them) and lines
+// set anew alike, and the paragraph's own text is its own lines.
+TEST(ParagraphReplacement, APreviewLaysOutTheLinesTheEditWrites)
+{
+    const auto pdf = officeReportPage();
+    auto doc = EngineDocument::open(pdf);
+    const TextBlock block = test::blockStartingWith(test::blocksOf(*doc), "Maintenance expenditure");
+    ASSERT_EQ(block.lines.size(), 4u);
+    const CharactersByFont coverage = doc->charactersByFont();
+    ParagraphPreview preview(doc->page(0), block);
+
+    // The words of a line, a hyphen that breaks a word at its end left out.
+    const auto wordsOf = [](std::string text) {
+        std::vector<std::string> words;
+        std::string word;
+        for (const char c : text + " ") {
+            if (c != ' ' && c != '\n') {
+                word += c;
+            } else if (!word.empty()) {
+                words.push_back(word);
+                word.clear();
+            }
+        }
+        if (!words.empty() && words.back().size() > 1 && words.back().back() == '-')
+            words.back().pop_back();
+        return words;
+    };
+    const auto spansOf = [&](const ParagraphLayout::Line& line) {
+        std::string text;
+        for (const ParagraphLayout::Span& span : line.spans)
+            text += span.text + " ";
+        return wordsOf(text);
+    };
+
+    const ParagraphLayout own = preview.layout(block.runs, coverage);
+    ASSERT_EQ(own.lines.size(), block.lines.size());
+    double right = 0;
+    for (size_t i = 0; i < block.lines.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(own.lines[i].isKept);
+        EXPECT_EQ(own.lines[i].baseline, block.lines[i].baseline);
+        ASSERT_FALSE(own.lines[i].spans.empty());
+        EXPECT_NEAR(own.lines[i].spans.front().x, block.lines[i].objects.front().matrix.e, 0.01);
+        right = std::max(right, block.lines[i].frame.maxX());
+    }
+    EXPECT_GE(own.right, right - 0.01);
+
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"a sentence more", block.text() + " The reserve is reviewed every year."},
+        {"a word more in the first line", "Maintenance and " + block.text().substr(std::string("Maintenance ").size())},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(block.runs.size(), 1u);
+        const std::vector<StyledText> runs{{c.text, block.runs.front().style}};
+        const ParagraphLayout laid = preview.layout(runs, coverage);
+        auto edited = EngineDocument::open(pdf);
+        replaceParagraph(*edited, block, 0, runs, std::nullopt, coverage);
+        // The page's lines on the preview's baselines, in the paragraph's column.
+        const auto page = EngineDocument::open(edited->data())->page(0);
+        const std::vector<TextLine> lines = TextBlockAnalyzer::lines(page->textObjects());
+        EXPECT_GE(laid.lines.size(), 4u);
+        for (size_t i = 0; i < laid.lines.size(); ++i) {
+            SCOPED_TRACE(i);
+            const auto now = std::ranges::find_if(lines, [&](const TextLine& line) {
+                return std::abs(line.baseline - laid.lines[i].baseline) < 0.01 &&
+                       line.frame.minX() < block.frame.maxX() && line.frame.maxX() > block.frame.minX();
+            });
+            ASSERT_NE(now, lines.end());
+            EXPECT_EQ(spansOf(laid.lines[i]), wordsOf(TextBlockAnalyzer::lineText(*now)));
+            EXPECT_NEAR(laid.lines[i].spans.front().x, now->objects.front().matrix.e, 0.01);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tolva
