@@ -457,19 +457,26 @@ TEST(ParagraphReplacement, AWideTitleFlushWithTheTextUnderItStaysLeftAligned)
 
 TEST(ParagraphReplacement, RunsOfSpacesInMonospacedTextKeepTheirLength)
 {
-    // A listing in Courier, its spaces written as characters and as gaps of a TJ: read and laid out
-    // again, each run keeps its spaces, so the columns stay aligned.
+    // A listing in Courier, its spaces written as characters and as gaps of a TJ, and in an embedded
+    // monospaced TrueType font (whose program is read for kerning): read and laid out again, each
+    // run keeps its spaces, so the columns stay aligned.
+    test::PdfBuilder b;
+    const std::string mono = test::addEmbeddedTrueTypeFont(b, "Liberation Mono:style=Regular", "LiberationMono");
     const struct {
         const char* name;
         std::string firstLine;
+        std::string resources;
     } cases[] = {
-        {"spaces", "(if  x   then) Tj"},
-        {"gaps", "[(if) -1200 (x) -1800 (then)] TJ"},
+        {"spaces", "(if  x   then) Tj", test::standardFontResources()},
+        {"gaps", "[(if) -1200 (x) -1800 (then)] TJ", test::standardFontResources()},
+        {"embedded", "(if  x   then) Tj", "<< /Font << /F3 " + mono + " >> >>"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto doc = EngineDocument::open(test::makeOnePagePdf("BT /F3 10 Tf 72 700 Td " + c.firstLine +
-                                                             " ET BT /F3 10 Tf 72 688 Td (go  on) Tj ET"));
+        test::PdfBuilder copy = b;
+        auto doc = EngineDocument::open(test::makePdf(
+            copy, {{"BT /F3 10 Tf 72 700 Td " + c.firstLine + " ET BT /F3 10 Tf 72 688 Td (go  on) Tj ET", 612, 792,
+                    c.resources, {}}}));
         const auto blocks = blocksOf(*doc);
         ASSERT_EQ(blocks.size(), 1u);
         EXPECT_EQ(blocks[0].text(), "if  x   then go  on");
