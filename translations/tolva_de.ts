@@ -779,6 +779,14 @@
         <source>Compressed: %1 → %2</source>
         <translation>Komprimiert: %1 → %2</translation>
     </message>
+    <message>
+        <source>too slow to read</source>
+        <translation>zu langsam zu lesen</translation>
+    </message>
+    <message>
+        <source>couldn’t be checked</source>
+        <translation>konnte nicht geprüft werden</translation>
+    </message>
 </context>
 <context>
     <name>PageLayout</name>

@@ -779,6 +779,14 @@
         <source>Compressed: %1 → %2</source>
         <translation>Comprimido: %1 → %2</translation>
     </message>
+    <message>
+        <source>too slow to read</source>
+        <translation>tarda demasiado en leerse</translation>
+    </message>
+    <message>
+        <source>couldn’t be checked</source>
+        <translation>no se pudo comprobar</translation>
+    </message>
 </context>
 <context>
     <name>PageLayout</name>

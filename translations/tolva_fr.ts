@@ -495,19 +495,19 @@
     </message>
     <message>
         <source>The file “%1” couldn’t be opened because it is damaged.</source>
-        <translation>Le fichier « %1 » n’a pas pu être ouvert, car il est endommagé.</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n’a pas pu être ouvert, car il est endommagé.</translation>
     </message>
     <message>
         <source>The file “%1” couldn’t be opened because it is locked with a password.</source>
-        <translation>Le fichier « %1 » n’a pas pu être ouvert, car il est protégé par un mot de passe.</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n’a pas pu être ouvert, car il est protégé par un mot de passe.</translation>
     </message>
     <message>
         <source>The file “%1” couldn’t be opened because reading it takes too long.</source>
-        <translation>Le fichier « %1 » n’a pas pu être ouvert, car sa lecture prend trop de temps.</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n’a pas pu être ouvert, car sa lecture prend trop de temps.</translation>
     </message>
     <message>
         <source>The file “%1” couldn’t be opened because Tolva couldn’t check it safely.</source>
-        <translation>Le fichier « %1 » n’a pas pu être ouvert, car Tolva n’a pas pu le vérifier en toute sécurité.</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n’a pas pu être ouvert, car Tolva n’a pas pu le vérifier en toute sécurité.</translation>
     </message>
 </context>
 <context>
@@ -632,7 +632,7 @@
     </message>
     <message>
         <source>This PDF takes too long to read and wasn’t opened.</source>
-        <translation>La lecture de ce PDF prend trop de temps ; il n’a pas été ouvert.</translation>
+        <translation>La lecture de ce PDF prend trop de temps&#xa0;; il n’a pas été ouvert.</translation>
     </message>
     <message>
         <source>This PDF couldn’t be checked safely and wasn’t opened.</source>
@@ -778,6 +778,14 @@
     <message>
         <source>Compressed: %1 → %2</source>
         <translation>Compressé&#xa0;: %1 → %2</translation>
+    </message>
+    <message>
+        <source>too slow to read</source>
+        <translation>trop long à lire</translation>
+    </message>
+    <message>
+        <source>couldn’t be checked</source>
+        <translation>n’a pas pu être vérifié</translation>
     </message>
 </context>
 <context>
@@ -1584,7 +1592,7 @@
     </message>
     <message>
         <source>The file “%1” couldn’t be opened.</source>
-        <translation>Le fichier « %1 » n’a pas pu être ouvert.</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n’a pas pu être ouvert.</translation>
     </message>
 </context>
 <context>
@@ -2102,7 +2110,7 @@
     <name>tolva::OpeningWindow</name>
     <message>
         <source>Opening “%1”…</source>
-        <translation>Ouverture de « %1 »…</translation>
+        <translation>Ouverture de «&#xa0;%1&#xa0;»…</translation>
     </message>
 </context>
 <context>

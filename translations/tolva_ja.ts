@@ -773,6 +773,14 @@
         <source>Compressed: %1 → %2</source>
         <translation>圧縮しました: %1 → %2</translation>
     </message>
+    <message>
+        <source>too slow to read</source>
+        <translation>読み込みに時間がかかりすぎます</translation>
+    </message>
+    <message>
+        <source>couldn’t be checked</source>
+        <translation>確認できませんでした</translation>
+    </message>
 </context>
 <context>
     <name>PageLayout</name>

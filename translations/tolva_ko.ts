@@ -773,6 +773,14 @@
         <source>Compressed: %1 → %2</source>
         <translation>압축됨: %1 → %2</translation>
     </message>
+    <message>
+        <source>too slow to read</source>
+        <translation>읽는 데 시간이 너무 오래 걸림</translation>
+    </message>
+    <message>
+        <source>couldn’t be checked</source>
+        <translation>확인할 수 없음</translation>
+    </message>
 </context>
 <context>
     <name>PageLayout</name>

@@ -773,6 +773,14 @@
         <source>Compressed: %1 → %2</source>
         <translation>已压缩：%1 → %2</translation>
     </message>
+    <message>
+        <source>too slow to read</source>
+        <translation>读取太慢</translation>
+    </message>
+    <message>
+        <source>couldn’t be checked</source>
+        <translation>无法检查</translation>
+    </message>
 </context>
 <context>
     <name>PageLayout</name>

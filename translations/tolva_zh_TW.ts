@@ -773,6 +773,14 @@
         <source>Compressed: %1 → %2</source>
         <translation>已壓縮：%1 → %2</translation>
     </message>
+    <message>
+        <source>too slow to read</source>
+        <translation>讀取太慢</translation>
+    </message>
+    <message>
+        <source>couldn’t be checked</source>
+        <translation>無法檢查</translation>
+    </message>
 </context>
 <context>
     <name>PageLayout</name>

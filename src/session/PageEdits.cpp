@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocale>
+#include <QPointer>
+#include <QThreadPool>
 
 #include "pdf/PDFDocument.h"
 #include "pdf/PDFPage.h"
@@ -35,6 +37,10 @@ QString skipReason(DocumentFileError::Kind kind)
         return QCoreApplication::translate("PageEdits", "not found");
     case Kind::readPermission:
         return QCoreApplication::translate("PageEdits", "not readable");
+    case Kind::tooSlow:
+        return QCoreApplication::translate("PageEdits", "too slow to read");
+    case Kind::unchecked:
+        return QCoreApplication::translate("PageEdits", "couldn’t be checked");
     default:
         return QCoreApplication::translate("PageEdits", "not a PDF");
     }
@@ -177,20 +183,56 @@ void PageEdits::insertBlankPage(int after)
     Navigation(session_).goToPage(index);
 }
 
+struct PageEdits::ReadFiles {
+    std::vector<std::shared_ptr<PDFFileDocument>> documents;
+    std::vector<std::pair<QString, DocumentFileError::Kind>> skipped;  // file name, why
+};
+
+std::shared_ptr<PageEdits::ReadFiles> PageEdits::readFiles(const QStringList& files,
+                                                           const PDFFileDocument::Opener& opener)
+{
+    auto read = std::make_shared<ReadFiles>();
+    for (const QString& path : files) {
+        try {
+            read->documents.push_back(PDFFileDocument::read(path, opener));
+        } catch (const DocumentFileError& error) {
+            read->skipped.emplace_back(QFileInfo(path).fileName(), error.kind());
+        }
+    }
+    return read;
+}
+
 void PageEdits::insertPages(const QStringList& files, int index)
+{
+    insertRead(*readFiles(files, session_.services().openFile), index);
+}
+
+void PageEdits::insertPagesInBackground(const QStringList& files, int index, std::function<void()> inserted)
+{
+    QPointer<DocumentSession> session(&session_);
+    QThreadPool::globalInstance()->start(
+        [files, index, opener = session_.services().openFile, session, inserted = std::move(inserted)]() mutable {
+            auto read = readFiles(files, opener);
+            // The documents read here are let go on the main thread too, with the session's edit.
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [session, read = std::move(read), index, inserted = std::move(inserted)] {
+                    if (!session)
+                        return;
+                    PageEdits(*session).insertRead(*read, index);
+                    if (inserted)
+                        inserted();
+                },
+                Qt::QueuedConnection);
+        });
+}
+
+void PageEdits::insertRead(const ReadFiles& read, int index)
 {
     PDFDocument& pdf = session_.pdf();
     int at = std::clamp(index, 0, pdf.pageCount());
     std::set<int> inserted;
-    QStringList skipped;
-    for (const QString& path : files) {
-        std::shared_ptr<PDFFileDocument> file;
-        try {
-            file = PDFFileDocument::read(path, session_.services().openFile);
-        } catch (const DocumentFileError& error) {
-            skipped << QCoreApplication::translate("PageEdits", "“%1” (%2)").arg(QFileInfo(path).fileName(), skipReason(error.kind()));
-            continue;
-        }
+    for (const auto& file : read.documents) {
         // All of a file's pages in one go, so that what they share (fonts, images) is stored once.
         const int before = pdf.pageCount();
         pdf.insertPages(*file->pdf(), allIndexes(*file->pdf()), at);
@@ -202,6 +244,9 @@ void PageEdits::insertPages(const QStringList& files, int index)
                               [inserted](DocumentSession& s) { PageEdits(s).deletePages(inserted); });
         pagesChanged();
     }
+    QStringList skipped;
+    for (const auto& [name, kind] : read.skipped)
+        skipped << QCoreApplication::translate("PageEdits", "“%1” (%2)").arg(name, skipReason(kind));
     if (!skipped.isEmpty())
         session_.showToast(QCoreApplication::translate("PageEdits", "Not inserted: %1.").arg(skipped.join(QStringLiteral(", "))));
 }

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include "pdf/PDFPageEditCycle.h"
+#include "session/PDFFileDocument.h"
 
 namespace tolva {
 
@@ -53,8 +54,15 @@ public:
     void insertBlankPage(int after);
     // Every page of each file, in order, at `index` (0 to the page count) ("Insert Pages"). Files are
     // read as documents are opened, a file that crashes the parser included; one that cannot be
-    // read (missing, unreadable, not a PDF, damaged, locked) is skipped, and a toast names it.
+    // read (missing, unreadable, not a PDF, damaged, locked, too slow) is skipped, and a toast names
+    // it. The files are read here, on the main thread: the window's commands use the background form.
     void insertPages(const QStringList& files, int index);
+    // insertPages with the files read on a worker thread, so that the window goes on working while
+    // a file is checked (reading one that hangs the parser takes the probe's whole time limit). The
+    // pages go in once every file is read, at `index` clamped to the page count then; nothing
+    // happens when the session is gone by then. `inserted` (optional) is told on the main thread
+    // when the pages are in (or the files were all skipped).
+    void insertPagesInBackground(const QStringList& files, int index, std::function<void()> inserted = {});
     // Swaps `old` for `replacement` at the same index under the caller's action name ("Edit Text",
     // "Recognize Text", "Apply Redactions" ...): destinations and links that led to the old page lead
     // to the new one, the page view follows when it showed the old page (or none), the session tells
@@ -100,6 +108,12 @@ public:
     bool applyCompressed(const QByteArray& compressed, int64_t byteCountBefore);
 
 private:
+    // Files read for insertion: the documents in the order given, and the files left out, each
+    // with why (the toast's words are made on the main thread).
+    struct ReadFiles;
+    static std::shared_ptr<ReadFiles> readFiles(const QStringList& files, const PDFFileDocument::Opener& opener);
+    void insertRead(const ReadFiles& read, int index);
+
     // Tells the search that the pages changed, and which were written anew.
     void pagesChanged(const std::vector<std::shared_ptr<PDFPage>>& rewritten = {});
     // The page now draws new content; `before` is its upright content from before, for undo.

@@ -3,6 +3,9 @@
 #include <climits>
 
 #include <QLocale>
+#include <QTest>
+#include <QThreadPool>
+#include <QTimer>
 
 #include "pdf/PDFOpenProbe.h"
 #include "pdf/PDFOutline.h"
@@ -285,6 +288,43 @@ TEST(PageEdits, SkipsFilesThatDoNotOpenAndNamesThemInAToast)
     PageEdits(session).insertPages({fixture.file("notes.pdf")}, 0);
     EXPECT_EQ(session.revision(), 1);
     EXPECT_EQ(session.toast(), "Not inserted: “notes.pdf” (not a PDF).");
+}
+
+TEST(PageEdits, InsertingInTheBackgroundLeavesTheEventLoopFreeWhileAFileHangsTheProbe)
+{
+    InsertFixture fixture;
+    // A probe with a short time limit: the file that hangs it is refused once the limit is past.
+    fixture.openFile = [](const QByteArray& bytes) {
+        return PDFOpenProbe(QStringLiteral(TOLVA_PROBE_WITH_MARKERS), 1500).open(bytes);
+    };
+    test::writeFile(fixture.dir / "hangs.pdf", test::bytesOf(std::string(TOLVA_PROBE_TEST_MARKERS "hang\n%PDF-1.7\n")));
+    auto& session = fixture.session();
+
+    bool inserted = false;
+    int ticks = 0;  // the main thread's timer, firing while the files are read
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] { ticks += inserted ? 0 : 1; });
+    timer.start(50);
+    PageEdits(session).insertPagesInBackground({fixture.file("hangs.pdf"), fixture.file("three.pdf")}, 1,
+                                              [&] { inserted = true; });
+    EXPECT_EQ(session.revision(), 0) << "nothing comes in before the files are read";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return inserted; }, 20000));
+    EXPECT_GE(ticks, 10) << "the event loop went on while the probe waited";
+    EXPECT_EQ(lettersOf(session.pdf()), "AEFGB");
+    EXPECT_EQ(session.toast(), "Not inserted: “hangs.pdf” (too slow to read).");
+    fixture.undo.undo();
+    EXPECT_EQ(lettersOf(session.pdf()), "AB");
+
+    // A session that is gone by the time its files are read: nothing happens, nothing breaks.
+    bool told = false;
+    {
+        InsertFixture gone;
+        PageEdits(gone.session()).insertPagesInBackground({gone.file("two.pdf")}, 0, [&] { told = true; });
+    }
+    QTest::qWait(300);
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(told);
 }
 
 TEST(PageEdits, ReplacingAPageMovesTheCanvasOnlyWhenItShowedItAndUndoBringsBackTheVeryPage)

@@ -248,8 +248,8 @@ bool PageOrganizer::insertFiles(const QList<QUrl>& urls)
     }
     if (files.isEmpty() || !session_)
         return false;
-    // Unreadable files are skipped there, and a toast names them.
-    PageEdits(*session_).insertPages(files, session_->pdf().pageCount());
+    // Read off the main thread; unreadable files are skipped there, and a toast names them.
+    PageEdits(*session_).insertPagesInBackground(files, session_->pdf().pageCount());
     return true;
 }
 

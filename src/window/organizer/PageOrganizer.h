@@ -104,7 +104,8 @@ public:
     // The drop of pages onto a cell: movePages, and its answer becomes the selection.
     bool dropPages(const PageDrag& payload, int target);
     // Appends the pages of the dropped files that are local and named "*.pdf" (in any case), in
-    // order; other files and web addresses are ignored and never fetched. Whether any file was kept.
+    // order, once they are read (off the main thread); other files and web addresses are ignored and
+    // never fetched. Whether any file was kept.
     bool insertFiles(const QList<QUrl>& urls);
 
     // -- The grid ------------------------------------------------------------------------------

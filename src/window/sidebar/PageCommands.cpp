@@ -136,7 +136,7 @@ void PageCommands::insertFromFile(QWidget* parent) const
 void PageCommands::insertFiles(const QStringList& files) const
 {
     if (session_)
-        PageEdits(*session_).insertPages(files, insertionBase() + 1);
+        PageEdits(*session_).insertPagesInBackground(files, insertionBase() + 1);
 }
 
 void PageCommands::extractPages(QWidget* parent) const

@@ -57,7 +57,8 @@ public:
     int insertionBase() const;
     // "Choose PDFs to insert after page N." with N the 1-based number of that page.
     QString insertMessage() const;
-    // Asks for PDF files and inserts their pages after insertionBase(), as one step.
+    // Asks for PDF files and inserts their pages after insertionBase(), as one step, once they are
+    // read (off the main thread: the window goes on working meanwhile).
     void insertFromFile(QWidget* parent) const;
     void insertFiles(const QStringList& files) const;
     // Asks where to write the pages and writes them there.

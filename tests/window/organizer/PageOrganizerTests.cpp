@@ -263,13 +263,15 @@ TEST(PageOrganizer, OnlyLocalPdfFilesDroppedOnItAreAppended)
     EXPECT_EQ(f.session().revision(), 0);
 
     EXPECT_TRUE(organizer.insertFiles({notes, a}));
+    // The files are read off the main thread; their pages come in afterwards.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.session().pdf().pageCount() == 5; }, 10000));
     EXPECT_EQ(pageNumbers(f.session().pdf()), (std::vector<int>{1, 2, 3, 1, 2}));
     EXPECT_EQ(organizer.selection(), std::set<int>{1}) << "the selection is not changed";
     EXPECT_EQ(f.undo.undoActionName(), "Insert Pages");
 
     // A file that will not open is named; the others still come in.
     EXPECT_TRUE(organizer.insertFiles({QUrl::fromLocalFile(qpath(dir / "broken.pdf")), a}));
-    EXPECT_EQ(f.session().pdf().pageCount(), 7);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.session().pdf().pageCount() == 7; }, 10000));
     EXPECT_TRUE(f.session().toast().contains("broken.pdf")) << f.session().toast().toStdString();
 
     // Through a drop event: the same files, and a web address, which is not fetched.
@@ -285,7 +287,7 @@ TEST(PageOrganizer, OnlyLocalPdfFilesDroppedOnItAreAppended)
     QDropEvent drop(QPointF(4, 4), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(organizer.viewport(), &drop);
     EXPECT_TRUE(drop.isAccepted()) << f.session().toast().toStdString();
-    EXPECT_EQ(f.session().pdf().pageCount(), 9);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.session().pdf().pageCount() == 9; }, 10000));
 }
 
 TEST(PageOrganizer, DeleteNeverTakesEveryPage)
@@ -489,6 +491,7 @@ TEST(PageOrganizer, ASavedFileHoldsThePagesInTheirNewOrderAndTurn)
     organizer.setSelection({0});
     bar.insertButton()->click();                                    // 1 _ 5 6 3 4
     organizer.insertFiles({QUrl::fromLocalFile(qpath(dir / "Two.pdf"))});  // ... 1 2
+    ASSERT_TRUE(QTest::qWaitFor([&] { return session.pdf().pageCount() == 8; }, 10000));
     organizer.setSelection({6});
     bar.rotateLeftButton()->click();
     bar.rotateLeftButton()->click();  // the inserted first page upside down

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QTest>
 
 #include "pdf/PDFDocument.h"
 #include "pdf/PDFPage.h"
@@ -143,7 +144,8 @@ TEST(PageCommands, InsertFromFileGoesAfterTheHighestPage)
     f.trigger({1, 4}, "Insert from File…");
     EXPECT_EQ(asked, "Choose PDFs to insert after page 5.");
     DocumentSession& session = f.session();
-    ASSERT_EQ(session.pdf().pageCount(), 8);
+    // The file is read off the main thread; its pages come in afterwards.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return session.pdf().pageCount() == 8; }, 10000));
     EXPECT_EQ(pageNumbers(session.pdf()), (std::vector<int>{1, 2, 3, 4, 5, 1, 2, 6}));
     EXPECT_EQ(f.undo.undoActionName(), "Insert Pages");
 
