@@ -1,28 +1,36 @@
 // Reduce File Size and Make Searchable against the tools users compare them with, in the same run
-// on the same generated documents: Ghostscript's pdfwrite with /ebook, and OCRmyPDF. Each benchmark
-// reports ratios (ours / theirs) as counters; a peer that is not installed skips its benchmark
+// on the same documents: Ghostscript's pdfwrite with /ebook, and OCRmyPDF. Each benchmark reports
+// ratios (ours / theirs) as counters; a peer that is not installed skips its benchmark
 // (scripts/setup-benchmarks.sh installs both).
 //
-// Goals: output size within 1.1 x Ghostscript's at a third of its time or less; at least twice
-// OCRmyPDF's pages per minute at equal or better word accuracy.
+// Goals: output size within 1.1 x Ghostscript's on every kind of document (photos, images with soft
+// masks, images of 16 bits a component, the same image stored on every page, and the real documents
+// found), at a third of its time or less; at least twice OCRmyPDF's pages per minute at equal or
+// better word accuracy.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include <QByteArray>
+
 #include "engine/EngineDocument.h"
 #include "engine/ImageRecompression.h"
 #include "engine/JpegEncoding.h"
+#include "support/Goals.h"
 #include "support/PdfBuilder.h"
+#include "support/RealDocuments.h"
 #include "support/ScanFixtures.h"
 #include "support/TestFiles.h"
 #include "tools/OCRService.h"
+#include "tools/PDFOperations.h"
 #include "tools/TesseractRecognizer.h"
 
 namespace {
@@ -72,49 +80,153 @@ std::vector<uint8_t> reportWithPictures()
     return test::makePdf(b, pages);
 }
 
+std::string asString(const std::vector<uint8_t>& bytes)
+{
+    return std::string(bytes.begin(), bytes.end());
+}
+
+const std::string kImageDict = "/Type /XObject /Subtype /Image /BitsPerComponent ";
+
+std::string imageDict(int width, int height, int bits, const std::string& colourSpace = "/DeviceRGB")
+{
+    return kImageDict + std::to_string(bits) + " /Width " + std::to_string(width) + " /Height " +
+           std::to_string(height) + " /ColorSpace " + colourSpace;
+}
+
+// A page that draws /A at `matrix` over a paragraph of text.
+test::PageSpec pictureOverText(const std::string& matrix, int image, unsigned seed)
+{
+    std::string content = "q " + matrix + " cm /A Do Q\nBT /F1 11 Tf 13 TL 90 220 Td\n";
+    for (const std::string& line : test::proseLines(12, seed))
+        content += test::pdfLiteral(line) + " Tj T*\n";
+    content += "ET";
+    return {content, 612, 792,
+            "<< /Font << /F1 << /Type /Font /Subtype /Type1 /BaseFont /Helvetica >> >> /XObject << /A " +
+                test::ref(image) + " >> >>",
+            {}};
+}
+
+// Six pages, each a photo with transparency (a PNG with an alpha channel as a presentation program
+// exports it: Flate, with a soft mask clear outside an ellipse of its own) at 333 dpi.
+std::vector<uint8_t> softMaskedPictures()
+{
+    test::PdfBuilder b;
+    std::vector<test::PageSpec> pages;
+    const int w = 2000, h = 1332;
+    for (int p = 0; p < 6; ++p) {
+        std::string alpha(size_t(w) * h, '\0');
+        const double rx = w * (0.5 - 0.04 * p), ry = h * (0.5 - 0.03 * p);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const double r = std::hypot((x - w / 2.0) / rx, (y - h / 2.0) / ry);
+                alpha[size_t(y) * w + size_t(x)] = char(std::clamp(int((1 - r) * 8 * 255), 0, 255));
+            }
+        const PixelImage photo = test::photoPixels(w, h, 3, {1.0, 0.9 - 0.1 * p, 0.7});
+        const int mask = b.addFlateStream(imageDict(w, h, 8, "/DeviceGray"), alpha);
+        const int image = b.addFlateStream(imageDict(w, h, 8) + " /SMask " + test::ref(mask), asString(photo.pixels));
+        pages.push_back(pictureOverText("432 0 0 288 90 450", image, unsigned(p + 1)));
+    }
+    return test::makePdf(b, pages);
+}
+
+// Six pages, each a photo of 16 bits a component (as a raw converter or a scientific camera writes
+// it) at 160 dpi, within the slack of the balanced preset's 150.
+std::vector<uint8_t> sixteenBitPictures()
+{
+    test::PdfBuilder b;
+    std::vector<test::PageSpec> pages;
+    const int w = 960, h = 640;
+    for (int p = 0; p < 6; ++p) {
+        const PixelImage photo = test::photoPixels(w, h, 3, {0.8, 1.0 - 0.1 * p, 0.9});
+        std::string deep;
+        deep.reserve(photo.pixels.size() * 2);
+        for (uint8_t v : photo.pixels)
+            deep += {char(v), char((v * 37) & 0xFF)};  // low bytes that carry noise, as sensors' do
+        const int image = b.addFlateStream(imageDict(w, h, 16), deep);
+        pages.push_back(pictureOverText("432 0 0 288 90 450", image, unsigned(p + 7)));
+    }
+    return test::makePdf(b, pages);
+}
+
+// Twelve pages that each store their own copy of the same picture (a letterhead's photo, a JPEG at
+// the resolution it is shown at), as a mail merge or a page-by-page export writes them.
+std::vector<uint8_t> duplicatedPictures()
+{
+    test::PdfBuilder b;
+    std::vector<test::PageSpec> pages;
+    const PixelImage photo = test::photoPixels(900, 600, 3, {1.0, 0.85, 0.7});
+    const std::string jpeg = asString(*encodeJpeg(photo, 0.9));
+    for (int p = 0; p < 12; ++p) {
+        const int image = b.addStream(imageDict(900, 600, 8) + " /Filter /DCTDecode", jpeg);
+        pages.push_back(pictureOverText("432 0 0 288 90 450", image, unsigned(p + 20)));
+    }
+    return test::makePdf(b, pages);
+}
+
+struct Kind {
+    std::string name;
+    std::vector<uint8_t> bytes;
+};
+
+std::vector<Kind> documentKinds()
+{
+    std::vector<Kind> kinds{{"photos", reportWithPictures()},
+                            {"soft-masked images", softMaskedPictures()},
+                            {"16-bit images", sixteenBitPictures()},
+                            {"the same image on every page", duplicatedPictures()}};
+    for (const bench::RealDocument& real : bench::debianManuals())
+        kinds.push_back({real.name, real.bytes});
+    return kinds;
+}
+
+// Each kind of document through tolva-cli's compress (balanced, the shortcut's preset) and through
+// Ghostscript's /ebook; the goal is a size within 1.1 x Ghostscript's.
 void BM_ReduceFileSizeAgainstGhostscript(benchmark::State& state)
 {
     if (!test::haveTool("gs")) {
         state.SkipWithError("Ghostscript is not installed (scripts/setup-benchmarks.sh)");
         return;
     }
-    const std::vector<uint8_t> input = reportWithPictures();
+    const std::vector<Kind> kinds = documentKinds();
     test::TempDir dir;
-    test::writeFile(dir / "in.pdf", input);
-    double ours = 0, theirs = 0;
-    size_t ourSize = 0, theirSize = 0;
     for (auto _ : state) {
-        const auto start = Clock::now();
-        const auto document = EngineDocument::open(input);
-        compressImages(*document, CompressionSettings::balanced);
-        std::vector<uint8_t> output = document->data();
-        if (output.size() >= input.size())
-            output = input;  // the file never grows: the caller keeps the original
-        ours = secondsSince(start);
-        ourSize = output.size();
+        double ours = 0, theirs = 0;
+        for (size_t k = 0; k < kinds.size(); ++k) {
+            const Kind& kind = kinds[k];
+            const std::string stem = "reduce-" + std::to_string(k);
+            test::writeFile(dir / (stem + ".pdf"), kind.bytes);
+            const auto start = Clock::now();
+            const QByteArray output = PDFOperations::compress(
+                {QString::fromStdString(kind.name),
+                 QByteArray(reinterpret_cast<const char*>(kind.bytes.data()), qsizetype(kind.bytes.size()))},
+                CompressionSettings::balanced);
+            ours += secondsSince(start);
 
-        const auto gsStart = Clock::now();
-        const auto result = test::runProcess({"gs", "-q", "-dNOPAUSE", "-dBATCH", "-dSAFER", "-sDEVICE=pdfwrite",
-                                              "-dPDFSETTINGS=/ebook", "-sOutputFile=" + (dir / "gs.pdf").string(),
-                                              (dir / "in.pdf").string()});
-        theirs = secondsSince(gsStart);
-        if (result.exitCode != 0) {
-            state.SkipWithError("Ghostscript failed");
-            return;
+            const auto gsStart = Clock::now();
+            const auto result = test::runProcess({"gs", "-q", "-dNOPAUSE", "-dBATCH", "-dSAFER", "-sDEVICE=pdfwrite",
+                                                  "-dPDFSETTINGS=/ebook",
+                                                  "-sOutputFile=" + (dir / (stem + "-gs.pdf")).string(),
+                                                  (dir / (stem + ".pdf")).string()});
+            theirs += secondsSince(gsStart);
+            if (result.exitCode != 0) {
+                state.SkipWithError(("Ghostscript failed on " + kind.name).c_str());
+                return;
+            }
+            const double theirSize = double(std::filesystem::file_size(dir / (stem + "-gs.pdf")));
+            test::writeFile(dir / (stem + "-ours.pdf"),
+                            {reinterpret_cast<const uint8_t*>(output.constData()), size_t(output.size())});
+            keep(dir / (stem + ".pdf"), stem + "-input.pdf");
+            keep(dir / (stem + "-gs.pdf"), stem + "-gs.pdf");
+            keep(dir / (stem + "-ours.pdf"), stem + "-ours.pdf");
+            state.counters["input_MB_" + std::to_string(k)] = double(kind.bytes.size()) / 1e6;
+            state.counters["ours_MB_" + std::to_string(k)] = double(output.size()) / 1e6;
+            state.counters["gs_MB_" + std::to_string(k)] = theirSize / 1e6;
+            bench::reportGoal(state, "Reduce File Size, size vs gs /ebook: " + kind.name,
+                              double(output.size()) / theirSize, 1.1, "x", bench::Meets::atMost,
+                              "size_vs_gs_" + std::to_string(k));
         }
-        theirSize = test::readFile(dir / "gs.pdf").size();
-        keep(dir / "in.pdf", "reduce-input.pdf");
-        keep(dir / "gs.pdf", "reduce-gs.pdf");
-        test::writeFile(dir / "ours.pdf", output);
-        keep(dir / "ours.pdf", "reduce-ours.pdf");
+        state.counters["time_vs_gs"] = ours / theirs;
     }
-    state.counters["input_MB"] = double(input.size()) / 1e6;
-    state.counters["ours_MB"] = double(ourSize) / 1e6;
-    state.counters["gs_MB"] = double(theirSize) / 1e6;
-    state.counters["size_vs_gs"] = double(ourSize) / double(theirSize);
-    state.counters["ours_s"] = ours;
-    state.counters["gs_s"] = theirs;
-    state.counters["time_vs_gs"] = ours / theirs;
 }
 BENCHMARK(BM_ReduceFileSizeAgainstGhostscript)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -39,10 +39,9 @@ std::optional<CompressedCopy> CompressMeasurement::compressed(const QByteArray& 
         std::shared_ptr<EngineDocument> document =
             EngineDocument::open(std::span(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size())));
         const int pageCount = document->pageCount();
-        const CompressionReport report = compressImages(*document, settings, {}, isCancelled);
-        if (cancelled())
-            return std::nullopt;
-        const std::vector<uint8_t> saved = document->data(EngineDocument::SaveMode::full);
+        CompressedData run = compressedData(*document, settings, {}, isCancelled);
+        const CompressionReport report = run.report;
+        const std::vector<uint8_t> saved = std::move(run.bytes);
         document.reset();
         if (cancelled())
             return std::nullopt;

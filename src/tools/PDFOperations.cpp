@@ -253,8 +253,7 @@ QByteArray compress(const File& file, const CompressionSettings& settings, const
 {
     const std::shared_ptr<EngineDocument> document = openInEngine(file);
     const int pageCount = document->pageCount();
-    compressImages(*document, settings, progress);
-    const QByteArray saved = qbytes(document->data(EngineDocument::SaveMode::full));
+    const QByteArray saved = qbytes(compressedData(*document, settings, progress).bytes);
     // The framework writes it once more, clean of what no page shows any more; its reading it back
     // is also the check that the new bytes hold every page before they are handed out.
     const std::shared_ptr<PDFDocument> written = PDFDocument::fromData(saved);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <fpdf_edit.h>
+#include <fpdf_tolva_redact.h>
 
 #include "engine/EngineDocument.h"
 #include "engine/EnginePage.h"
@@ -40,6 +41,7 @@ struct ImageFixture {
     bool isFlat = false;  // one colour: Flate stores it in a few bytes
     std::string extraEntries;
     std::array<double, 3> tint = {1, 1, 1};
+    int bitsPerComponent = 8;  // 16: each 8-bit value v stored as v * 257
 };
 
 int addImage(PdfBuilder& b, const ImageFixture& fixture)
@@ -49,10 +51,17 @@ int addImage(PdfBuilder& b, const ImageFixture& fixture)
         std::fill(pixels.pixels.begin(), pixels.pixels.end(), uint8_t(90));
     const std::string dict = "/Type /XObject /Subtype /Image /Width " + std::to_string(fixture.width) + " /Height " +
                              std::to_string(fixture.height) + " /ColorSpace " +
-                             (fixture.channels == 1 ? "/DeviceGray" : "/DeviceRGB") + " /BitsPerComponent 8 " +
-                             fixture.extraEntries;
+                             (fixture.channels == 1 ? "/DeviceGray" : "/DeviceRGB") + " /BitsPerComponent " +
+                             std::to_string(fixture.bitsPerComponent) + " " + fixture.extraEntries;
     if (fixture.isJpeg)
         return b.addStream(dict + " /Filter /DCTDecode", asString(*encodeJpeg(pixels, 0.9)));
+    if (fixture.bitsPerComponent == 16) {
+        std::string deep;
+        deep.reserve(pixels.pixels.size() * 2);
+        for (uint8_t v : pixels.pixels)
+            deep += {char(v), char(v)};
+        return b.addFlateStream(dict, deep);
+    }
     return b.addFlateStream(dict, asString(pixels.pixels));
 }
 
@@ -127,6 +136,38 @@ Compressed compress(const std::vector<uint8_t>& pdf, const CompressionSettings& 
     return run;
 }
 
+// The whole-file run, which keeps the masks of images with transparency.
+Compressed compressWhole(const std::vector<uint8_t>& pdf,
+                         const CompressionSettings& settings = CompressionSettings::balanced)
+{
+    const auto doc = EngineDocument::open(pdf);
+    CompressedData data = compressedData(*doc, settings);
+    return {data.report, std::move(data.bytes)};
+}
+
+void expectQpdfCheckPasses(const std::vector<uint8_t>& pdf, const std::string& what = {})
+{
+    if (!test::haveTool("qpdf"))
+        return;
+    test::TempDir dir;
+    test::writeFile(dir / "out.pdf", pdf);
+    const auto check = test::runProcess({"qpdf", "--check", (dir / "out.pdf").string()});
+    EXPECT_EQ(check.exitCode, 0) << what << check.output;
+}
+
+// The mean difference of two renders of page 0, per byte.
+double meanDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, double scale = 0.5)
+{
+    const EngineImage x = *EngineDocument::open(a)->page(0)->render(scale);
+    const EngineImage y = *EngineDocument::open(b)->page(0)->render(scale);
+    if (x.width != y.width || x.height != y.height)
+        return 255;
+    double difference = 0;
+    for (size_t i = 0; i < x.pixels.size(); ++i)
+        difference += std::abs(int(x.pixels[i]) - int(y.pixels[i]));
+    return difference / double(x.pixels.size());
+}
+
 TEST(PixelImage, AreaAveragingTakesTheMeanOfTheCoveredArea)
 {
     // 3 x 1 gray to 2 x 1: each target pixel covers one and a half source pixels.
@@ -146,7 +187,7 @@ TEST(PixelImage, AreaAveragingTakesTheMeanOfTheCoveredArea)
 
 TEST(ImageRecompression, PresetsAndShownSizeAlongTheImagesOwnAxes)
 {
-    EXPECT_EQ(CompressionSettings::highQuality, (CompressionSettings{220, 0.85}));
+    EXPECT_EQ(CompressionSettings::highQuality, (CompressionSettings{220, 0.85, false}));
     EXPECT_EQ(CompressionSettings::balanced, (CompressionSettings{150, 0.72}));
     EXPECT_EQ(CompressionSettings::smallest, (CompressionSettings{96, 0.55}));
     // Turned a quarter: still 300 wide and 200 high in its own axes.
@@ -264,22 +305,171 @@ TEST(ImageRecompression, AnImageSharedByPagesIsStoredOnceAndSmaller)
     }
 }
 
-TEST(ImageRecompression, ATransparentImageIsSkipped)
+// A 1700 x 850 photo with a soft mask (clear outside an ellipse, a soft edge) shown at 170 dpi over
+// a blue square; the mask `maskWidth` wide (the image's own width when 0). Drawn once per matrix.
+std::vector<uint8_t> maskedPhoto(const std::vector<std::string>& matrices, int maskWidth = 0)
 {
     PdfBuilder b;
-    std::string alpha(400 * 300, '\xFF');
-    alpha[1234] = '\x80';
-    const int mask = b.addFlateStream("/Type /XObject /Subtype /Image /Width 400 /Height 300 /ColorSpace /DeviceGray"
-                                      " /BitsPerComponent 8",
+    const int w = maskWidth ? maskWidth : 1700, h = maskWidth ? maskWidth / 2 : 850;
+    std::string alpha(size_t(w) * size_t(h), '\0');
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const double dx = (x - w / 2.0) / (w / 2.0), dy = (y - h / 2.0) / (h / 2.0);
+            const double r = std::sqrt(dx * dx + dy * dy);
+            alpha[size_t(y) * size_t(w) + size_t(x)] = char(std::clamp(int((1.0 - r) * 4 * 255), 0, 255));
+        }
+    }
+    const int mask = b.addFlateStream("/Type /XObject /Subtype /Image /Width " + std::to_string(w) + " /Height " +
+                                          std::to_string(h) + " /ColorSpace /DeviceGray /BitsPerComponent 8",
                                       alpha);
-    ImageFixture masked{400, 300, ""};
+    ImageFixture masked{1700, 850, ""};
     masked.extraEntries = "/SMask " + test::ref(mask);
     const int image = addImage(b, masked);
-    const auto pdf = test::makePdf(
-        b, {{"q 40 0 0 30 100 100 cm /Im0 Do Q", 612, 792, "<< /XObject << /Im0 " + test::ref(image) + " >> >>", {}}});
-    const Compressed run = compress(pdf);
-    EXPECT_EQ(run.report, (CompressionReport{1, 0, 1}));
-    EXPECT_FALSE(imageState(run.saved).isJpeg);
+    std::string content = "0 0 1 rg 0 0 612 792 re f\n";
+    for (const std::string& m : matrices)
+        content += "q " + m + " cm /Im0 Do Q\n";
+    return test::makePdf(b, {{content, 612, 792, "<< /XObject << /Im0 " + test::ref(image) + " >> >>", {}}});
+}
+
+TEST(ImageRecompression, AnImageWithASoftMaskShrinksAndStaysTransparent)
+{
+    for (const int maskWidth : {0, 600}) {  // the mask on the image's grid, and a coarser one
+        const std::string what = "mask " + std::to_string(maskWidth);
+        const auto pdf = maskedPhoto({"720 0 0 360 -54 300"}, maskWidth);
+        // The document alone cannot keep the mask: the image stays as it is.
+        EXPECT_EQ(compress(pdf).report, (CompressionReport{1, 0, 1})) << what;
+
+        const Compressed run = compressWhole(pdf);
+        EXPECT_EQ(run.report, (CompressionReport{1, 1, 0})) << what;
+        EXPECT_LT(run.saved.size(), pdf.size() / 2) << what;
+        const ImageState after = imageState(run.saved);
+        EXPECT_TRUE(after.isJpeg) << what;
+        EXPECT_EQ(after.width, 1500u) << what;
+        EXPECT_EQ(after.height, 750u) << what;
+        expectQpdfCheckPasses(run.saved, what);
+
+        // The page looks as it did: the blue square shows around the ellipse, the photo inside it.
+        EXPECT_LT(meanDifference(pdf, run.saved), 2.0) << what;
+        const EngineImage page = *EngineDocument::open(run.saved)->page(0)->render(0.5);
+        const RGBA blue{0, 0, 255, 255};
+        EXPECT_EQ(page.pixel(10, int((792 - 310) * 0.5)), blue) << what;  // (20, 310): outside the ellipse
+        EXPECT_NE(page.pixel(153, int((792 - 480) * 0.5)), blue) << what;  // its centre
+    }
+}
+
+TEST(ImageRecompression, AMaskedImageSharedByALargerUseKeepsItsPixels)
+{
+    // The first use shows it at 300 dpi, the second at 170: scaled for the first, it would lose
+    // detail in the second.
+    const auto shared = maskedPhoto({"408 0 0 204 100 50", "720 0 0 360 -54 300"});
+    const Compressed kept = compressWhole(shared);
+    EXPECT_EQ(kept.report, (CompressionReport{2, 0, 0}));
+    EXPECT_FALSE(imageState(kept.saved).isJpeg);
+
+    // Two uses at one size share one new form.
+    const auto twice = maskedPhoto({"720 0 0 360 -54 300", "720 0 0 360 -54 0"});
+    const Compressed run = compressWhole(twice);
+    EXPECT_EQ(run.report, (CompressionReport{2, 1, 0}));
+    EXPECT_TRUE(imageState(run.saved, 0, 1).isJpeg);
+    EXPECT_LT(meanDifference(twice, run.saved), 2.0);
+}
+
+TEST(ImageRecompression, SixteenBitImagesGoToEightBitsBelowHighQuality)
+{
+    // 160 dpi: within the slack of the high-quality and balanced presets' resolutions, but once it
+    // is re-encoded it is brought to the preset's resolution like any other.
+    ImageFixture rgb{1000, 500, "450 0 0 225 80 300"};
+    rgb.bitsPerComponent = 16;
+    rgb.tint = {1, 0.8, 0.6};
+    ImageFixture gray = rgb;
+    gray.channels = 1;
+    struct Case {
+        const char* what;
+        ImageFixture image;
+        CompressionSettings settings;
+        bool isRecompressed;
+        unsigned width;
+    } cases[] = {
+        {"RGB, balanced", rgb, CompressionSettings::balanced, true, 938},
+        {"gray, balanced", gray, CompressionSettings::balanced, true, 938},
+        {"RGB, smallest", rgb, CompressionSettings::smallest, true, 600},
+        {"RGB, high quality", rgb, CompressionSettings::highQuality, false, 1000},
+    };
+    for (const Case& c : cases) {
+        const auto pdf = imagePages({{c.image}});
+        const Compressed run = compressWhole(pdf, c.settings);
+        EXPECT_EQ(run.report.imagesRecompressed, c.isRecompressed ? 1 : 0) << c.what;
+        const ImageState after = imageState(run.saved);
+        EXPECT_EQ(after.isJpeg, c.isRecompressed) << c.what;
+        EXPECT_EQ(after.width, c.width) << c.what;
+        if (c.isRecompressed) {
+            EXPECT_LT(run.saved.size(), pdf.size() / 4) << c.what;
+            EXPECT_EQ(after.bitsPerPixel, c.image.channels == 1 ? 8u : 24u) << c.what;
+            EXPECT_LT(meanDifference(pdf, run.saved), 2.0) << c.what;
+        }
+        expectQpdfCheckPasses(run.saved, c.what);
+    }
+}
+
+TEST(ImageRecompression, IdenticalImagesAreStoredOnce)
+{
+    // Three pages with a copy each of one JPEG (near its shown resolution, so recompression leaves
+    // it), a fourth with another; two small images each with a copy of one soft mask.
+    PdfBuilder b;
+    std::vector<test::PageSpec> pages;
+    const ImageFixture jpeg{900, 600, "", 3, true};
+    for (int p = 0; p < 3; ++p) {
+        const int image = addImage(b, jpeg);
+        pages.push_back({"q 432 0 0 288 90 450 cm /Im0 Do Q", 612, 792,
+                         "<< /XObject << /Im0 " + test::ref(image) + " >> >>", {}});
+    }
+    ImageFixture other = jpeg;
+    other.tint = {1, 0, 0};
+    pages.push_back({"q 432 0 0 288 90 450 cm /Im0 Do Q", 612, 792,
+                     "<< /XObject << /Im0 " + test::ref(addImage(b, other)) + " >> >>", {}});
+    std::string xobjects;
+    for (int k = 0; k < 2; ++k) {
+        std::string alpha(size_t(100 * 100), '\xFF');
+        std::fill(alpha.begin(), alpha.begin() + 5000, '\x40');
+        const int mask =
+            b.addFlateStream("/Type /XObject /Subtype /Image /Width 100 /Height 100 /ColorSpace /DeviceGray"
+                             " /BitsPerComponent 8",
+                             alpha);
+        ImageFixture small{100, 100, ""};
+        small.extraEntries = "/SMask " + test::ref(mask);
+        xobjects += "/M" + std::to_string(k) + " " + test::ref(addImage(b, small)) + " ";
+    }
+    pages.push_back({"0 1 0 rg 0 0 612 792 re f q 100 0 0 100 50 50 cm /M0 Do Q q 100 0 0 100 300 50 cm /M1 Do Q",
+                     612, 792, "<< /XObject << " + xobjects + ">> >>", {}});
+    const auto pdf = test::makePdf(b, pages);
+
+    const Compressed run = compressWhole(pdf);
+    EXPECT_EQ(run.report.imagesRecompressed, 0);
+    EXPECT_LT(run.saved.size(), pdf.size() / 2);
+    expectQpdfCheckPasses(run.saved);
+    const auto numbersOn = [&](int pageIndex) {
+        const auto doc = EngineDocument::open(run.saved);
+        const auto page = doc->page(pageIndex);
+        EngineLock lock;
+        std::vector<unsigned int> numbers;
+        for (int i = 0; i < FPDFPage_CountObjects(page->handle()); ++i)
+            numbers.push_back(FPDFTolva_PageObjGetXObjectNumber(FPDFPage_GetObject(page->handle(), i)));
+        return numbers;
+    };
+    const unsigned int shared = numbersOn(0).at(0);
+    EXPECT_NE(shared, 0u);
+    EXPECT_EQ(numbersOn(1), std::vector<unsigned int>{shared});
+    EXPECT_EQ(numbersOn(2), std::vector<unsigned int>{shared});
+    EXPECT_NE(numbersOn(3), std::vector<unsigned int>{shared});
+    const std::vector<unsigned int> masked = numbersOn(4);
+    ASSERT_EQ(masked.size(), 3u);  // the green fill and the two images
+    EXPECT_EQ(masked[1], masked[2]);
+    // Every page looks as it did.
+    for (int p = 0; p < 5; ++p) {
+        const EngineImage before = *EngineDocument::open(pdf)->page(p)->render(0.25);
+        const EngineImage after = *EngineDocument::open(run.saved)->page(p)->render(0.25);
+        EXPECT_EQ(before.pixels, after.pixels) << p;
+    }
 }
 
 TEST(ImageRecompression, AClippedImageIsRecompressedAndKeepsItsClip)
