@@ -4,7 +4,7 @@
 // operation from the files' bytes to the result's bytes and reports ratios (ours / theirs) as
 // counters; a peer that is not installed skips its benchmark (scripts/setup-benchmarks.sh).
 //
-// Goals: merge and extract no slower than qpdf.
+// Goals: merge and extract no slower than qpdf; a compressed file within 1.1 x Ghostscript's size.
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +15,7 @@
 
 #include <QByteArray>
 
+#include "support/Goals.h"
 #include "support/PdfBuilder.h"
 #include "support/ScanFixtures.h"
 #include "support/TestFiles.h"
@@ -155,8 +156,10 @@ void BM_CompressFileAgainstGhostscript(benchmark::State& state)
     state.counters["ours_s"] = ours;
     state.counters["gs_s"] = theirs;
     state.counters["time_vs_gs"] = ours / theirs;
-    state.counters["size_vs_gs"] = double(std::filesystem::file_size(dir / "ours.pdf")) /
-                                   double(std::filesystem::file_size(dir / "gs.pdf"));
+    bench::reportGoal(state, "Reduce File Size, size vs gs /ebook: ten scanned pages",
+                      double(std::filesystem::file_size(dir / "ours.pdf")) /
+                          double(std::filesystem::file_size(dir / "gs.pdf")),
+                      1.1, "x", bench::Meets::atMost, "size_vs_gs");
 }
 BENCHMARK(BM_CompressFileAgainstGhostscript)->Iterations(1)->Unit(benchmark::kSecond);
 
