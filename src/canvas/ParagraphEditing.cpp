@@ -372,7 +372,10 @@ void ParagraphEditing::followPageLines(ParagraphTextView* editor, const TextBloc
         }
         return lines;
     };
-    editor->document()->setDocumentLayout(new EditorTextLayout(editor->document(), std::move(source)));
+    auto* layout = new EditorTextLayout(editor->document(), std::move(source));
+    editor->document()->setDocumentLayout(layout);
+    // The caret as wide as the editor's look made it (the view hands its width to the layout).
+    layout->setProperty("cursorWidth", editor->cursorWidth());
 }
 
 void ParagraphEditing::alignToPage(ParagraphTextView* editor, const PDFPage& page, const Point& origin)

@@ -143,6 +143,7 @@ TEST(ParagraphEditorLayout, TheEditorBreaksAndStartsLinesAsThePageDoesBeforeAndA
         auto* layout = qobject_cast<EditorTextLayout*>(editor->document()->documentLayout());
         ASSERT_TRUE(layout);
         EXPECT_TRUE(layout->followsSource());
+        EXPECT_EQ(layout->property("cursorWidth").toInt(), std::max(1, int(std::lround(c.scale))));
 
         // Opened: the page's own lines.
         expectSameLines(f.editorLines(), LayoutCanvas::pageLines(paragraph));
