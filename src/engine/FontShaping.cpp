@@ -5,7 +5,9 @@
 #include <cstring>
 #include <functional>
 #include <list>
+#include <map>
 #include <mutex>
+#include <string>
 #include <string_view>
 
 #include <fpdf_edit.h>
@@ -73,7 +75,26 @@ std::list<Kept> kept;  // latest first
 
 std::shared_ptr<const Face> readable(const std::shared_ptr<const Face>& face)
 {
-    return face->font() ? face : nullptr;
+    return face && face->font() ? face : nullptr;
+}
+
+// The face last found for a PDFium font, so that laying out the same paragraph again (at every key
+// of an editor) copies no font program. A font handle freed and used again for another font is
+// told apart by its name and its program's length.
+struct Recent {
+    std::string name;
+    size_t length = 0;
+    std::weak_ptr<const Face> face;
+};
+constexpr size_t kRecentFonts = 64;
+std::map<FPDF_FONT, Recent> recent;
+
+std::string baseName(FPDF_FONT font)
+{
+    std::string name(FPDFFont_GetBaseFontName(font, nullptr, 0), '\0');
+    if (!name.empty())
+        FPDFFont_GetBaseFontName(font, name.data(), name.size());
+    return name;
 }
 
 }  // namespace
@@ -87,19 +108,32 @@ std::shared_ptr<const Face> faceOf(FPDF_FONT font)
     size_t length = 0;
     if (!FPDFFont_GetFontData(font, nullptr, 0, &length) || length == 0)
         return nullptr;
+    const std::string name = baseName(font);
+    {
+        std::lock_guard guard(keptMutex);
+        if (const auto it = recent.find(font);
+            it != recent.end() && it->second.length == length && it->second.name == name) {
+            if (const std::shared_ptr<const Face> face = it->second.face.lock())
+                return readable(face);
+        }
+    }
     std::vector<uint8_t> bytes(length);
     if (!FPDFFont_GetFontData(font, bytes.data(), bytes.size(), &length) || length != bytes.size())
         return nullptr;
     const size_t key = fingerprint(bytes);
 
     std::lock_guard guard(keptMutex);
+    if (recent.size() >= kRecentFonts)
+        recent.clear();
     for (auto it = kept.begin(); it != kept.end(); ++it) {
         if (it->key == key && it->face->bytes() == bytes) {
             kept.splice(kept.begin(), kept, it);
+            recent[font] = {name, length, kept.front().face};
             return readable(kept.front().face);
         }
     }
     kept.push_front({key, std::make_shared<const Face>(std::move(bytes))});
+    recent[font] = {name, length, kept.front().face};
     // The latest stays whatever its size; older ones go once there are too many or too many bytes.
     size_t total = 0;
     size_t count = 0;
