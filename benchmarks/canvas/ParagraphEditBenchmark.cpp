@@ -125,6 +125,15 @@ void BM_CommitAlone(benchmark::State& state)
 }
 BENCHMARK(BM_CommitAlone)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
+// The same on a page of 4,000 text objects, one word each (the main thread's CPU time beside it
+// tells what the commit costs apart from waiting for a busy machine).
+void BM_CommitAloneOnADensePage(benchmark::State& state)
+{
+    static const auto pdf = test::densePage(4000);
+    commitAndRepaint(state, pdf, 0, false);
+}
+BENCHMARK(BM_CommitAloneOnADensePage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
 // What the main thread spends when an editor opens on a page of a long document after an edit:
 // the editor itself, and (once typing pauses) the start of the reading of its fonts' letters, which
 // then runs off the main thread; the second as the counter "start_ms".

@@ -107,6 +107,13 @@ TextEditController::~TextEditController()
     reader_->isAbandoned = true;
 }
 
+const OriginSnapshot* TextEditController::knownOrigins(const std::shared_ptr<PDFPage>& page) const
+{
+    const bool isCurrent =
+        page && lastCopy_ && lastCopy_->page == page && lastCopy_->contentRevision == page->contentRevision();
+    return isCurrent ? &lastCopy_->origins : nullptr;
+}
+
 void TextEditController::forget(const PDFPage* page)
 {
     cache_.erase(page);
@@ -127,16 +134,19 @@ const std::vector<TextBlock>& TextEditController::blocks(const std::shared_ptr<P
         return none;
     if (const auto found = cache_.find(page.get()); found != cache_.end() && found->second.page == page)
         return found->second.blocks;
+    // Taken before the copy: content that changes meanwhile leaves a copy that is no longer current.
+    const uint64_t contentRevision = page->contentRevision();
     const auto copy = openCopy(*page);
     if (!copy)
         return none;
     std::vector<TextBlock> analysed;
+    OriginSnapshot origins;
     try {
-        analysed = TextBlockAnalyzer::blocks(copy->page(0)->textObjects());
+        analysed = TextBlockAnalyzer::blocks(copy->page(0)->textObjects(origins));
     } catch (const EngineError&) {
         return none;
     }
-    lastCopy_ = Copy{page, page->contentRevision(), copy};
+    lastCopy_ = Copy{page, contentRevision, copy, std::move(origins)};
     return cache_.insert_or_assign(page.get(), CachedPage{page, std::move(analysed)}).first->second.blocks;
 }
 
@@ -283,23 +293,27 @@ EditOutcome TextEditController::replaceParagraph(const TextBlock& block, const s
     // it): the copy need not be read once more.
     if (page)
         mergeFontCharacters(coverage, pageCoverage(page));
+    // The origins read with the paragraph's page spare the edit a reading of its own.
+    const OriginSnapshot* origins = knownOrigins(page);
     rewrite(page, QT_TRANSLATE_NOOP("UndoAction", "Edit Text"), [&](EngineDocument& copy) {
-        outcome = tolva::replaceParagraph(copy, block, 0, runs, std::nullopt, coverage);
+        outcome = tolva::replaceParagraph(copy, block, 0, runs, std::nullopt, coverage, origins);
     });
     return outcome;
 }
 
 void TextEditController::deleteParagraph(const TextBlock& block, const std::shared_ptr<PDFPage>& page)
 {
+    const OriginSnapshot* origins = knownOrigins(page);
     rewrite(page, QT_TRANSLATE_NOOP("UndoAction", "Delete Paragraph"),
-            [&](EngineDocument& copy) { tolva::deleteParagraph(copy, block, 0); });
+            [&](EngineDocument& copy) { tolva::deleteParagraph(copy, block, 0, origins); });
 }
 
 void TextEditController::moveParagraph(const TextBlock& block, const std::shared_ptr<PDFPage>& page, double dx,
                                        double dy)
 {
+    const OriginSnapshot* origins = knownOrigins(page);
     rewrite(page, QT_TRANSLATE_NOOP("UndoAction", "Move Paragraph"),
-            [&](EngineDocument& copy) { tolva::moveParagraph(copy, block, 0, dx, dy); });
+            [&](EngineDocument& copy) { tolva::moveParagraph(copy, block, 0, dx, dy, origins); });
 }
 
 void TextEditController::addText(const std::shared_ptr<PDFPage>& page, const std::string& text, const Font& font,

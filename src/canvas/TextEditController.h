@@ -131,6 +131,9 @@ private:
     // What the page shows per font (kept for the page asked about last).
     const CharactersByFont& pageCoverage(const std::shared_ptr<PDFPage>& page);
     void forget(const PDFPage* page);
+    // The character origins of the page's current content read with its text objects (those of the
+    // page analysed last); null when none are kept.
+    const OriginSnapshot* knownOrigins(const std::shared_ptr<PDFPage>& page) const;
     // What the pages read so far show, a reading under way included.
     CharactersByFont knownCoverage() const;
     void startCoverage();
@@ -147,11 +150,14 @@ private:
     DocumentSession& session_;
     std::map<const PDFPage*, CachedPage> cache_;
     std::optional<Preview> preview_;
-    // The upright copy of the page analysed last, kept for the editor that opens on it next.
+    // The upright copy of the page analysed last, kept for the editor that opens on it next, and
+    // the character origins read with its text objects, for the snapshot of an edit of the page (a
+    // dense page's take some 100 KB).
     struct Copy {
         std::shared_ptr<PDFPage> page;
         uint64_t contentRevision = 0;
         std::shared_ptr<EngineDocument> document;
+        OriginSnapshot origins;
     };
     std::optional<Copy> lastCopy_;
     std::optional<PageCoverage> pageCoverage_;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <map>
+#include <unordered_map>
 
 #include <fpdf_edit.h>
 #include <fpdf_transformpage.h>
@@ -29,6 +29,37 @@ template <typename Getter>
 std::string readName(Getter get)
 {
     return validUtf8(PDFiumString::bytes(get));
+}
+
+// The character origins of every text object of `page`, read from its text page; the text objects
+// listed without origins when there is no text page. Lock held.
+OriginSnapshot originsOf(FPDF_PAGE page, FPDF_TEXTPAGE textPage)
+{
+    OriginSnapshot snapshot;
+    std::unordered_map<FPDF_PAGEOBJECT, size_t> entryOf;
+    const int count = FPDFPage_CountObjects(page);
+    for (int i = 0; i < count; ++i) {
+        FPDF_PAGEOBJECT object = FPDFPage_GetObject(page, i);
+        if (object && FPDFPageObj_GetType(object) == FPDF_PAGEOBJ_TEXT) {
+            entryOf[object] = snapshot.size();
+            snapshot.push_back({i, {}});
+        }
+    }
+    if (!textPage)
+        return snapshot;
+    const int chars = FPDFText_CountChars(textPage);
+    for (int c = 0; c < chars; ++c) {
+        // Generated spaces and line breaks are the text page's own and belong to no object.
+        if (FPDFText_IsGenerated(textPage, c) != 0)
+            continue;
+        const auto it = entryOf.find(FPDFText_GetTextObject(textPage, c));
+        if (it == entryOf.end())
+            continue;
+        double x = 0, y = 0;
+        FPDFText_GetCharOrigin(textPage, c, &x, &y);
+        snapshot[it->second].origins.push_back({x, y});
+    }
+    return snapshot;
 }
 
 }  // namespace
@@ -134,9 +165,16 @@ TextObject EnginePage::readTextObject(FPDF_PAGEOBJECT object, ObjectText text, i
 
 std::vector<TextObject> EnginePage::textObjects() const
 {
+    OriginSnapshot unused;
+    return textObjects(unused);
+}
+
+std::vector<TextObject> EnginePage::textObjects(OriginSnapshot& origins) const
+{
     EngineLock lock;
     std::vector<TextObject> result;
     FPDF_TEXTPAGE textPage = FPDFText_LoadPage(handle_);
+    origins = originsOf(handle_, textPage);
     if (!textPage)
         return result;
     std::unordered_map<FPDF_PAGEOBJECT, ObjectText> texts = objectTexts(textPage);
@@ -221,32 +259,10 @@ std::vector<std::optional<ObjectStyle>> EnginePage::objectStyles() const
 OriginSnapshot EnginePage::characterOrigins() const
 {
     EngineLock lock;
-    OriginSnapshot snapshot;
-    std::map<FPDF_PAGEOBJECT, size_t> entryOf;
-    const int count = FPDFPage_CountObjects(handle_);
-    for (int i = 0; i < count; ++i) {
-        FPDF_PAGEOBJECT object = FPDFPage_GetObject(handle_, i);
-        if (object && FPDFPageObj_GetType(object) == FPDF_PAGEOBJ_TEXT) {
-            entryOf[object] = snapshot.size();
-            snapshot.push_back({i, {}});
-        }
-    }
     FPDF_TEXTPAGE textPage = FPDFText_LoadPage(handle_);
-    if (!textPage)
-        return snapshot;
-    const int chars = FPDFText_CountChars(textPage);
-    for (int c = 0; c < chars; ++c) {
-        // Generated spaces and line breaks are the text page's own and belong to no object.
-        if (FPDFText_IsGenerated(textPage, c) != 0)
-            continue;
-        const auto it = entryOf.find(FPDFText_GetTextObject(textPage, c));
-        if (it == entryOf.end())
-            continue;
-        double x = 0, y = 0;
-        FPDFText_GetCharOrigin(textPage, c, &x, &y);
-        snapshot[it->second].origins.push_back({x, y});
-    }
-    FPDFText_ClosePage(textPage);
+    OriginSnapshot snapshot = originsOf(handle_, textPage);
+    if (textPage)
+        FPDFText_ClosePage(textPage);
     return snapshot;
 }
 

@@ -45,6 +45,9 @@ public:
     std::string text() const;
     // The page's text objects in page-object order.
     std::vector<TextObject> textObjects() const;
+    // The same, with the character origins of every text object (as characterOrigins) read from
+    // the same text page into `origins`.
+    std::vector<TextObject> textObjects(OriginSnapshot& origins) const;
     // The page at `scale` pixels per point on white, annotations drawn; none for a size that is not
     // positive, not finite or over the pixel budget.
     std::optional<EngineImage> render(double scale) const;

@@ -34,8 +34,12 @@ public:
 
     // Takes the lock, loads the page and takes the snapshot. A page whose content streams share saved
     // graphics states (one opens what a later one closes) gets its content joined into one stream
-    // first, so that the rewrite moves nothing. Throws pageOutOfRange.
-    PageTransaction(EngineDocument& document, int pageIndex, Repair repair = Repair::keepsOtherText);
+    // first, so that the rewrite moves nothing. `knownOrigins`, when given, are the character origins
+    // read from this very page as it is now (EnginePage::textObjects read them beside the text
+    // objects an edit's paragraph came from): the snapshot then needs no reading of its own, unless
+    // its text objects are not the page's or the content was joined. Throws pageOutOfRange.
+    PageTransaction(EngineDocument& document, int pageIndex, Repair repair = Repair::keepsOtherText,
+                    const OriginSnapshot* knownOrigins = nullptr);
     // Rolls the object changes back unless the transaction committed.
     ~PageTransaction();
     PageTransaction(const PageTransaction&) = delete;
@@ -61,6 +65,8 @@ public:
 private:
     EngineLock lock_;
     EngineDocument& document_;
+    // Whether the page's content streams were joined into one before the edit.
+    bool isJoined_ = false;
     std::shared_ptr<EnginePage> page_;
     Repair repair_;
     OriginSnapshot snapshot_;

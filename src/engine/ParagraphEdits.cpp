@@ -36,9 +36,10 @@ std::vector<FPDF_PAGEOBJECT> ParagraphEdits::locateObjects(const EnginePage& pag
     return located;
 }
 
-void deleteParagraph(EngineDocument& document, const TextBlock& block, int pageIndex)
+void deleteParagraph(EngineDocument& document, const TextBlock& block, int pageIndex,
+                     const OriginSnapshot* knownOrigins)
 {
-    PageTransaction edit(document, pageIndex);
+    PageTransaction edit(document, pageIndex, PageTransaction::Repair::keepsOtherText, knownOrigins);
     const std::vector<TextObject> objects = block.objects();
     const std::vector<FPDF_PAGEOBJECT> located = ParagraphEdits::locateObjects(edit.page(), objects);
     // Its underlines and strike-throughs go with the words.
@@ -50,11 +51,12 @@ void deleteParagraph(EngineDocument& document, const TextBlock& block, int pageI
     edit.commit(block.objectIndexes());
 }
 
-void moveParagraph(EngineDocument& document, const TextBlock& block, int pageIndex, double dx, double dy)
+void moveParagraph(EngineDocument& document, const TextBlock& block, int pageIndex, double dx, double dy,
+                   const OriginSnapshot* knownOrigins)
 {
     if (!allFinite({dx, dy}))
         throw EngineError::editFailed(ParagraphEdits::kNotANumber);
-    PageTransaction edit(document, pageIndex);
+    PageTransaction edit(document, pageIndex, PageTransaction::Repair::keepsOtherText, knownOrigins);
     // Every object is checked before the first one moves, so a stale block changes nothing.
     const std::vector<FPDF_PAGEOBJECT> located = ParagraphEdits::locateObjects(edit.page(), block.objects());
     for (FPDF_PAGEOBJECT object : located)

@@ -30,10 +30,12 @@ namespace tolva {
 // Writes `runs` (styles index block.styles) in place of the paragraph, in its own fonts where they
 // can draw the text and in installed stand-ins where they cannot, laid out from where its lines start
 // to its right edge, or to `width` past the start of its continuation lines. `fontCharacters` holds
-// the characters the document is known to show per font name. Throws pageOutOfRange or editFailed.
+// the characters the document is known to show per font name. `knownOrigins` are the page's
+// character origins when they were read with the text objects the block came from (as
+// PageTransaction takes them). Throws pageOutOfRange or editFailed.
 EditOutcome replaceParagraph(EngineDocument& document, const TextBlock& block, int pageIndex,
                              const std::vector<StyledText>& runs, std::optional<double> width,
-                             const CharactersByFont& fontCharacters);
+                             const CharactersByFont& fontCharacters, const OriginSnapshot* knownOrigins = nullptr);
 // A paragraph as replaceParagraph (without a width) would set a text, line by line, with nothing
 // written: what an editor over the paragraph shows while the user types. Points in page space.
 struct ParagraphLayout {
@@ -78,9 +80,11 @@ private:
 };
 
 // Removes the paragraph's text objects. Throws pageOutOfRange or editFailed.
-void deleteParagraph(EngineDocument& document, const TextBlock& block, int pageIndex);
+void deleteParagraph(EngineDocument& document, const TextBlock& block, int pageIndex,
+                     const OriginSnapshot* knownOrigins = nullptr);
 // Moves the paragraph by (dx, dy) in page space, its clip with it. Throws pageOutOfRange or editFailed.
-void moveParagraph(EngineDocument& document, const TextBlock& block, int pageIndex, double dx, double dy);
+void moveParagraph(EngineDocument& document, const TextBlock& block, int pageIndex, double dx, double dy,
+                   const OriginSnapshot* knownOrigins = nullptr);
 // Writes `text` one object per line in an installed font, embedded, the first baseline starting at
 // (x, y), each next one 1.25 x the font's size lower (or `lineHeight` lower without the font's
 // leading); blank lines keep their place. The union of the new objects' bounds, all zeros when

@@ -751,14 +751,15 @@ bool ParagraphEdits::canKeep(std::string_view character, FPDF_FONT paragraphFont
 
 EditOutcome replaceParagraph(EngineDocument& document, const TextBlock& block, int pageIndex,
                              const std::vector<StyledText>& runs, std::optional<double> width,
-                             const CharactersByFont& fontCharacters)
+                             const CharactersByFont& fontCharacters, const OriginSnapshot* knownOrigins)
 {
     if (width && !(std::isfinite(*width) && *width > 0))
         throw EngineError::editFailed(ParagraphEdits::kNotANumber);
     const KeptLines kept = keptLines(block, WrittenText::normalized(runs));
     // A text that comes back unchanged only checks the page: nothing to keep in place.
     PageTransaction edit(document, pageIndex,
-                         kept.isUnchanged ? PageTransaction::Repair::none : PageTransaction::Repair::keepsOtherText);
+                         kept.isUnchanged ? PageTransaction::Repair::none : PageTransaction::Repair::keepsOtherText,
+                         knownOrigins);
     const std::vector<TextObject> objects = block.objects();
     const std::vector<FPDF_PAGEOBJECT> located = ParagraphEdits::locateObjects(edit.page(), objects);
     if (objects.empty())

@@ -94,5 +94,50 @@ TEST(PageTransaction, CommitKeepsTheTextTheEditLeftAlone)
     EXPECT_GT(largestDrift({before[0]}, {moved[0]}), 1.0);
 }
 
+// Origins read beside the text objects (as the analysis of a paragraph reads them) are the
+// snapshot, without a reading of its own; origins that do not list the page's text objects (read
+// from another page, or before objects came or went) are not taken, and the page is read instead.
+TEST(PageTransaction, OriginsReadWithTheTextObjectsServeAsTheSnapshotWhenTheyListThePagesObjects)
+{
+    const auto pdf = test::makeOnePagePdf(kContent);
+    OriginSnapshot known;
+    const auto objects = EngineDocument::open(pdf)->page(0)->textObjects(known);
+    ASSERT_EQ(objects.size(), 2u);
+    const OriginSnapshot own = EngineDocument::open(pdf)->page(0)->characterOrigins();
+    ASSERT_EQ(known, own);
+
+    OriginSnapshot shifted = own;
+    shifted[1].objectIndex = 1;
+    OriginSnapshot fewer = own;
+    fewer.pop_back();
+    OriginSnapshot more = own;
+    more.push_back({3, {{1, 2}, {3, 4}}});
+    const struct {
+        const char* what;
+        const OriginSnapshot* given;
+        const OriginSnapshot& expected;
+    } cases[] = {{"none", nullptr, own},
+                 {"matching", &known, known},
+                 {"another index", &shifted, own},
+                 {"one missing", &fewer, own},
+                 {"one too many", &more, own}};
+    for (const auto& c : cases) {
+        auto doc = EngineDocument::open(pdf);
+        PageTransaction edit(*doc, 0, PageTransaction::Repair::keepsOtherText, c.given);
+        EXPECT_EQ(edit.snapshot(), c.expected) << c.what;
+    }
+
+    // The edit with the origins given keeps the text it left alone where it was.
+    auto doc = EngineDocument::open(pdf);
+    {
+        PageTransaction edit(*doc, 0, PageTransaction::Repair::keepsOtherText, &known);
+        edit.objects().translate(FPDFPage_GetObject(edit.page().handle(), 2), 0, -100);
+        edit.commit({known[1].objectIndex});
+    }
+    const OriginSnapshot after = EngineDocument::open(doc->data())->page(0)->characterOrigins();
+    ASSERT_EQ(after.size(), 2u);
+    EXPECT_LE(largestDrift({own[0]}, {after[0]}), LayoutRepair::kMovedDistance);
+}
+
 }  // namespace
 }  // namespace tolva
