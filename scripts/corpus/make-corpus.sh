@@ -5,7 +5,8 @@
 #             tables and footnotes, two and three columns, justified hyphenated text in English and
 #             German, centred titles, text beside a picture, Greek, Cyrillic and accented Latin,
 #             mixed styles with underlines and highlights, and the report with its page turned
-#   debian/   PDF manuals shipped in Debian packages (pdfTeX, DocBook and office-made)
+#   debian/   PDF manuals shipped in Debian packages (pdfTeX, DocBook and office-made), with the
+#             paragraphs of a few of their pages written by hand (truth/)
 #   pdfium/   PDFium's own test files, when a PDFium tree with them is at hand (TOLVA_PDFIUM_TEST_FILES,
 #             or the build cache); files made to crash a parser are left out
 # Installs LibreOffice (Writer without a window), hyphenation dictionaries and the documentation
@@ -63,6 +64,11 @@ done | sort -u | while IFS= read -r f; do
     *.gz) gzip -dc "$f" > "$out/debian/$name" ;;
     *) cp "$f" "$out/debian/$name" ;;
   esac
+done
+
+# The paragraphs of a few of their pages, for the analysis benchmark: by hand, see truth/README.
+for f in "$here"/truth/*.paragraphs; do
+  [ -f "$out/debian/$(basename "$f" .paragraphs).pdf" ] && cp "$f" "$out/debian/"
 done
 
 tests=${TOLVA_PDFIUM_TEST_FILES:-}

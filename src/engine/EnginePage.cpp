@@ -132,6 +132,7 @@ TextObject EnginePage::readTextObject(FPDF_PAGEOBJECT object, ObjectText text, i
     t.objectIndex = objectIndex;
     t.text = std::move(text.text);
     t.advanceEnd = text.advanceEnd;
+    t.innerTab = text.innerTab;
     t.bounds = boundsOf(object);
 
     FS_MATRIX m{};

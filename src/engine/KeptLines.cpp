@@ -89,18 +89,35 @@ KeptLines keptLines(const TextBlock& block, const std::vector<StyledText>& runs)
     size_t restStart = kept.count > 0 ? starts[kept.count] : 0;
     if (kept.count == 0 && isUpright && isWritable) {
         const std::vector<TextObject>& first = block.lines.front().objects;
-        const std::string_view label =
-            first.size() >= 2 ? Unicode::trimmingSpacesAndTabs(first.front().text) : std::string_view();
+        const TextObject& opening = first.front();
+        // The label an object of its own, or the part of the first object before its wide gap.
+        const bool inObject = opening.innerTab && opening.innerTab->labelEnd <= opening.text.size();
+        const std::string_view label = inObject
+                                           ? Unicode::trimmingSpacesAndTabs(
+                                                 std::string_view(opening.text).substr(0, opening.innerTab->labelEnd))
+                                       : first.size() >= 2 ? Unicode::trimmingSpacesAndTabs(opening.text)
+                                                           : std::string_view();
         size_t textStart = label.size();
         while (textStart < before.text.size() && before.text[textStart] == ' ')
             ++textStart;
-        // A list item's label, or a contents entry's section number, stays where it is.
+        // A list item's label, or a contents entry's section number, stays where it is; a section
+        // number that its object sets a tab before its text (a heading, a contents line) too.
         const bool isLabel = TextBlockAnalyzer::isListLabel(label) ||
-                             (TextBlockAnalyzer::isSectionNumber(label) && TextBlockAnalyzer::findLeader(before.text));
+                             (TextBlockAnalyzer::isSectionNumber(label) &&
+                              (inObject || TextBlockAnalyzer::findLeader(before.text)));
         if (!label.empty() && isLabel && before.text.starts_with(label) &&
             textStart > label.size() && textStart <= common) {
             kept.keepsLabel = true;
             restStart = textStart;
+            if (inObject) {
+                size_t position = 0;
+                for (const StyledText& run : valid) {
+                    if (position >= label.size())
+                        break;
+                    kept.label.push_back({run.text.substr(0, label.size() - position), run.style});
+                    position += kept.label.back().text.size();
+                }
+            }
         }
     }
     kept.rest = runsFrom(valid, restStart);
@@ -114,7 +131,7 @@ std::set<int> rewrittenObjectIndexes(const TextBlock& block, const KeptLines& ke
         for (const TextObject& o : block.lines[line].objects)
             indexes.insert(o.objectIndex);
     }
-    if (kept.keepsLabel && kept.count == 0 && !block.lines.empty())
+    if (kept.keepsLabel && kept.label.empty() && kept.count == 0 && !block.lines.empty())
         indexes.erase(block.lines.front().objects.front().objectIndex);
     return indexes;
 }

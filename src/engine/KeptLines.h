@@ -24,6 +24,9 @@ struct KeptLines {
     // stays, and `rest` starts after it: written anew, the label and its text would close up to one
     // space and the item would no longer line up with the others. Only when no line is kept.
     bool keepsLabel = false;
+    // The kept label shares its object with the text after it (a section number set a tab before
+    // its title in one object): the object is written anew, these runs of the label at its old place.
+    std::vector<StyledText> label;
 };
 
 // What of `block` stays when its text becomes `runs` (normalised, styles indexing block.styles;
@@ -31,7 +34,8 @@ struct KeptLines {
 // after it are the same, and so is everything before it; where a word was hyphenated across the
 // line end, the whole word must be the same. A paragraph that is not upright keeps only all or
 // nothing. Failing a line, a list label of its own stays when the new text starts with it and the
-// same spacing.
+// same spacing; so does a section number or list label that the first object sets before its text
+// with a wide gap.
 KeptLines keptLines(const TextBlock& block, const std::vector<StyledText>& runs);
 
 // The page-object indexes of the block's objects in the lines after the kept ones, a kept label

@@ -26,6 +26,12 @@ struct Reading {
     // Where the object's previous character with ink began and how wide its advance was (page space).
     std::optional<std::pair<FS_POINTF, double>> lastInk;
     std::optional<bool> isMonospaced;  // found out when first needed
+    // Looking for a label before a wide gap: the right edge and baseline of the last character with
+    // ink, how many characters with ink came so far, and whether the search is over.
+    std::optional<std::pair<double, double>> lastInkRight;
+    int inkCount = 0;
+    bool tabSought = false;
+    std::optional<InnerTab> innerTab;
 };
 
 // Whether an object's font sets every character in one width: flagged fixed-pitch, or with narrow
@@ -128,12 +134,27 @@ std::unordered_map<FPDF_PAGEOBJECT, ObjectText> objectTexts(FPDF_TEXTPAGE textPa
                     r.text.append(size_t(spaces) - have, U' ');
             }
         }
+        // A short label, then a gap far wider than a word space: the object sets a tab of its own.
+        FS_RECTF box{};
+        const bool hasBox = FPDFText_GetLooseCharBox(textPage, c, &box) && box.right > box.left;
+        if (hasBox && u != U' ' && u != 0 && !r.tabSought) {
+            if (r.lastInkRight && std::abs(r.lastInkRight->second - y) < 0.01) {
+                const double size = FPDFText_GetFontSize(textPage, c);
+                if (size > 0 && double(box.left) - r.lastInkRight->first > kInnerTabShare * size &&
+                    r.text.find(U'\n') == std::u32string::npos) {
+                    const size_t labelEnd = r.text.find_last_not_of(U' ') + 1;
+                    r.innerTab = InnerTab{utf8FromUtf32(r.text.substr(0, labelEnd)).size(), r.lastInkRight->first, x};
+                    r.tabSought = true;
+                }
+            }
+            r.tabSought = r.tabSought || ++r.inkCount > kMaxInnerLabel;
+            r.lastInkRight = std::pair(double(box.right), y);
+        }
         if (u)
             r.text += PDFiumText::fileCharacter(u);
         r.lastChar = c;
         // A space has no box of its own: only characters with ink tell where the text ends.
-        FS_RECTF box{};
-        if (FPDFText_GetLooseCharBox(textPage, c, &box) && box.right > box.left) {
+        if (hasBox) {
             r.advanceEnd = std::max(r.advanceEnd.value_or(box.right), double(box.right));
             if (u != U' ')
                 r.lastInk = std::pair(FS_POINTF{float(x), float(y)}, double(box.right - box.left));
@@ -141,7 +162,7 @@ std::unordered_map<FPDF_PAGEOBJECT, ObjectText> objectTexts(FPDF_TEXTPAGE textPa
     }
     for (auto& [object, r] : readings) {
         passOthers(r, r.lastChar + 1, count);
-        result.emplace(object, ObjectText{utf8FromUtf32(r.text), r.advanceEnd});
+        result.emplace(object, ObjectText{utf8FromUtf32(r.text), r.advanceEnd, r.innerTab});
     }
     return result;
 }

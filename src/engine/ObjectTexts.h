@@ -12,6 +12,8 @@
 #include <fpdf_text.h>
 #include <fpdfview.h>
 
+#include "engine/TextObject.h"
+
 namespace tolva {
 
 // What the text page tells of one text object.
@@ -20,7 +22,14 @@ struct ObjectText {
     // The largest right edge of the object's characters' advance boxes (the loose boxes, as wide as
     // each glyph's advance), in page space; none when no character has one.
     std::optional<double> advanceEnd;
+    // A short label at the start of the object set apart from its text by a gap wider than
+    // kInnerTabShare of the font size (a section number and its title in one object).
+    std::optional<InnerTab> innerTab;
 };
+
+inline constexpr double kInnerTabShare = 0.6;
+// A label has at most this many characters.
+inline constexpr int kMaxInnerLabel = 8;
 
 // Text object -> what the text page tells of it, for every object that has characters on the text
 // page. Lock held by the caller.

@@ -260,7 +260,9 @@ LineLayout::Placement placementFor(const EnginePage& page, const TextBlock& bloc
     const TextObject& first = block.lines.front().objects.front();
     // After a kept label the text starts where its own did, and a one-line item's continuation
     // lines hang there too.
-    const double textStart = kept.keepsLabel ? block.lines.front().objects[1].matrix.e : first.matrix.e;
+    const double textStart = !kept.keepsLabel      ? first.matrix.e
+                             : !kept.label.empty() ? first.innerTab->textStart
+                                                   : block.lines.front().objects[1].matrix.e;
     const double x1 = block.lines.size() >= 2 ? block.lines[1].objects.front().matrix.e : textStart;
     double x0 = kept.count > 0 ? x1 : textStart;
     TextAlignment alignment = block.alignment;
@@ -646,6 +648,21 @@ std::optional<LeaderLayout> layOutLeader(const TextBlock& block, const FontedTex
     return out;
 }
 
+// A label that shared its object with the text after it, set where it stood on the first line.
+void placeLabel(const TextBlock& block, const std::vector<StyledText>& label, const NewStyles& styles,
+                const LineLayout::Placement& placement, std::vector<LineLayout::PlacedRun>& line)
+{
+    double x = block.lines.front().objects.front().matrix.e;
+    std::vector<LineLayout::PlacedRun> runs;
+    for (const StyledText& run : label) {
+        runs.push_back({run.text, run.style, Matrix{1, 0, 0, 1, x, placement.firstBaseline}});
+        const auto font = styles.fonts.find(run.style);
+        if (font != styles.fonts.end() && font->second)
+            x += LineLayout::pieceWidth(run.text, font->second, styles.styles[static_cast<size_t>(run.style)].size);
+    }
+    line.insert(line.begin(), runs.begin(), runs.end());
+}
+
 // The new objects go right after the last old one in the drawing order, then the old objects go;
 // those of kept lines stay. Whatever was painted between the old objects (an office suite's
 // highlight behind a marked word) stays under the text rather than covering the words that move
@@ -685,7 +702,18 @@ ParagraphPlan planParagraph(EngineDocument& document, const EnginePage& page, co
                             const CharactersByFont& fontCharacters, PlacementCache* cache)
 {
     ParagraphPlan plan;
-    plan.text = chooseFonts(document, block, kept.rest, objects, located, fontCharacters);
+    // A label written anew at its place takes its fonts as the rest does.
+    std::vector<StyledText> toWrite = kept.label;
+    toWrite.insert(toWrite.end(), kept.rest.begin(), kept.rest.end());
+    plan.text = chooseFonts(document, block, toWrite, objects, located, fontCharacters);
+    std::vector<StyledText> label;
+    if (!kept.label.empty()) {
+        size_t labelLength = 0;
+        for (const StyledText& run : kept.label)
+            labelLength += run.text.size();
+        label = slice(plan.text.runs, 0, labelLength);
+        plan.text.runs = slice(plan.text.runs, labelLength, std::string::npos);
+    }
     size_t newBreaks = 0;
     for (const StyledText& run : kept.rest)
         newBreaks += size_t(std::ranges::count(run.text, '\n'));
@@ -709,6 +737,8 @@ ParagraphPlan planParagraph(EngineDocument& document, const EnginePage& page, co
                                              plan.placement.right - plan.placement.x1);
         plan.placed = LineLayout::placeLines(plan.lines, plan.placement, plan.text.styles.spaceless);
     }
+    if (!label.empty() && !plan.placed.empty())
+        placeLabel(block, label, plan.text.styles, plan.placement, plan.placed.front());
     return plan;
 }
 
@@ -934,8 +964,16 @@ ParagraphLayout ParagraphPreview::layout(const std::vector<StyledText>& runs, co
         line.endsHard = plan.lines[i].endsHard;
         if (i == 0 && kept.keepsLabel) {
             const TextObject& label = s.block.lines.front().objects.front();
-            line.spans.push_back({std::string(Unicode::trimmingWhitespacesAndNewlines(label.text)), label.matrix.e,
-                                  label.setRight() - label.matrix.e});
+            if (kept.label.empty()) {
+                line.spans.push_back({std::string(Unicode::trimmingWhitespacesAndNewlines(label.text)), label.matrix.e,
+                                      label.setRight() - label.matrix.e});
+            } else if (label.innerTab) {
+                // The label that shares its object with the text after it.
+                std::string text;
+                for (const StyledText& run : kept.label)
+                    text += run.text;
+                line.spans.push_back({text, label.matrix.e, label.innerTab->labelRight - label.matrix.e});
+            }
         }
         for (size_t k = 0; k < plan.lines[i].pieces.size(); ++k) {
             const LineLayout::Piece& piece = plan.lines[i].pieces[k];

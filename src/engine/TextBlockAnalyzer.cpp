@@ -129,13 +129,11 @@ bool needsWordSpace(std::string_view before, std::string_view next, const TextOb
     return gap > kWordGapShare * std::min(sizeOf(p), sizeOf(o));
 }
 
-bool endsEarlyGivenText(const TextLine& a, const TextLine& b, std::string_view textOfB,
-                        std::optional<double> ownEdge = std::nullopt)
+// How wide the first word of a line is, by its share of the line's characters: the first run of
+// characters other than " "; the whole text when there is none.
+double firstWordWidth(const TextLine& line, std::string_view text)
 {
-    if (b.objects.empty())
-        return false;
-    // The first word: the first run of characters other than " "; the whole text when there is none.
-    const std::vector<std::string_view> characters = Unicode::graphemeClusters(textOfB);
+    const std::vector<std::string_view> characters = Unicode::graphemeClusters(text);
     size_t wordStart = 0;
     while (wordStart < characters.size() && characters[wordStart] == " ")
         ++wordStart;
@@ -143,8 +141,15 @@ bool endsEarlyGivenText(const TextLine& a, const TextLine& b, std::string_view t
     while (wordEnd < characters.size() && characters[wordEnd] != " ")
         ++wordEnd;
     const size_t wordLength = wordEnd > wordStart ? wordEnd - wordStart : characters.size();
-    const double wordWidth =
-        double(wordLength) * b.frame.width() / double(std::max<size_t>(characters.size(), 1));
+    return double(wordLength) * line.frame.width() / double(std::max<size_t>(characters.size(), 1));
+}
+
+bool endsEarlyGivenText(const TextLine& a, const TextLine& b, std::string_view textOfB,
+                        std::optional<double> ownEdge = std::nullopt)
+{
+    if (b.objects.empty())
+        return false;
+    const double wordWidth = firstWordWidth(b, textOfB);
     // A paragraph whose lines reach a common right edge of their own is measured against it: a wider
     // line elsewhere in the column (a heading, text beside a picture) says nothing about its lines.
     const double edge = ownEdge.value_or(std::max(a.columnRight, b.columnRight));
@@ -613,11 +618,13 @@ std::vector<TextBlock> paragraphs(const std::vector<TextLine>& sortedLines)
 
     // Table rows. A line is short in its cell when it takes less than kShortCellShare of the way to
     // the next cell's text on its baseline (the last cell of a row: of the way from the cell before).
-    // A short line under a short line of its column, in one size and weight, starts a cell of a new
-    // row, and no line on a row's baseline continues a line above it. A cell's text that wraps is no
-    // evidence (its lines reach the cell's edge), and its next line, alone on its baseline, still
-    // continues it.
+    // A short line under a short line of its column, in one size and weight, whose first word would
+    // have fitted after the line above, starts a cell of a new row, and no line on a row's baseline
+    // continues a line above it. A cell's text that wraps is no evidence (its lines reach the cell's
+    // edge, or the next word would not have fitted there, short as they are), and its next line
+    // still continues it.
     std::vector<bool> isShortCell(sortedLines.size(), false);
+    std::vector<std::optional<double>> cellRight(sortedLines.size());
     for (size_t i = 0; i < sortedLines.size(); ++i) {
         const Rect& frame = sortedLines[i].frame;
         std::optional<double> nextLeft, previousLeft;
@@ -632,7 +639,16 @@ std::vector<TextBlock> paragraphs(const std::vector<TextLine>& sortedLines)
                                                 : previousLeft ? std::optional(frame.minX() - *previousLeft)
                                                                : std::nullopt;
         isShortCell[i] = cellWidth && frame.width() < kShortCellShare * *cellWidth;
+        if (cellWidth)
+            cellRight[i] = frame.minX() + *cellWidth;
     }
+    // Whether the first word of line `lower` would have fitted after line `upper`, before the next
+    // cell's text: if not, `lower` is where the cell's text wrapped, however short both lines are.
+    const auto wouldFitAfter = [&](size_t upper, size_t lower) {
+        const TextLine& a = sortedLines[upper];
+        const double room = cellRight[upper].value_or(a.frame.maxX()) - a.frame.maxX() - kEarlyEndMarginShare * a.size;
+        return room > kEarlyEndSlackShare * a.size + firstWordWidth(sortedLines[lower], facts[lower].text);
+    };
     // Cells that start a row; a row starts where at least two do (a text column's short last line
     // over a short paragraph beside another column's paragraph is no row).
     std::vector<bool> startsCell(sortedLines.size(), false);
@@ -646,7 +662,8 @@ std::vector<TextBlock> paragraphs(const std::vector<TextLine>& sortedLines)
                 above.frame.maxX() <= cell.frame.minX() || above.frame.minX() >= cell.frame.maxX())
                 continue;
             startsCell[i] = isShortCell[j] && std::abs(above.size - cell.size) <= kSameSizeShare * cell.size &&
-                            facts[j].dominantStyle(above).isBold() == facts[i].dominantStyle(cell).isBold();
+                            facts[j].dominantStyle(above).isBold() == facts[i].dominantStyle(cell).isBold() &&
+                            wouldFitAfter(j, i);
             break;
         }
     }

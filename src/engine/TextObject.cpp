@@ -67,5 +67,6 @@ size_t std::hash<tolva::TextObject>::operator()(const tolva::TextObject& t) cons
     mix(std::hash<tolva::RGBA>{}(t.fillColor));
     mix(std::hash<int>{}(t.renderMode));
     mixDouble(t.advanceEnd.value_or(0));
+    mixDouble(t.innerTab ? t.innerTab->textStart : 0);
     return h;
 }

@@ -10,6 +10,17 @@
 
 namespace tolva {
 
+// A short label that an object sets before its text with a wide gap, as pdfTeX writes a contents
+// line's section number and title into one object: the label is the object's text up to byte
+// `labelEnd`, its ink ends at `labelRight`, and the text after the gap starts at `textStart` (page
+// space x of its first character's origin).
+struct InnerTab {
+    size_t labelEnd = 0;
+    double labelRight = 0;
+    double textStart = 0;
+    friend bool operator==(const InnerTab&, const InnerTab&) = default;
+};
+
 // One text object of a page as the engine reads it. A plain value: it names its object only by
 // objectIndex, which is valid until the page's object list changes.
 struct TextObject {
@@ -28,6 +39,8 @@ struct TextObject {
     // Where the advance of the object's last visible character ends (page space x): the right edge
     // of the text as it was set, which the glyphs' ink may stop short of. None when unknown.
     std::optional<double> advanceEnd;
+    // The label set apart from the rest of the object's text by a wide gap, if any.
+    std::optional<InnerTab> innerTab;
 
     // The visible text size in points.
     double effectiveSize() const { return std::hypot(matrix.c, matrix.d) * fontSize; }

@@ -1003,6 +1003,55 @@ TEST(ParagraphReplacement, AWordProcessorsContentsLineKeepsItsNumberTitleAndPage
     EXPECT_NEAR(now[3].setRight(), old[3].setRight(), 0.05);
 }
 
+TEST(ParagraphReplacement, ASectionNumberInTheTitlesObjectStaysWhereItIs)
+{
+    // pdfTeX writes a contents line's section number and title into one object, a quad apart; the
+    // leader and the page number follow as objects of their own. An edit of the title keeps the
+    // number where it is and starts the title where it started: the quad is no word space.
+    std::string leader;
+    for (int k = 0; k < 42; ++k)
+        leader += ". ";
+    const auto pdf = test::makeOnePagePdf("BT /F1 11 Tf 90 700 Td [(2.1)-1000(Naming)]TJ ET "
+                                          "BT /F1 11 Tf 157 700 Td (" +
+                                          leader +
+                                          ") Tj ET "
+                                          "BT /F1 11 Tf 416 700 Td (3) Tj ET "
+                                          "BT /F1 11 Tf 90 660 Td (The text under the contents.) Tj ET");
+    auto doc = EngineDocument::open(pdf);
+    const TextBlock block = blockStartingWith(blocksOf(*doc), "2.1");
+    ASSERT_EQ(block.lines.size(), 1u);
+    ASSERT_TRUE(block.text().ends_with(". 3")) << block.text();
+    const TextObject opening = block.lines.front().objects.front();
+    ASSERT_TRUE(opening.innerTab) << opening.text;
+    const double titleStart = 90 + (556 + 278 + 556 + 1000) * 0.011;  // Helvetica's "2.1" and a quad
+    EXPECT_NEAR(opening.innerTab->textStart, titleStart, 0.01);
+    EXPECT_EQ(opening.text.substr(0, opening.innerTab->labelEnd), "2.1");
+
+    std::string text = block.text();
+    text.replace(text.find("Naming"), 6, "Naming of objects");
+    replaceParagraph(*doc, block, 0, {{text, 0}}, std::nullopt, doc->charactersByFont());
+    auto reopened = EngineDocument::open(doc->data());
+    std::optional<TextObject> number, title;
+    for (const TextObject& o : reopened->page(0)->textObjects()) {
+        if (trimmed(o.text) == "2.1")
+            number = o;
+        else if (o.text.starts_with("Naming of objects"))
+            title = o;
+    }
+    ASSERT_TRUE(number && title);
+    EXPECT_NEAR(number->matrix.e, 90, 0.01);
+    EXPECT_NEAR(number->matrix.f, 700, 0.01);
+    EXPECT_NEAR(title->matrix.e, titleStart, 0.01);
+    EXPECT_NEAR(title->matrix.f, 700, 0.01);
+    const TextBlock edited = blockStartingWith(blocksOf(*reopened), "2.1");
+    EXPECT_TRUE(edited.text().ends_with("3")) << edited.text();
+
+    // A word space after a number is no tab: "2024 was ..." is one text from its start.
+    auto plain = EngineDocument::open(
+        test::makeOnePagePdf("BT /F1 11 Tf 90 700 Td [(2024)-250(was a good year.)]TJ ET"));
+    EXPECT_FALSE(blocksOf(*plain).front().lines.front().objects.front().innerTab);
+}
+
 TEST(ParagraphReplacement, OutcomesCompareByValue)
 {
     const EditOutcome a{3, 28, {{"Helvetica", "LiberationSans"}}, Rect(72, 600, 200, 40)};

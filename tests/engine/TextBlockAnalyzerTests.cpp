@@ -813,6 +813,34 @@ TEST(TextBlockAnalyzerBlocks, TableRowsAreParagraphsOfTheirOwn)
                                                         "right one right ends.", "Short one."}));
 }
 
+TEST(TextBlockAnalyzerBlocks, ARowWhoseCellsAllWrapIsOneRow)
+{
+    // Narrow columns of long words: every cell of a row wraps to a second line, and its first line
+    // is short beside its column. Each cell is one paragraph of two lines; the next row, whose
+    // first words would have fitted where the cells above end, starts new paragraphs.
+    const double columns[] = {57, 167, 277};
+    const auto cell = [](double x, double y, const std::string& text) {
+        return spanning(text, x, x + 5.0 * double(text.size()), y);
+    };
+    std::vector<TextObject> objects;
+    const std::vector<std::vector<std::string>> rows = {{"Pumps for the", "Mains in the", "Meters at all"},
+                                                        {"groundwater", "northernmost", "householders"},
+                                                        {"Wells", "Tanks", "Taps"}};
+    const double baselines[] = {700, 688, 674};
+    for (size_t r = 0; r < rows.size(); ++r)
+        for (size_t c = 0; c < 3; ++c)
+            objects.push_back(cell(columns[c], baselines[r], rows[r][c]));
+    for (size_t i = 0; i < objects.size(); ++i)
+        objects[i].objectIndex = int(i);
+    const auto blocks = A::blocks(objects);
+    std::set<std::string> found;
+    for (const TextBlock& b : blocks)
+        found.insert(b.text());
+    EXPECT_EQ(found, (std::set<std::string>{"Pumps for the groundwater", "Mains in the northernmost",
+                                            "Meters at all householders", "Wells", "Tanks", "Taps"}));
+    expectBlockInvariants(blocks);
+}
+
 TEST(TextBlockAnalyzerBlocks, StackedAddressLinesAreParagraphsOfTheirOwn)
 {
     // A letter's recipient over its text; a listing's short lines in a typewriter font beside it
