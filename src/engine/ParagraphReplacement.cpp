@@ -274,11 +274,13 @@ LineLayout::Placement placementFor(const EnginePage& page, const TextBlock& bloc
         right = x1 + *width;
     } else {
         // Where the lines' text as set ends, not only their ink: the layout measures advances, and a
-        // line as wide as before would otherwise no longer fit by the last glyph's side bearing.
+        // line as wide as before would otherwise no longer fit by the last glyph's side bearing. A
+        // side bearing is less than a size: an advance far past the ink (a Type 3 glyph's matrix
+        // gone wrong) sets no column.
         for (const TextLine& line : block.lines) {
             right = std::max(right, line.frame.maxX());
             for (const TextObject& o : line.objects)
-                right = std::max(right, o.setRight());
+                right = std::max(right, std::min(o.setRight(), o.bounds.maxX() + o.effectiveSize()));
         }
         if (block.lines.size() <= 1 && block.alignment == TextAlignment::left) {
             const Rect box = page.visibleBox();

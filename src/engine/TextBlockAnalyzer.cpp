@@ -52,6 +52,13 @@ bool isBullet(std::string_view character)
            character == "\u2013" || character == "-";
 }
 
+// Whether a text starts with a bullet: "--" (an option, a comment in a listing) is no dash bullet.
+bool startsWithBullet(std::string_view text)
+{
+    const std::string_view first = Unicode::firstGrapheme(text);
+    return isBullet(first) && !(first == "-" && text.substr(1).starts_with("-"));
+}
+
 // Whether a style's font is a typewriter (monospaced) face by its name, as listings are set.
 bool isTypewriter(const TextStyle& style)
 {
@@ -228,7 +235,7 @@ bool continuesGiven(const TextLine& a, const TextLine& b, std::optional<double> 
     if (isFirstLine) {
         const std::string_view trimmedA = Unicode::trimmingSpacesAndTabs(factsOfA.text);
         const bool opensItem = startsWithNumberLabel(trimmedA) ||
-                               (isBullet(Unicode::firstGrapheme(trimmedA)) && Unicode::graphemeCount(trimmedA) >= 2);
+                               (startsWithBullet(trimmedA) && Unicode::graphemeCount(trimmedA) >= 2);
         if (opensItem && std::abs(b.frame.minX() - a.frame.minX()) <= alignmentTolerance(a.size) &&
             endsEarlyGivenText(a, b, factsOfB.text, ownEdge))
             return false;
@@ -270,7 +277,7 @@ bool continuesGiven(const TextLine& a, const TextLine& b, std::optional<double> 
             return false;
     }
     const std::string_view trimmed = Unicode::trimmingSpacesAndTabs(factsOfB.text);
-    if (isBullet(Unicode::firstGrapheme(trimmed)))
+    if (startsWithBullet(trimmed))
         return Unicode::graphemeCount(trimmed) < 2;
     return true;
 }

@@ -1,7 +1,8 @@
 // Every paragraph of every page of a corpus of documents goes through the paragraph edits, checked
 // as support/EditCorpus.h tells. The corpus: documents generated here, the office-suite exports in
-// tests/data/office, and the folder TOLVA_CORPUS_DIR when set (scripts/corpus/make-corpus.sh
-// makes a larger one of real documents, PDFium's test files among them).
+// tests/data/office, PDFium's own test files when TOLVA_PDFIUM_TEST_FILES names them (scripts/test.sh
+// fetches them), and the folder TOLVA_CORPUS_DIR when set (scripts/corpus/make-corpus.sh makes a
+// larger one of real documents, PDFium's test files among them).
 
 #include <gtest/gtest.h>
 
@@ -16,12 +17,12 @@
 namespace tolva {
 namespace {
 
-test::EditCorpusReport runCorpus(const std::filesystem::path& folder)
+test::EditCorpusReport runCorpus(const std::filesystem::path& folder, bool leavesOutHostileFiles = false)
 {
     // A page limit keeps long manuals of a large corpus to their first pages.
     const char* limit = std::getenv("TOLVA_CORPUS_PAGES");
     const int pageLimit = limit && *limit ? std::max(1, std::atoi(limit)) : 1000000;
-    const test::EditCorpusReport report = test::runEditCorpus(folder, pageLimit);
+    const test::EditCorpusReport report = test::runEditCorpus(folder, pageLimit, leavesOutHostileFiles);
     std::cout << "Edit corpus " << folder.filename() << ": " << report.pages << " pages, " << report.paragraphs
               << " paragraphs, " << report.pagesWithoutText << " pages without text, " << report.refused.size()
               << " refused\n";
@@ -50,6 +51,16 @@ TEST(EditCorpus, OfficeSuiteExports)
     const test::EditCorpusReport report = runCorpus(std::filesystem::path(TOLVA_TEST_DATA_DIR) / "office");
     EXPECT_TRUE(report.refused.empty());
     EXPECT_GT(report.paragraphs, 50);
+}
+
+TEST(EditCorpus, PDFiumsTestFiles)
+{
+    const char* files = std::getenv("TOLVA_PDFIUM_TEST_FILES");
+    if (!files || !*files)
+        GTEST_SKIP() << "TOLVA_PDFIUM_TEST_FILES is not set (scripts/test.sh sets it)";
+    ASSERT_TRUE(std::filesystem::is_directory(files)) << files;
+    const test::EditCorpusReport report = runCorpus(files, true);
+    EXPECT_GT(report.paragraphs, 300);
 }
 
 TEST(EditCorpus, FolderOfRealDocuments)

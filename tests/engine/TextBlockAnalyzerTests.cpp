@@ -462,7 +462,8 @@ TEST(TextBlockAnalyzerBlocks, BulletsOpenItems)
         {"\xE2\x97\xA6 an item", 2},      // white bullet
         {"\xE2\x96\xAA an item", 2},      // black small square
         {"\xE2\x80\x93 a dash item", 2},  // en dash
-        {"-5 degrees", 2},                 // hyphen-minus
+        {"-5 degrees", 2},                // hyphen-minus
+        {"-- INCORRECT", 1},              // two hyphens: an option, a listing's comment
         {"\xE2\x80\xA2", 1},              // a bullet alone on its line continues
         {" \xE2\x80\xA2\t", 1},
         {"* not a bullet", 1},

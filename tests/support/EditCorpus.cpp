@@ -537,13 +537,16 @@ void checkPage(const std::vector<uint8_t>& bytes, int pageIndex, const std::stri
 
 }  // namespace
 
-EditCorpusReport runEditCorpus(const std::filesystem::path& folder, int pageLimit)
+EditCorpusReport runEditCorpus(const std::filesystem::path& folder, int pageLimit, bool leavesOutHostileFiles)
 {
     for (int s : kCrashSignals)
         std::signal(s, reportCrash);
     EditCorpusReport report;
     for (const auto& file : pdfFilesIn(folder)) {
         const std::string name = std::filesystem::relative(file, folder).string();
+        const std::string fileName = file.filename().string();
+        if (leavesOutHostileFiles && (fileName.starts_with("bug_") || fileName.find("fuzz") != std::string::npos))
+            continue;
         std::snprintf(crashContext, sizeof crashContext, "%s", name.c_str());
         const auto bytes = readFile(file);
         int pages = 0;

@@ -32,7 +32,10 @@ struct EditCorpusReport {
 };
 
 // Runs the edits over the PDF files of `folder` and its subfolders, at most `pageLimit` pages of
-// each. A crash names the file and page on standard error before the process ends.
-EditCorpusReport runEditCorpus(const std::filesystem::path& folder, int pageLimit = 1000000);
+// each. A crash names the file and page on standard error before the process ends. Files made to
+// break parsers (named bug_* or *fuzz*, as in PDFium's test files) are left out when asked: the
+// fuzzing and the redaction corpus take them on.
+EditCorpusReport runEditCorpus(const std::filesystem::path& folder, int pageLimit = 1000000,
+                               bool leavesOutHostileFiles = false);
 
 }  // namespace tolva::test
