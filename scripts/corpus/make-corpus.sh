@@ -2,7 +2,7 @@
 # Makes the larger corpus of real documents for the paragraph-edit corpus test, into FOLDER
 # (default: build/edit-corpus), then tells how to run the test on it:
 #   office/   LibreOffice exports of our own texts (office_documents.py): letters, reports with lists,
-#             tables and footnotes, two and three columns, justified hyphenated text in English and
+#             tables and footnotes, a table whose cells wrap, two and three columns, justified hyphenated text in English and
 #             German, centred titles, text beside a picture, Greek, Cyrillic and accented Latin,
 #             mixed styles with underlines and highlights, and the report with its page turned
 #   debian/   PDF manuals shipped in Debian packages (pdfTeX, DocBook and office-made), with the

@@ -292,6 +292,19 @@ def three_columns_german():
     return document(body, font="Liberation Serif", size="9pt", language=("de", "DE"))
 
 
+def narrow_table():
+    """A table of five narrow columns whose rows of cells all wrap to a second line, between short rows."""
+    body = p(t("Works of the year by site"), "Heading")
+    body += table([["Item", "Site", "Work", "Cost", "Status"],
+                   ["Pumps for groundwater", "Mains in northernmost", "Meters for households",
+                    "Valves at all reservoirs", "Tanks near the hospitals"],
+                   ["Wells under restoration", "Pipes under motorways", "Filters for the catchments",
+                    "Sensors for the pressures", "Hydrants of the districts"],
+                   ["Total", "All", "Done", "1,240,000", "Open"]])
+    body += p(t(ENGLISH[3]))
+    return document(body, font="Liberation Serif", size="11pt")
+
+
 def beside_picture():
     box = ('<draw:rect draw:style-name="Box" text:anchor-type="paragraph" svg:x="0cm" svg:y="0cm" '
            'svg:width="6cm" svg:height="5cm"/>')
@@ -397,6 +410,7 @@ DOCUMENTS = {
     "two-columns": two_columns,
     "three-columns-de": three_columns_german,
     "beside-picture": beside_picture,
+    "narrow-table": narrow_table,
     "titles": titles,
     "fixture": fixture,
     "contents": contents,
