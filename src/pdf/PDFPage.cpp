@@ -384,6 +384,13 @@ std::shared_ptr<const PDFPage::Text> PDFPage::keepText(std::shared_ptr<const Tex
 
 std::shared_ptr<const PDFPage::Text> PDFPage::text() const
 {
+    // Text read already is handed out without waiting for the engine, which another thread may
+    // hold for long (reading or drawing another page).
+    {
+        const std::lock_guard hold(textMutex_);
+        if (text_)
+            return text_;
+    }
     EngineLock lock;
     if (text_)
         return text_;

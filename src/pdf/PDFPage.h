@@ -251,7 +251,8 @@ private:
     uint32_t objectNumber_;
     mutable std::unique_ptr<PDFiumPage> loaded_;
     std::weak_ptr<PDFDocument> document_;
-    // Guards text_ for hasText(); text_ is written with the engine lock held as well.
+    // Guards text_ for hasText() and for text() read already; text_ is written with the engine lock
+    // held as well.
     mutable std::mutex textMutex_;
     mutable std::shared_ptr<const Text> text_;
     // Where the characters are: kept while anyone holds it, and for the pages asked about last

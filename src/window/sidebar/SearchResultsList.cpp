@@ -1,9 +1,13 @@
 #include "window/sidebar/SearchResultsList.h"
 
+#include <optional>
+#include <vector>
+
 #include <QAbstractListModel>
 #include <QLabel>
 #include <QListView>
 #include <QPainter>
+#include <QPersistentModelIndex>
 #include <QResizeEvent>
 #include <QStyledItemDelegate>
 #include <QTextLayout>
@@ -83,30 +87,92 @@ class SearchResultsList::Model : public QAbstractListModel {
 public:
     Model(DocumentSession& session, QObject* parent) : QAbstractListModel(parent), session_(&session) {}
 
-    int rowCount(const QModelIndex& parent) const override
-    {
-        return parent.isValid() || !session_ ? 0 : int(session_->searchResults().size());
-    }
+    int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : int(hits_.size()); }
 
     QVariant data(const QModelIndex& index, int role) const override
     {
-        if (!index.isValid() || !session_ || index.row() >= rowCount({}))
+        if (!index.isValid() || index.row() >= rowCount({}))
             return {};
         if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
-            return SearchSnippet::of(session_->searchResults()[size_t(index.row())]).text();
+            return snippet(index.row()).text();
         return {};
     }
 
-    void reset()
+    // Shows the hits: when they begin with the ones shown, as a search that goes on finds more, the
+    // new ones are rows added after them, and the rows shown keep what was worked out for them;
+    // other hits are shown anew.
+    void show(const std::vector<PDFSelection>& hits)
     {
+        size_t same = 0;
+        const size_t common = std::min(hits.size(), hits_.size());
+        while (same < common && hits[same] == hits_[same])
+            ++same;
+        if (same == hits_.size()) {
+            if (same == hits.size())
+                return;
+            beginInsertRows({}, int(same), int(hits.size()) - 1);
+            hits_.insert(hits_.end(), hits.begin() + std::ptrdiff_t(same), hits.end());
+            rows_.resize(hits_.size());
+            endInsertRows();
+            return;
+        }
         beginResetModel();
+        hits_ = hits;
+        rows_.assign(hits_.size(), Row{});
         endResetModel();
+    }
+
+    const PDFSelection& hit(int row) const { return hits_[size_t(row)]; }
+
+    // The row's snippet, read once (again when its page changed).
+    const SearchSnippet& snippet(int row) const
+    {
+        Row& r = rows_[size_t(row)];
+        const PDFSelection& hit = hits_[size_t(row)];
+        const uint64_t revision =
+            hit.isEmpty() || !hit.ranges().front().page ? 0 : hit.ranges().front().page->revision();
+        if (!r.snippet || r.revision != revision) {
+            r.snippet = SearchSnippet::of(hit);
+            r.revision = revision;
+            r.width = -1;
+        }
+        return *r.snippet;
+    }
+
+    // The row's height in `width` with `font`, laid out once for each width; `measure` lays it out.
+    template <class Measure>
+    int height(int row, const QFont& font, double width, Measure&& measure) const
+    {
+        if (font != font_) {
+            font_ = font;
+            for (Row& r : rows_)
+                r.width = -1;
+        }
+        const SearchSnippet& shown = snippet(row);
+        Row& r = rows_[size_t(row)];
+        if (r.width != width) {
+            r.height = measure(shown);
+            r.width = width;
+        }
+        return r.height;
     }
 
     DocumentSession* session() const { return session_; }
 
 private:
+    // What a row shows, worked out when the row is first laid out or drawn: a long list is laid out
+    // in batches, and a row's snippet and height are not worked out again for every hit found after it.
+    struct Row {
+        std::optional<SearchSnippet> snippet;
+        uint64_t revision = 0;  // of the hit's page when the snippet was read
+        double width = -1;      // the height's width; -1 for none yet
+        int height = 0;
+    };
+
     QPointer<DocumentSession> session_;
+    std::vector<PDFSelection> hits_;
+    mutable std::vector<Row> rows_;
+    mutable QFont font_;
 };
 
 // A row: "Page N" over the snippet.
@@ -123,24 +189,25 @@ public:
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        DocumentSession* session = model_->session();
         const double width = owner_->list()->viewport()->width();
-        if (!session || index.row() >= int(session->searchResults().size()))
+        if (index.row() >= model_->rowCount({}))
             return {int(width), 0};
-        const SearchSnippet snippet = SearchSnippet::of(session->searchResults()[size_t(index.row())]);
-        const double height = QFontMetricsF(pageFont(option.font)).lineSpacing() + lineGap +
-                              layOutSnippet(snippet, option.font, width - 2 * paddingX, nullptr, {}, {});
-        return {int(width), int(std::ceil(height)) + 2 * (paddingY + rowInsetY)};
+        const int height = model_->height(index.row(), option.font, width, [&](const SearchSnippet& snippet) {
+            const double text = QFontMetricsF(pageFont(option.font)).lineSpacing() + lineGap +
+                                layOutSnippet(snippet, option.font, width - 2 * paddingX, nullptr, {}, {});
+            return int(std::ceil(text)) + 2 * (paddingY + rowInsetY);
+        });
+        return {int(width), height};
     }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         DocumentSession* session = model_->session();
-        if (!session || index.row() >= int(session->searchResults().size()))
+        if (!session || index.row() >= model_->rowCount({}))
             return;
         if (option.state & QStyle::State_Selected)
             sidebarLook::paintRowSelection(*painter, option.rect, option.palette, owner_->list()->hasFocus());
-        const PDFSelection& hit = session->searchResults()[size_t(index.row())];
+        const PDFSelection& hit = model_->hit(index.row());
         const QRectF row =
             QRectF(option.rect).adjusted(paddingX, paddingY + rowInsetY, -paddingX, -paddingY - rowInsetY);
         painter->save();
@@ -151,7 +218,7 @@ public:
         painter->drawText(
             QRectF(row.x(), row.y(), row.width(), pageHeight), Qt::AlignLeft | Qt::AlignVCenter,
             QCoreApplication::translate("SearchResultsList", "Page %1").arg(pageNumber(hit, session->pdf())));
-        layOutSnippet(SearchSnippet::of(hit), option.font, row.width(), painter,
+        layOutSnippet(model_->snippet(index.row()), option.font, row.width(), painter,
                       QPointF(row.x(), row.y() + pageHeight + lineGap), canvasColors::primary(option.palette));
         painter->restore();
     }
@@ -167,6 +234,13 @@ class ResultsView : public QListView {
 public:
     using QListView::QListView;
 
+    // Scrolls to the row, once it is laid out: a long list is laid out in batches between events.
+    void reveal(const QModelIndex& row)
+    {
+        revealing_ = row;
+        revealWhenLaidOut();
+    }
+
 protected:
     void resizeEvent(QResizeEvent* event) override
     {
@@ -174,6 +248,25 @@ protected:
         if (event->size().width() != event->oldSize().width())
             scheduleDelayedItemsLayout();
     }
+
+    void timerEvent(QTimerEvent* event) override
+    {
+        QListView::timerEvent(event);
+        revealWhenLaidOut();
+    }
+
+private:
+    void revealWhenLaidOut()
+    {
+        if (!revealing_.isValid())
+            return;
+        if (visualRect(revealing_).isValid()) {
+            scrollTo(revealing_);
+            revealing_ = QPersistentModelIndex();
+        }
+    }
+
+    QPersistentModelIndex revealing_;
 };
 
 }  // namespace
@@ -201,6 +294,9 @@ SearchResultsList::SearchResultsList(DocumentSession& session, QWidget* parent)
     list_->setItemDelegate(new Delegate(this, model_));
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setUniformItemSizes(false);
+    // A search may find thousands of hits: the rows are laid out a batch at a time, so that the
+    // window answers meanwhile.
+    list_->setLayoutMode(QListView::Batched);
     list_->setAccessibleName(tr("Search Results"));
     sidebarLook::apply(*list_);
     layout->addWidget(header_);
@@ -243,7 +339,7 @@ void SearchResultsList::resultsChanged()
     if (!session_)
         return;
     isFollowingSession_ = true;
-    model_->reset();
+    model_->show(session_->searchResults());
     isFollowingSession_ = false;
     const int count = int(session_->searchResults().size());
     header_->setText(headerText(count));
@@ -287,7 +383,7 @@ void SearchResultsList::indexChanged()
         list_->setCurrentIndex(row);
         isFollowingSession_ = false;
     }
-    list_->scrollTo(row);
+    static_cast<ResultsView*>(list_)->reveal(row);
 }
 
 }  // namespace tolva
