@@ -1,6 +1,7 @@
 #include "pdf/PDFDocument.h"
 
 #include <algorithm>
+#include <iterator>
 #include <set>
 
 #include <QCoreApplication>
@@ -14,6 +15,7 @@
 #include "pdf/FoldedText.h"
 #include "pdf/PDFDate.h"
 #include "pdf/PDFForm.h"
+#include "pdf/PDFTextSearch.h"
 #include "pdf/internal/PDFOutlineReader.h"
 #include "pdf/internal/PDFiumAccess.h"
 #include "pdfium/EngineLock.h"
@@ -417,23 +419,13 @@ std::vector<PDFSelection> PDFDocument::find(const QString& text, FindOptions opt
 std::vector<PDFSelection> PDFDocument::find(const QString& text, FindOptions options, int first, int count) const
 {
     std::vector<PDFSelection> results;
-    const FoldedText query = FoldedText::fold(text, options.caseInsensitive, options.diacriticInsensitive);
-    if (query.text.isEmpty())
+    const PDFTextSearch search(text, options);
+    if (search.isEmpty())
         return results;
     const int end = int(std::min<qint64>(qint64(first) + std::max(count, 0), pageCount()));
     for (int i = std::max(first, 0); i < end; ++i) {
-        const auto p = page(i);
-        if (!p)
-            continue;
-        const auto pageText = p->text();
-        if (pageText->string.isEmpty())
-            continue;
-        const FoldedText folded = FoldedText::fold(pageText->string, options.caseInsensitive,
-                                                   options.diacriticInsensitive);
-        for (const auto& [location, length] : folded.find(query)) {
-            if (const auto chars = pageText->characters(location, length))
-                results.emplace_back(p, chars->first, chars->second);
-        }
+        std::vector<PDFSelection> found = search.find(page(i));
+        std::move(found.begin(), found.end(), std::back_inserter(results));
     }
     return results;
 }

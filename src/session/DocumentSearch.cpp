@@ -11,6 +11,7 @@
 #include "pdf/PDFDocument.h"
 #include "pdf/PDFPage.h"
 #include "pdf/PDFSelection.h"
+#include "pdf/PDFTextSearch.h"
 #include "session/DocumentSession.h"
 #include "session/SessionCanvas.h"
 #include "session/TextReadAhead.h"
@@ -108,7 +109,10 @@ void DocumentSearch::scheduleStep(std::chrono::milliseconds delay, void (Documen
 void DocumentSearch::begin()
 {
     isPending_ = false;
-    run_ = Run{.query = pendingQuery_, .then = pendingThen_, .pageCount = session_.pdf().pageCount()};
+    run_ = Run{.query = pendingQuery_,
+               .then = pendingThen_,
+               .search = std::make_shared<const PDFTextSearch>(
+                   pendingQuery_, PDFDocument::FindOptions{.caseInsensitive = true, .diacriticInsensitive = true})};
     // Pages whose text is not read yet (they came or changed since) are read ahead of the search.
     session_.controller<TextReadAhead>().start();
     searchSomePages();
@@ -119,33 +123,44 @@ void DocumentSearch::searchSomePages()
     Run& run = *run_;
     const auto started = std::chrono::steady_clock::now();
     const size_t before = run.hits.size();
-    const PDFDocument& pdf = session_.pdf();
-    const PDFDocument::FindOptions options{.caseInsensitive = true, .diacriticInsensitive = true};
+    if (!run.hasPages) {
+        if (auto pages = PDFTextSearch::pagesWithoutWaiting(session_.pdf())) {
+            run.pages = std::move(*pages);
+            run.pageCount = int(run.pages.size());
+            run.hasPages = true;
+        }
+    }
     // A step searches pages whose text is read already for as long as its time allows, and reads
-    // the text of pages itself only for the shorter reading time: reading one page may take long
-    // enough for a key to wait, and meanwhile the text is read ahead in the background.
-    for (int searched = 0; run.nextPage < run.pageCount; ++searched) {
+    // the text of pages itself only for the shorter reading time and only when no other thread
+    // works on documents: reading one page may take long enough for a key to wait, and meanwhile
+    // the text is read ahead in the background.
+    for (int searched = 0; run.hasPages && run.nextPage < run.pageCount; ++searched) {
+        const auto& page = run.pages[size_t(run.nextPage)];
         if (searched > 0) {
-            const auto page = pdf.page(run.nextPage);
-            const auto limit = page && !page->hasText() ? readingTime_ : stepTime_;
+            const auto limit = page->hasText() ? stepTime_ : readingTime_;
             if (std::chrono::steady_clock::now() - started >= limit)
                 break;
         }
-        std::vector<PDFSelection> found = pdf.find(run.query, options, run.nextPage++, 1);
-        std::move(found.begin(), found.end(), std::back_inserter(run.hits));
+        auto found = run.search->findWithoutWaiting(page);
+        if (!found)
+            break;
+        ++run.nextPage;
+        std::move(found->begin(), found->end(), std::back_inserter(run.hits));
     }
     const QColor color = hitColor();
     for (size_t i = before; i < run.hits.size(); ++i)
         run.hits[i].setColor(color);
 
-    if (run.nextPage >= run.pageCount)
+    if (run.hasPages && run.nextPage >= run.pageCount)
         return finish();
     const uint64_t generation = generation_;
     if (run.then == Then::revealFirst && (!run.hasPublished || run.hits.size() > before)) {
         if (!publish(run))
             return;
     }
-    session_.setSearchProgress(SearchProgress{run_->nextPage, run_->pageCount});
+    if (run_->hasPages)
+        session_.setSearchProgress(SearchProgress{run_->nextPage, run_->pageCount});
+    // Also when the engine was busy: the search goes on as soon as the event loop had its turn.
     if (generation == generation_)
         scheduleStep(std::chrono::milliseconds(0), &DocumentSearch::searchSomePages);
 }

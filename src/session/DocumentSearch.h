@@ -15,6 +15,7 @@ namespace tolva {
 
 class DocumentSession;
 class PDFPage;
+class PDFTextSearch;
 
 // The search of a window's document as the user types into the search field: after a pause it finds
 // every occurrence of `searchText`, ignoring case and accents (matches may lie inside words), keeps
@@ -25,7 +26,9 @@ class PDFPage;
 // keeps the window answering: `searchProgress` tells how far it got, the hits are shown as they are
 // found and the first is revealed as soon as it is. The pages' text is read once and kept; the
 // window reads it ahead in the background (TextReadAhead), and a step reads text itself only for a
-// short while, so that typing waits for little more than one page. Find Next before the first hit waits for it (and
+// short while and only while no other thread works on documents (reading ahead, drawing a page):
+// then the step ends and the search goes on at the next turn of the event loop, so that typing
+// never waits for that work. Find Next before the first hit waits for it (and
 // past the last hit found so far, for the next one) rather than stepping through the hits of the text
 // before.
 //
@@ -43,7 +46,7 @@ public:
     static constexpr std::chrono::milliseconds pause{180};
     // How long one step of a search may go on (it searches one page at least) before the event loop
     // gets its turn again.
-    static constexpr std::chrono::milliseconds defaultStepTime{12};
+    static constexpr std::chrono::milliseconds defaultStepTime{8};
     // How long a step may go on reading the text of pages itself (pages whose text is not read yet);
     // it reads one page at least.
     static constexpr std::chrono::milliseconds readingTime{5};
@@ -84,6 +87,10 @@ private:
     struct Run {
         QString query;
         Then then = Then::revealFirst;
+        std::shared_ptr<const PDFTextSearch> search;
+        // The document's pages, taken at the first step that finds the engine free.
+        std::vector<std::shared_ptr<PDFPage>> pages;
+        bool hasPages = false;
         int nextPage = 0;
         int pageCount = 0;
         std::vector<PDFSelection> hits;  // found so far

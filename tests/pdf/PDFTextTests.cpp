@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <future>
 #include <map>
+#include <thread>
 
 #include "pdf/PDFDocument.h"
 #include "pdf/PDFPage.h"
 #include "pdf/PDFSelection.h"
+#include "pdf/PDFTextSearch.h"
+#include "pdfium/EngineLock.h"
 #include "support/PdfBuilder.h"
 #include "support/PdfTestHelpers.h"
 #include "support/TestFiles.h"
@@ -297,6 +301,66 @@ TEST(PDFDocumentFind, HitsFollowPagesThatMoved)
     EXPECT_EQ(hits[1].pages().front(), first);
     doc->removePage(0);
     EXPECT_EQ(doc->find("apple", {true, true}).size(), 1u);
+}
+
+TEST(PDFDocumentFind, TextOfOnlyAsciiIsSearchedAsFoldedText)
+{
+    // The first page's text is ASCII, searched as it stands; the second's is folded: both give the
+    // same hits.
+    const auto doc = pdf({{"BT /F1 12 Tf 72 700 Td (aaaa STRASSE x-Ray) Tj ET"},
+                          {"BT /F1 12 Tf 72 700 Td (aaaa STRASSE x-Ray \351) Tj ET"}});
+    struct Case {
+        const char* query;
+        PDFDocument::FindOptions options;
+        std::vector<QString> hits;  // on each page
+    };
+    const Case cases[] = {
+        {"aa", {true, true}, {"aa", "aa"}},  // no overlaps
+        {"ray", {true, true}, {"Ray"}},
+        {"ray", {false, false}, {}},
+        {"X-RAY", {true, false}, {"x-Ray"}},
+        {"stra\xC3\x9F" "e", {true, true}, {"STRASSE"}},  // folds to ASCII
+        {"sse x", {true, true}, {"SSE x"}},             // white space: folded
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.query);
+        std::vector<QString> first, second;
+        for (const auto& hit : doc->find(QString::fromUtf8(c.query), c.options))
+            (hit.pages().front() == doc->page(0) ? first : second).push_back(hit.string());
+        EXPECT_EQ(first, c.hits);
+        EXPECT_EQ(second, c.hits);
+    }
+}
+
+TEST(PDFTextSearch, ReadsNoTextWhileAnotherThreadWorksOnDocuments)
+{
+    const auto doc = pdf({{"BT /F1 12 Tf 72 700 Td (read before) Tj ET"}, {"BT /F1 12 Tf 72 700 Td (not read) Tj ET"}});
+    const PDFTextSearch search(QStringLiteral("read"), {true, true});
+    const auto pages = PDFTextSearch::pagesWithoutWaiting(*doc);
+    ASSERT_TRUE(pages);
+    ASSERT_EQ(pages->size(), 2u);
+    ASSERT_EQ(search.find(doc->page(0)).size(), 1u);
+    ASSERT_FALSE(doc->page(1)->hasText());
+
+    std::promise<void> held, done;
+    std::thread other([&] {
+        EngineLock lock;
+        held.set_value();
+        done.get_future().wait();
+    });
+    held.get_future().wait();
+    EXPECT_FALSE(PDFTextSearch::pagesWithoutWaiting(*doc));
+    const auto read = search.findWithoutWaiting((*pages)[0]);
+    ASSERT_TRUE(read) << "text read already is searched at once";
+    EXPECT_EQ(read->size(), 1u);
+    EXPECT_FALSE(search.findWithoutWaiting((*pages)[1])) << "reading would wait";
+    done.set_value();
+    other.join();
+
+    const auto notRead = search.findWithoutWaiting((*pages)[1]);
+    ASSERT_TRUE(notRead);
+    ASSERT_EQ(notRead->size(), 1u);
+    EXPECT_EQ((*notRead)[0].string(), "read");
 }
 
 }  // namespace
