@@ -24,8 +24,9 @@ The package also holds tolva-cli, which merges, extracts, compresses, makes
 searchable and redacts PDF files without a window.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS "${CMAKE_INSTALL_PREFIX}/${TOLVA_PRIVATE_LIBDIR}")
+# Tesseract is loaded at run time, where the library scan cannot see it.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "tesseract-ocr-eng, tesseract-ocr-osd, fontconfig, fonts-liberation2, fonts-crosextra-carlito, fonts-crosextra-caladea, fonts-dejavu-core, fonts-urw-base35, fonts-droid-fallback")
+    "libtesseract${TOLVA_TESSERACT_MAJOR}, tesseract-ocr-eng, tesseract-ocr-osd, fontconfig, fonts-liberation2, fonts-crosextra-carlito, fonts-crosextra-caladea, fonts-dejavu-core, fonts-urw-base35, fonts-droid-fallback")
 # The handwriting faces of typed signatures; the faces of the Japanese, Korean and Chinese
 # interface (without them, the fallback font draws them); Qt's own texts in the user's language.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -42,6 +43,17 @@ void limitOpenMPThreads(int argc, char** argv)
     // Without /proc the run goes on as it is: slower, but right.
 }
 
+// A run is short and reads, copies and writes whole files: the memory it frees is better kept for
+// what it allocates next than given back to the system and asked for again. Large blocks (a file's
+// bytes, a save growing) come from the heap as well rather than from mappings of their own, which
+// the system zeroes page by page each time. Some 15% of a merge's time.
+void keepFreedMemory()
+{
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 128 << 20);
+    mallopt(M_TOP_PAD, 64 << 20);
+}
+
 QString overview(const std::vector<std::unique_ptr<Command>>& commands)
 {
     QString text = QStringLiteral("Usage: tolva-cli COMMAND [options] FILE.pdf\u2026\n\n"
@@ -60,6 +72,7 @@ QString overview(const std::vector<std::unique_ptr<Command>>& commands)
 int main(int argc, char** argv)
 {
     limitOpenMPThreads(argc, argv);
+    keepFreedMemory();
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tolva-cli"));
     // Speaks the language Tolva speaks: the one picked in its settings, else the system's.

@@ -478,11 +478,14 @@ std::optional<PDFDocument::SavedData> PDFDocument::savedData() const
     // A full save writes every object made during the session, reachable or not, and keeps pages
     // that only a destination still names. Read the first save back, cut those destinations, and
     // save again: every object is then one read from a file, and PDFium writes only the reachable.
-    const auto whole = store_->save(kCleanSave);
+    auto whole = store_->save(kCleanSave, std::max(lastSaveSize_, store_->sourceSize()));
     if (!whole)
         return std::nullopt;
+    const size_t wholeSize = whole->size();
     std::optional<std::vector<uint8_t>> clean;
-    if (const auto copy = PDFiumDocument::open(std::span<const uint8_t>(*whole), store_->password()).document) {
+    // The copy reads the first save itself, not a copy of it; the whole document is saved again
+    // in the rare case that it is needed after all.
+    if (const auto copy = PDFiumDocument::open(std::move(*whole), store_->password()).document) {
         std::vector<unsigned int> from, to;
         for (const auto& [old, replacement] : replacedBy_) {
             from.push_back(old);
@@ -491,13 +494,18 @@ std::optional<PDFDocument::SavedData> PDFDocument::savedData() const
         // A password field's value is never kept in a file, whoever put it in the document.
         if (FPDFTolva_DetachStrayPageReferences(copy->handle(), from.data(), to.data(), from.size()) >= 0 &&
             FPDFTolva_RemovePasswordValues(copy->handle()) >= 0)
-            clean = copy->save(kCleanSave);
+            clean = copy->save(kCleanSave, wholeSize);
     }
-    if (clean && holds(*clean))
+    if (clean && holds(*clean)) {
+        lastSaveSize_ = clean->size();
         return SavedData{qbytes(*clean), true};
+    }
     // The clean-up lost something this file needs: the whole document is better than lost pages,
     // but what was removed may still be in its bytes. Password values go all the same.
     qWarning("PDFDocument: the clean save failed its check; saving the whole document");
+    whole = store_->save(kCleanSave, wholeSize);
+    if (!whole)
+        return std::nullopt;
     std::optional<std::vector<uint8_t>> kept;
     if (const auto copy = PDFiumDocument::open(std::span<const uint8_t>(*whole), store_->password()).document) {
         const int removed = FPDFTolva_RemovePasswordValues(copy->handle());

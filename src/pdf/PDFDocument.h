@@ -195,6 +195,8 @@ private:
     mutable std::vector<std::shared_ptr<PDFPage>> pages_;
     // A replaced page's object number -> its replacement's.
     std::map<uint32_t, uint32_t> replacedBy_;
+    // The size of the last save, room made for the next one (engine lock).
+    mutable size_t lastSaveSize_ = 0;
     std::atomic<uint64_t> revision_{0};
     mutable std::shared_ptr<PDFOutline> outline_;
     mutable bool outlineRead_ = false;

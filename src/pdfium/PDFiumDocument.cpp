@@ -45,10 +45,11 @@ int DataWriter::writeBlock(FPDF_FILEWRITE* record, const void* bytes, unsigned l
     return 1;
 }
 
-std::optional<std::vector<uint8_t>> saveDocument(FPDF_DOCUMENT document, SaveFlags flags)
+std::optional<std::vector<uint8_t>> saveDocument(FPDF_DOCUMENT document, SaveFlags flags, size_t sizeHint)
 {
     EngineLock::assertHeld();
     DataWriter writer;
+    writer.data.reserve(sizeHint);
     WriteRecord record{{1, &DataWriter::writeBlock}, &writer};
     if (!FPDF_SaveAsCopy(document, &record.base, flags.bits()))
         return std::nullopt;
@@ -115,10 +116,10 @@ PDFiumDocument::~PDFiumDocument()
     // bytes_ is freed after the document that reads from it is closed.
 }
 
-std::optional<std::vector<uint8_t>> PDFiumDocument::save(SaveFlags flags) const
+std::optional<std::vector<uint8_t>> PDFiumDocument::save(SaveFlags flags, size_t sizeHint) const
 {
     EngineLock lock;
-    return saveDocument(handle_, flags);
+    return saveDocument(handle_, flags, sizeHint);
 }
 
 bool PDFiumDocument::saveHolds(std::span<const uint8_t> bytes, int pageCount) const

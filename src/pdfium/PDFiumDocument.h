@@ -41,8 +41,10 @@ struct DataWriter {
     static int writeBlock(FPDF_FILEWRITE* record, const void* bytes, unsigned long count);
 };
 
-// The document saved with `flags`; none when PDFium fails. Lock held by the caller.
-std::optional<std::vector<uint8_t>> saveDocument(FPDF_DOCUMENT document, SaveFlags flags);
+// The document saved with `flags`; none when PDFium fails. Lock held by the caller. `sizeHint`, the
+// size the bytes are likely to have, is room made before PDFium writes: a save that grows its bytes
+// from nothing copies them again and again.
+std::optional<std::vector<uint8_t>> saveDocument(FPDF_DOCUMENT document, SaveFlags flags, size_t sizeHint = 0);
 
 // One open PDFium document with the bytes it reads from and the password that opened it. Closed
 // under the engine lock when the last owner lets go, before its bytes are freed.
@@ -84,9 +86,11 @@ public:
         return handle_;
     }
     const std::optional<std::string>& password() const { return password_; }
+    // The size of the bytes the document was read from; 0 for a document made empty.
+    size_t sourceSize() const { return bytes_.size(); }
 
     // The document saved with `flags`; none when PDFium fails.
-    std::optional<std::vector<uint8_t>> save(SaveFlags flags) const;
+    std::optional<std::vector<uint8_t>> save(SaveFlags flags, size_t sizeHint = 0) const;
     // The check every save makes before its bytes are handed out: `bytes`, a save of this document,
     // open again with its password, hold `pageCount` pages (read as any reader reads them, and read
     // with our repair of the page tree), and every page of this document that PDFium can load loads

@@ -4,28 +4,94 @@
 #include <cmath>
 #include <memory>
 
-#include <tesseract/baseapi.h>
-#include <tesseract/resultiterator.h>
+#include <dlfcn.h>
 
-
-// OpenMP inside Tesseract spends about three times the processor time for no gain when pages are
-// read in parallel anyway. OMP_THREAD_LIMIT=1 in the environment is the sure way; where it is
-// missing, each reading thread asks for one OpenMP thread for itself. Weak, so that nothing breaks
-// where Tesseract is built without OpenMP.
-extern "C" void omp_set_num_threads(int) __attribute__((weak));
+// Only the types and declarations: the functions are looked up in the library once it is loaded.
+#include <tesseract/capi.h>
 
 namespace tolva {
 namespace {
+
+// Tesseract's C interface, looked up in the library when it is first needed.
+struct TesseractLibrary {
+    decltype(&TessBaseAPICreate) create = nullptr;
+    decltype(&TessBaseAPIDelete) destroy = nullptr;
+    decltype(&TessBaseAPIInit2) init = nullptr;
+    decltype(&TessBaseAPISetPageSegMode) setPageSegMode = nullptr;
+    decltype(&TessBaseAPISetImage) setImage = nullptr;
+    decltype(&TessBaseAPISetSourceResolution) setSourceResolution = nullptr;
+    decltype(&TessBaseAPIRecognize) recognize = nullptr;
+    decltype(&TessBaseAPIGetIterator) iterator = nullptr;
+    decltype(&TessBaseAPIClear) clear = nullptr;
+    decltype(&TessBaseAPIGetAvailableLanguagesAsVector) languages = nullptr;
+    decltype(&TessDeleteTextArray) deleteTextArray = nullptr;
+    decltype(&TessDeleteText) deleteText = nullptr;
+    decltype(&TessResultIteratorDelete) deleteIterator = nullptr;
+    decltype(&TessResultIteratorGetPageIteratorConst) pageIterator = nullptr;
+    decltype(&TessResultIteratorNext) next = nullptr;
+    decltype(&TessResultIteratorGetUTF8Text) text = nullptr;
+    decltype(&TessPageIteratorBoundingBox) boundingBox = nullptr;
+    decltype(&TessPageIteratorBaseline) baseline = nullptr;
+    // OpenMP inside Tesseract spends about three times the processor time for no gain when pages
+    // are read in parallel anyway. OMP_THREAD_LIMIT=1 in the environment is the sure way; where it
+    // is missing, each reading thread asks for one OpenMP thread for itself. None where Tesseract
+    // is built without OpenMP.
+    void (*setOpenMPThreads)(int) = nullptr;
+
+    bool isLoaded() const { return create != nullptr; }
+};
+
+// The library, loaded on first use and kept for the rest of the run; nothing loaded when it or
+// one of its functions is missing.
+const TesseractLibrary& tesseract()
+{
+    static const TesseractLibrary library = [] {
+        TesseractLibrary l;
+        void* handle = ::dlopen(TOLVA_TESSERACT_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+        if (!handle)
+            return l;
+        bool complete = true;
+        const auto find = [&](auto& function, const char* name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(::dlsym(handle, name));
+            complete = complete && function;
+        };
+        find(l.create, "TessBaseAPICreate");
+        find(l.destroy, "TessBaseAPIDelete");
+        find(l.init, "TessBaseAPIInit2");
+        find(l.setPageSegMode, "TessBaseAPISetPageSegMode");
+        find(l.setImage, "TessBaseAPISetImage");
+        find(l.setSourceResolution, "TessBaseAPISetSourceResolution");
+        find(l.recognize, "TessBaseAPIRecognize");
+        find(l.iterator, "TessBaseAPIGetIterator");
+        find(l.clear, "TessBaseAPIClear");
+        find(l.languages, "TessBaseAPIGetAvailableLanguagesAsVector");
+        find(l.deleteTextArray, "TessDeleteTextArray");
+        find(l.deleteText, "TessDeleteText");
+        find(l.deleteIterator, "TessResultIteratorDelete");
+        find(l.pageIterator, "TessResultIteratorGetPageIteratorConst");
+        find(l.next, "TessResultIteratorNext");
+        find(l.text, "TessResultIteratorGetUTF8Text");
+        find(l.boundingBox, "TessPageIteratorBoundingBox");
+        find(l.baseline, "TessPageIteratorBaseline");
+        if (!complete)
+            return TesseractLibrary{};
+        // Among the libraries Tesseract brought along.
+        l.setOpenMPThreads = reinterpret_cast<void (*)(int)>(::dlsym(handle, "omp_set_num_threads"));
+        return l;
+    }();
+    return library;
+}
+
+void deleteInstance(tesseract::TessBaseAPI* api)
+{
+    if (api)
+        tesseract().destroy(api);
+}
 
 // A layer line's baseline sits this share of its box's height above the box's bottom.
 constexpr double kBaselineOfHeight = 0.2;
 // Slopes below this (radians) are level.
 constexpr double kLevel = 0.01;
-
-struct TextDeleter {
-    void operator()(char* text) const { delete[] text; }
-};
-using TesseractText = std::unique_ptr<char, TextDeleter>;
 
 // The line's words joined by single spaces; words that are only white space (what Tesseract makes
 // of rule lines) and line breaks are left out.
@@ -94,7 +160,7 @@ TesseractRecognizer::TesseractRecognizer(std::string languages, std::string data
 
 TesseractRecognizer::~TesseractRecognizer() = default;
 
-std::unique_ptr<tesseract::TessBaseAPI> TesseractRecognizer::take()
+TesseractRecognizer::InstancePointer TesseractRecognizer::take()
 {
     {
         std::lock_guard hold(mutex_);
@@ -104,17 +170,21 @@ std::unique_ptr<tesseract::TessBaseAPI> TesseractRecognizer::take()
             return api;
         }
     }
-    auto api = std::make_unique<tesseract::TessBaseAPI>();
-    if (api->Init(dataPath_.empty() ? nullptr : dataPath_.c_str(), languages_.c_str(), tesseract::OEM_LSTM_ONLY) != 0)
+    const TesseractLibrary& library = tesseract();
+    if (!library.isLoaded())
+        throw RecognitionError("Text recognition couldn't start: Tesseract isn't installed.");
+    InstancePointer api(library.create(), deleteInstance);
+    if (!api || library.init(api.get(), dataPath_.empty() ? nullptr : dataPath_.c_str(), languages_.c_str(),
+                             tesseract::OEM_LSTM_ONLY) != 0)
         throw RecognitionError("Text recognition couldn't start: the language data \"" + languages_ +
                                "\" isn't installed.");
-    api->SetPageSegMode(tesseract::PSM_AUTO);
+    library.setPageSegMode(api.get(), tesseract::PSM_AUTO);
     return api;
 }
 
-void TesseractRecognizer::giveBack(std::unique_ptr<tesseract::TessBaseAPI> api)
+void TesseractRecognizer::giveBack(InstancePointer api)
 {
-    api->Clear();
+    tesseract().clear(api.get());
     std::lock_guard hold(mutex_);
     idle_.push_back(std::move(api));
 }
@@ -123,26 +193,39 @@ std::vector<LineObservation> TesseractRecognizer::recognize(const PixelImage& gr
 {
     if (!gray.isValid() || gray.channels != 1)
         throw RecognitionError("Text recognition needs a gray image.");
-    if (omp_set_num_threads)
-        omp_set_num_threads(1);
-    std::unique_ptr<tesseract::TessBaseAPI> api = take();
-    api->SetImage(gray.pixels.data(), gray.width, gray.height, 1, gray.bytesPerRow());
-    api->SetSourceResolution(std::clamp(static_cast<int>(std::lround(pixelsPerInch)), 70, 2400));
-    if (api->Recognize(nullptr) != 0) {
+    InstancePointer api = take();
+    const TesseractLibrary& library = tesseract();
+    if (library.setOpenMPThreads)
+        library.setOpenMPThreads(1);
+    library.setImage(api.get(), gray.pixels.data(), gray.width, gray.height, 1, gray.bytesPerRow());
+    library.setSourceResolution(api.get(), std::clamp(static_cast<int>(std::lround(pixelsPerInch)), 70, 2400));
+    if (library.recognize(api.get(), nullptr) != 0) {
         giveBack(std::move(api));
         throw RecognitionError("Text recognition failed on this page.");
     }
     std::vector<LineObservation> lines;
-    if (std::unique_ptr<tesseract::ResultIterator> it{api->GetIterator()}; it && !it->Empty(tesseract::RIL_TEXTLINE)) {
+    const std::unique_ptr<TessResultIterator, decltype(library.deleteIterator)> it(library.iterator(api.get()),
+                                                                                   library.deleteIterator);
+    if (it) {
+        const TessPageIterator* page = library.pageIterator(it.get());
+        // The box of a position that holds no line cannot be had; at the first position that means
+        // the page has none.
+        bool first = true;
         do {
             TesseractLine line;
-            if (!it->BoundingBox(tesseract::RIL_TEXTLINE, &line.left, &line.top, &line.right, &line.bottom))
+            if (!library.boundingBox(page, tesseract::RIL_TEXTLINE, &line.left, &line.top, &line.right, &line.bottom)) {
+                if (first)
+                    break;
                 continue;
-            line.hasBaseline = it->Baseline(tesseract::RIL_TEXTLINE, &line.x1, &line.y1, &line.x2, &line.y2);
-            line.text = singleSpaced(TesseractText(it->GetUTF8Text(tesseract::RIL_TEXTLINE)).get());
+            }
+            first = false;
+            line.hasBaseline = library.baseline(page, tesseract::RIL_TEXTLINE, &line.x1, &line.y1, &line.x2, &line.y2);
+            char* text = library.text(it.get(), tesseract::RIL_TEXTLINE);
+            line.text = singleSpaced(text);
+            library.deleteText(text);
             if (!line.text.empty())
                 lines.push_back(lineObservation(line, gray.width, gray.height));
-        } while (it->Next(tesseract::RIL_TEXTLINE));
+        } while (library.next(it.get(), tesseract::RIL_TEXTLINE));
     }
     giveBack(std::move(api));
     return lines;
@@ -150,12 +233,22 @@ std::vector<LineObservation> TesseractRecognizer::recognize(const PixelImage& gr
 
 std::vector<std::string> TesseractRecognizer::installedLanguages(const std::string& dataPath)
 {
-    tesseract::TessBaseAPI api;
-    // Any language starts Tesseract far enough to list the data folder; none installed leaves it empty.
     std::vector<std::string> found;
-    if (api.Init(dataPath.empty() ? nullptr : dataPath.c_str(), "osd", tesseract::OEM_DEFAULT) == 0 ||
-        api.Init(dataPath.empty() ? nullptr : dataPath.c_str(), "eng", tesseract::OEM_DEFAULT) == 0)
-        api.GetAvailableLanguagesAsVector(&found);
+    const TesseractLibrary& library = tesseract();
+    if (!library.isLoaded())
+        return found;
+    const InstancePointer api(library.create(), deleteInstance);
+    if (!api)
+        return found;
+    // Any language starts Tesseract far enough to list the data folder; none installed leaves it empty.
+    const char* path = dataPath.empty() ? nullptr : dataPath.c_str();
+    if (library.init(api.get(), path, "osd", tesseract::OEM_DEFAULT) == 0 || library.init(api.get(), path, "eng", tesseract::OEM_DEFAULT) == 0) {
+        if (char** names = library.languages(api.get())) {
+            for (char** name = names; *name; ++name)
+                found.emplace_back(*name);
+            library.deleteTextArray(names);
+        }
+    }
     std::erase_if(found, [](const std::string& name) { return name == "osd" || name == "equ" || name.empty(); });
     std::sort(found.begin(), found.end());
     return found;

@@ -3,6 +3,11 @@
 // Text recognition with Tesseract (LSTM engine, automatic page layout). Each thread that asks works
 // with a Tesseract instance of its own, taken from a pool and put back, so that the 100 to 160 ms
 // of starting one is paid once per worker, not once per page, and pages can be read in parallel.
+//
+// Tesseract and the forty-odd libraries below it (network, archive and image formats) are loaded
+// when text is first recognised or its languages are asked for, not when the program starts: a
+// merge in tolva-cli or a window that never reads a scan does not pay the 40-50 ms of mapping and
+// relocating them.
 
 #include <memory>
 #include <mutex>
@@ -47,13 +52,14 @@ public:
     static std::vector<std::string> installedLanguages(const std::string& dataPath = {});
 
 private:
-    std::unique_ptr<tesseract::TessBaseAPI> take();
-    void giveBack(std::unique_ptr<tesseract::TessBaseAPI> api);
+    using InstancePointer = std::unique_ptr<tesseract::TessBaseAPI, void (*)(tesseract::TessBaseAPI*)>;
+    InstancePointer take();
+    void giveBack(InstancePointer api);
 
     std::string languages_;
     std::string dataPath_;
     std::mutex mutex_;
-    std::vector<std::unique_ptr<tesseract::TessBaseAPI>> idle_;
+    std::vector<InstancePointer> idle_;
 };
 
 }  // namespace tolva
