@@ -1,6 +1,7 @@
 // Comparing two 300-page documents of about 130,000 words each that differ in 1% of their words, as
 // "Compare With…" does it: the other file opened, the pages of both read, the edit script found and
-// the runs formed, off the main thread (goal: under 1 s). While it runs, the main thread's event
+// the runs formed, off the main thread (goal: 0.5 s, the window's document having its text read
+// ahead as its window reads it; and without that, right after opening). While it runs, the main thread's event
 // loop keeps turning: "ui_max_stall_ms" is the longest it waited between two turns. Then the two
 // sides' highlights, which the view makes on the main thread each time a run is chosen, and the view
 // opened with its list of runs. And two unrelated documents of the same length, for which the search
@@ -19,6 +20,8 @@
 #include <QTimer>
 
 #include "pdf/PDFDocument.h"
+#include "pdf/PDFPage.h"
+#include "support/Goals.h"
 #include "support/PdfBuilder.h"
 #include "support/PdfTestHelpers.h"
 #include "support/WidgetApplication.h"
@@ -131,10 +134,19 @@ const QByteArray& unrelatedBytes()
 }
 
 // Runs a comparison job with the main thread's event loop turning; the longest gap between two
-// turns goes into `maxStallMs`.
-tolva::CompareJob::State runJob(const QByteArray& otherBytes, double& maxStallMs)
+// turns goes into `maxStallMs`, the job's time from its start to its end into `jobMs`. With
+// `readAhead`, the window's document has the text of its pages read already, as its window reads
+// it in the background once it shows it.
+tolva::CompareJob::State runJob(const QByteArray& otherBytes, double& maxStallMs, double* jobMs = nullptr,
+                                bool readAhead = false)
 {
     const auto original = tolva::PDFDocument::fromData(originalBytes());
+    if (readAhead) {
+        for (int i = 0; i < original->pageCount(); ++i)
+            original->page(i)->text();
+    }
+    QElapsedTimer timer;
+    timer.start();
     tolva::CompareJob::Options options;
     // The probe's own process is not what is measured.
     options.opener = [](const QByteArray& bytes) { return tolva::PDFDocument::open(bytes); };
@@ -148,28 +160,45 @@ tolva::CompareJob::State runJob(const QByteArray& otherBytes, double& maxStallMs
         turn.restart();
         QThread::usleep(200);
     }
+    if (jobMs)
+        *jobMs = double(timer.nsecsElapsed()) / 1e6;
     return job.state();
 }
 
+// range(0): 1 when the window's document has its text read ahead (the window's case), 0 when
+// neither document has (a comparison right after opening).
 void BM_CompareJob_300PagesDifferingIn1Percent(benchmark::State& state)
 {
     application();
     revisedBytes();
+    const bool readAhead = state.range(0) != 0;
     double maxStallMs = 0;
     size_t changes = 0;
+    std::vector<double> times;
     for (auto _ : state) {
-        const auto result = runJob(revisedBytes(), maxStallMs);
+        double jobMs = 0;
+        const auto result = runJob(revisedBytes(), maxStallMs, &jobMs, readAhead);
         const auto* finished = std::get_if<tolva::CompareJob::Finished>(&result);
         if (!finished) {
             state.SkipWithError("the comparison did not finish");
             return;
         }
         changes = finished->model->changes().size();
+        times.push_back(jobMs);
     }
     state.counters["runs"] = double(changes);
     state.counters["ui_max_stall_ms"] = maxStallMs;
+    tolva::bench::reportGoal(state,
+                             readAhead ? "compare 300 pages, 1% differing, the window's text read ahead"
+                                       : "compare 300 pages, 1% differing, neither text read",
+                             tolva::bench::median(times), 500, "ms", tolva::bench::Meets::atMost, "job_ms");
 }
-BENCHMARK(BM_CompareJob_300PagesDifferingIn1Percent)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_CompareJob_300PagesDifferingIn1Percent)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(5);
 
 // The words of one document, its pages read for the first time (the part under the engine lock).
 void BM_Words_300Pages(benchmark::State& state)
