@@ -11,12 +11,15 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <QByteArray>
@@ -37,6 +40,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using namespace tolva;
+namespace bench = tolva::bench;
 
 double secondsSince(Clock::time_point start)
 {
@@ -315,5 +319,92 @@ void BM_MakeSearchableAgainstOcrmypdf(benchmark::State& state)
     state.counters["ocrmypdf_word_accuracy"] = theirAccuracy;
 }
 BENCHMARK(BM_MakeSearchableAgainstOcrmypdf)->Iterations(1)->Unit(benchmark::kSecond);
+
+// Make Searchable's pages per minute on eight scanned pages, the pages drawn by one thread ahead of
+// the readers, against the way it read before (each worker drawing its own page and then reading it)
+// in the same run. OCRmyPDF is timed by BM_MakeSearchableAgainstOcrmypdf where it is installed;
+// elsewhere its pages per minute on this machine can be given in TOLVA_OCRMYPDF_PAGES_PER_MINUTE
+// for the goal (twice as many, at the same word accuracy or better).
+void BM_MakeSearchablePagesPerMinute(benchmark::State& state)
+{
+    if (TesseractRecognizer::installedLanguages().empty() || !test::haveTool("pdftotext")) {
+        state.SkipWithError("Tesseract's language data or pdftotext is not installed");
+        return;
+    }
+    constexpr int kPages = 8;
+    std::vector<std::vector<uint8_t>> onePage;
+    std::vector<std::string> truth;
+    for (int p = 0; p < kPages; ++p) {
+        const auto lines = test::proseLines(30, unsigned(50 + p));
+        onePage.push_back(test::scannedDocument({{lines, 11}}));
+        for (const std::string& line : lines)
+            for (const std::string& w : wordsOf(line))
+                truth.push_back(w);
+    }
+    const int workers = std::clamp(int(std::thread::hardware_concurrency()), 1, 8);
+    test::TempDir dir;
+    const auto accuracy = [&](const std::vector<std::optional<RecognizedPage>>& pages) {
+        std::vector<std::string> read;
+        for (const auto& page : pages) {
+            if (!page)
+                return 0.0;
+            test::writeFile(dir / "page.pdf", page->bytes);
+            for (const std::string& w : wordsOf(pdftotext(dir / "page.pdf")))
+                read.push_back(w);
+        }
+        return wordAccuracy(truth, read);
+    };
+    double ours = 0, before = 0, ourAccuracy = 0, beforeAccuracy = 0;
+    for (auto _ : state) {
+        {
+            const auto start = Clock::now();
+            TesseractRecognizer recognizer("eng");  // started within the measured time, as a first run would
+            OCRService::BatchOptions options;
+            options.workers = workers;
+            const OCRService::BatchResult result = OCRService::recognizePages(onePage, recognizer, options);
+            ours = secondsSince(start);
+            if (result.failure) {
+                state.SkipWithError(result.failure->c_str());
+                return;
+            }
+            ourAccuracy = accuracy(result.pages);
+        }
+        {
+            // Before: each worker opens, draws and reads a page of its own, in turn.
+            const auto start = Clock::now();
+            TesseractRecognizer recognizer("eng");
+            std::vector<std::optional<RecognizedPage>> pages(onePage.size());
+            std::atomic<int> next = 0;
+            std::vector<std::thread> threads;
+            for (int k = 0; k < workers; ++k)
+                threads.emplace_back([&] {
+                    for (int i = next++; i < kPages; i = next++)
+                        pages[size_t(i)] = OCRService::recognizePage(onePage[size_t(i)], recognizer);
+                });
+            for (std::thread& t : threads)
+                t.join();
+            before = secondsSince(start);
+            beforeAccuracy = accuracy(pages);
+        }
+    }
+    const double perMinute = kPages * 60 / ours;
+    state.counters["ours_pages_per_min"] = perMinute;
+    state.counters["before_pages_per_min"] = kPages * 60 / before;
+    state.counters["ours_word_accuracy"] = ourAccuracy;
+    state.counters["before_word_accuracy"] = beforeAccuracy;
+    const std::string what = "Make Searchable, " + std::to_string(kPages) + " scanned pages, " +
+                             std::to_string(workers) + " readers";
+    std::printf("%s: %.1f pages/min (before: %.1f), word accuracy %.3f (before: %.3f)\n", what.c_str(), perMinute,
+                kPages * 60 / before, ourAccuracy, beforeAccuracy);
+    const char* peer = std::getenv("TOLVA_OCRMYPDF_PAGES_PER_MINUTE");
+    if (peer && std::atof(peer) > 0) {
+        bench::reportGoal(state, what + ", / OCRmyPDF's pages/min", perMinute / std::atof(peer), 2.0, "x",
+                          bench::Meets::atLeast, "speed_vs_ocrmypdf");
+    } else {
+        std::printf("Make Searchable against OCRmyPDF: not measured (OCRmyPDF is not installed here; give its pages "
+                    "per minute in TOLVA_OCRMYPDF_PAGES_PER_MINUTE for the goal of 2x)\n");
+    }
+}
+BENCHMARK(BM_MakeSearchablePagesPerMinute)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace

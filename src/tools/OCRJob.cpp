@@ -104,6 +104,9 @@ void OCRJob::start(DocumentSession& session, bool onlyScanned)
     runs_.push_back(run);
     run_ = run;
     setState(Running{0, int(run->pages.size())});
+    // The recognisers start while the first pages are drawn, instead of after.
+    for (int k = 0; k < std::min(run->workers, int(run->pages.size())); ++k)
+        QThreadPool::globalInstance()->start([recognizer = run->recognizer] { recognizer->prepare(); });
     QTimer::singleShot(0, this, [this, run] { feed(run); });
 }
 

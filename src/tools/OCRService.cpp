@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
 #include <exception>
 #include <mutex>
 #include <thread>
@@ -96,23 +98,46 @@ std::vector<RecognizedLine> recognizeText(const RecognitionImage& page, TextReco
     return lines;
 }
 
-RecognizedPage recognizePage(std::span<const uint8_t> onePagePdf, TextRecognizer& recognizer, int rotation)
+namespace {
+
+// A one-page copy opened and drawn for recognition, waiting for a recogniser.
+struct DrawnPage {
+    std::shared_ptr<EngineDocument> document;
+    RecognitionImage image;
+};
+
+// Opens the copy and draws its page (under the engine lock). Throws EngineError or RecognitionError.
+DrawnPage drawPage(std::span<const uint8_t> onePagePdf, int rotation)
 {
-    const std::shared_ptr<EngineDocument> document = EngineDocument::open(onePagePdf);
+    DrawnPage drawn{EngineDocument::open(onePagePdf), {}};
     std::optional<RecognitionImage> image;
     {
-        const std::shared_ptr<EnginePage> page = document->page(0);
+        const std::shared_ptr<EnginePage> page = drawn.document->page(0);
         image = renderForRecognition(*page, kRecognitionDPI, 10'000, rotation);
     }
     if (!image)
         throw RecognitionError(kUnreadablePage);
+    drawn.image = std::move(*image);
+    return drawn;
+}
+
+// Reads the drawn page and writes its lines into the copy, which is saved in full.
+RecognizedPage readPage(DrawnPage drawn, TextRecognizer& recognizer)
+{
     // The engine lock is not held here: other pages are opened, drawn and written meanwhile.
-    const std::vector<RecognizedLine> lines = recognizeText(*image, recognizer);
-    image.reset();
+    const std::vector<RecognizedLine> lines = recognizeText(drawn.image, recognizer);
+    drawn.image = {};
     RecognizedPage result;
-    result.lineCount = addRecognizedText(*document, lines, 0);
-    result.bytes = document->data(EngineDocument::SaveMode::full);
+    result.lineCount = addRecognizedText(*drawn.document, lines, 0);
+    result.bytes = drawn.document->data(EngineDocument::SaveMode::full);
     return result;
+}
+
+}  // namespace
+
+RecognizedPage recognizePage(std::span<const uint8_t> onePagePdf, TextRecognizer& recognizer, int rotation)
+{
+    return readPage(drawPage(onePagePdf, rotation), recognizer);
 }
 
 BatchResult recognizePages(const std::vector<std::vector<uint8_t>>& onePagePdfs, TextRecognizer& recognizer,
@@ -127,57 +152,106 @@ BatchResult recognizePages(const std::vector<std::vector<uint8_t>>& onePagePdfs,
                                       : std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8);
     workers = std::min(workers, total);
 
-    std::atomic<int> next = 0;
-    std::atomic<bool> stop = false;
-    std::mutex mutex;  // guards result, done and the calls of the progress callback
+    // One thread draws the pages in order, a few ahead of the readers, which only read: drawing
+    // holds the engine lock and reading does not, so the two overlap, and the readers start their
+    // recognisers while the first pages are drawn. The pages drawn and not yet taken are at most
+    // one per reader (a 300 dpi page is some 8 MB).
+    struct Waiting {
+        int index = 0;
+        std::optional<DrawnPage> page;
+        std::exception_ptr failure;
+    };
+    const size_t ahead = size_t(workers);
+    std::mutex mutex;  // guards all below, result and the calls of the progress callback
+    std::condition_variable changed;
+    std::deque<Waiting> drawn;
+    bool drawingEnded = false;
+    bool stop = false;
     int done = 0;
-    const auto work = [&] {
-        for (;;) {
-            if (stop)
-                return;
-            if (options.isCancelled && options.isCancelled()) {
-                stop = true;
-                return;
+
+    const auto fail = [&](int index, const std::string& message) {
+        stop = true;
+        if (!result.failure || index < result.failedPage) {
+            result.failure = message;
+            result.failedPage = index;
+        }
+    };
+    const auto failWith = [&](int index, const std::exception_ptr& failure) {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const std::exception& error) {
+            fail(index, error.what());
+        } catch (...) {
+            fail(index, "Text recognition failed on this page.");
+        }
+    };
+    const auto draw = [&] {
+        for (int index = 0; index < total; ++index) {
+            {
+                std::unique_lock hold(mutex);
+                changed.wait(hold, [&] { return stop || drawn.size() < ahead; });
+                if (stop)
+                    break;
             }
-            const int index = next++;
-            if (index >= total)
-                return;
+            // Cancelled: the pages drawn are read, no other starts.
+            if (options.isCancelled && options.isCancelled())
+                break;
+            Waiting waiting{index, std::nullopt, nullptr};
             try {
-                const int rotation =
-                    size_t(index) < options.rotations.size() ? options.rotations[size_t(index)] : 0;
-                RecognizedPage page = recognizePage(onePagePdfs[size_t(index)], recognizer, rotation);
+                const int rotation = size_t(index) < options.rotations.size() ? options.rotations[size_t(index)] : 0;
+                waiting.page = drawPage(onePagePdfs[size_t(index)], rotation);
+            } catch (...) {
+                waiting.failure = std::current_exception();
+            }
+            std::lock_guard hold(mutex);
+            drawn.push_back(std::move(waiting));
+            changed.notify_all();
+        }
+        std::lock_guard hold(mutex);
+        drawingEnded = true;
+        changed.notify_all();
+    };
+
+    const auto read = [&] {
+        recognizer.prepare();
+        for (;;) {
+            Waiting waiting;
+            {
+                std::unique_lock hold(mutex);
+                changed.wait(hold, [&] { return stop || !drawn.empty() || drawingEnded; });
+                if (stop || drawn.empty())
+                    return;
+                waiting = std::move(drawn.front());
+                drawn.pop_front();
+                changed.notify_all();
+                if (waiting.failure) {
+                    failWith(waiting.index, waiting.failure);
+                    changed.notify_all();
+                    return;
+                }
+            }
+            try {
+                RecognizedPage page = readPage(std::move(*waiting.page), recognizer);
                 std::lock_guard hold(mutex);
-                result.pages[size_t(index)] = std::move(page);
+                result.pages[size_t(waiting.index)] = std::move(page);
                 ++done;
                 if (options.progress)
                     options.progress(done, total);
-            } catch (const std::exception& error) {
-                std::lock_guard hold(mutex);
-                stop = true;
-                if (!result.failure || index < result.failedPage) {
-                    result.failure = error.what();
-                    result.failedPage = index;
-                }
             } catch (...) {
                 std::lock_guard hold(mutex);
-                stop = true;
-                if (!result.failure || index < result.failedPage) {
-                    result.failure = "Text recognition failed on this page.";
-                    result.failedPage = index;
-                }
+                failWith(waiting.index, std::current_exception());
+                changed.notify_all();
             }
         }
     };
-    if (workers == 1) {
-        work();
-    } else {
-        std::vector<std::thread> threads;
-        threads.reserve(size_t(workers));
-        for (int k = 0; k < workers; ++k)
-            threads.emplace_back(work);
-        for (std::thread& t : threads)
-            t.join();
-    }
+
+    std::vector<std::thread> threads;
+    threads.reserve(size_t(workers) + 1);
+    threads.emplace_back(draw);
+    for (int k = 0; k < workers; ++k)
+        threads.emplace_back(read);
+    for (std::thread& t : threads)
+        t.join();
     return result;
 }
 

@@ -63,7 +63,7 @@ struct BatchOptions {
     int workers = 0;
     // Called with (pages done, pages) after each page, from the worker that did it.
     std::function<void(int done, int total)> progress;
-    // Asked before each page starts; true leaves the pages not started yet undone.
+    // Asked before each page starts (is drawn); true leaves the pages not started yet undone.
     std::function<bool()> isCancelled;
     // The rotation of the page each copy was made from (recognizePage); none given: 0.
     std::vector<int> rotations;
@@ -77,7 +77,8 @@ struct BatchResult {
     int failedPage = -1;
 };
 
-// Several one-page PDFs recognised in parallel, each worker with a recogniser instance of its own.
+// Several one-page PDFs recognised in parallel, each worker with a recogniser instance of its own,
+// while one more thread draws the next pages ahead of them (at most one waiting per worker).
 BatchResult recognizePages(const std::vector<std::vector<uint8_t>>& onePagePdfs, TextRecognizer& recognizer,
                            const BatchOptions& options = {});
 

@@ -189,6 +189,15 @@ void TesseractRecognizer::giveBack(InstancePointer api)
     idle_.push_back(std::move(api));
 }
 
+void TesseractRecognizer::prepare()
+{
+    try {
+        giveBack(take());
+    } catch (const RecognitionError&) {
+        // Said again, with the page, when a page is read.
+    }
+}
+
 std::vector<LineObservation> TesseractRecognizer::recognize(const PixelImage& gray, double pixelsPerInch)
 {
     if (!gray.isValid() || gray.channels != 1)

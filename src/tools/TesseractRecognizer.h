@@ -45,6 +45,8 @@ public:
     ~TesseractRecognizer() override;
 
     std::vector<LineObservation> recognize(const PixelImage& gray, double pixelsPerInch) override;
+    // Starts an instance for the pool (one more for each thread that asks at the same time).
+    void prepare() override;
 
     const std::string& languages() const { return languages_; }
 

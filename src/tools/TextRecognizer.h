@@ -34,6 +34,10 @@ public:
     // The lines of a gray image (top row first) scanned at `pixelsPerInch`, in reading order.
     // Called from several threads at once. Throws RecognitionError.
     virtual std::vector<LineObservation> recognize(const PixelImage& gray, double pixelsPerInch) = 0;
+    // Gets ready to recognize on the calling thread (a recogniser that takes long to start starts
+    // here), while pages are still being drawn. Never throws: a recogniser that cannot start says so
+    // when it is asked to recognize.
+    virtual void prepare() {}
 };
 
 }  // namespace tolva
