@@ -24,8 +24,10 @@ public:
     };
 
     // None for a file not of that form, or encrypted (whose strings and streams an update would
-    // have to encrypt).
+    // have to encrypt). The file reads `bytes` where they are: they must outlive it, so a temporary
+    // vector is refused at compile time.
     static std::optional<SavedFile> read(std::span<const uint8_t> bytes);
+    static std::optional<SavedFile> read(std::vector<uint8_t>&& bytes) = delete;
 
     // The numbers of the objects in use, ascending.
     std::vector<unsigned int> objectNumbers() const;

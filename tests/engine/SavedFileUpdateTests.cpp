@@ -66,7 +66,8 @@ TEST(SavedFileUpdate, AnUpdateOverASavedFileReplacesAndAddsObjects)
     EXPECT_FALSE(again) << "an update has a /Prev: it is not a file as PDFium saves it whole";
     const auto reopened = EngineDocument::open(updated);
     EXPECT_EQ(reopened->pageCount(), 1);
-    const std::optional<SavedFile> resaved = SavedFile::read(reopened->data());
+    const std::vector<uint8_t> resavedBytes = reopened->data();
+    const std::optional<SavedFile> resaved = SavedFile::read(resavedBytes);
     ASSERT_TRUE(resaved);
     bool found = false;
     for (unsigned int n : resaved->objectNumbers()) {
@@ -74,7 +75,8 @@ TEST(SavedFileUpdate, AnUpdateOverASavedFileReplacesAndAddsObjects)
         found = found || (object && object->stream && *object->stream == "616263>");
     }
     EXPECT_TRUE(found);
-    EXPECT_FALSE(SavedFile::read(std::vector<uint8_t>{'%', 'P', 'D', 'F'}));
+    const std::vector<uint8_t> header{'%', 'P', 'D', 'F'};
+    EXPECT_FALSE(SavedFile::read(header));
 }
 
 }  // namespace
