@@ -26,10 +26,13 @@ say "making a minimal Debian 12 in $system"
 debootstrap --variant=minbase bookworm "$system" http://deb.debian.org/debian >/dev/null ||
   fail "debootstrap failed"
 mount -t proc proc "$system/proc"
-cp "$deb" "$system/tmp/tolva.deb"
+# The check's files go to a temporary folder of the new system; `inside` names it as that system sees it.
+check=$(mktemp -d "$system/tmp/tolva-check.XXXXXX")
+inside=${check#"$system"}
+cp "$deb" "$check/tolva.deb"
 say "installing $(basename "$deb") with its declared dependencies"
 chroot "$system" apt-get update -qq >&2
-chroot "$system" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends /tmp/tolva.deb >&2 ||
+chroot "$system" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$inside/tolva.deb" >&2 ||
   fail "the package does not install"
 
 printf '%s' '%PDF-1.4
@@ -39,13 +42,13 @@ printf '%s' '%PDF-1.4
 4 0 obj<</Type/Page/Parent 2 0 R/MediaBox[0 0 300 300]>>endobj
 trailer<</Root 1 0 R>>
 %%EOF
-' >"$system/tmp/two.pdf"
+' >"$check/two.pdf"
 run() { chroot "$system" env -i PATH=/usr/bin:/bin HOME=/root LANG=C.UTF-8 "$@"; }
 run tolva-cli --help >/dev/null || fail "tolva-cli --help"
-run tolva-cli extract --pages 2 -o /tmp/second.pdf /tmp/two.pdf >/dev/null || fail "tolva-cli extract"
-run tolva-cli searchable -o /tmp/searchable.pdf /tmp/two.pdf >/dev/null || fail "tolva-cli searchable"
+run tolva-cli extract --pages 2 -o "$inside/second.pdf" "$inside/two.pdf" >/dev/null || fail "tolva-cli extract"
+run tolva-cli searchable -o "$inside/searchable.pdf" "$inside/two.pdf" >/dev/null || fail "tolva-cli searchable"
 run tolva --version || fail "tolva --version"
 status=0
-run QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=/tmp timeout 8 tolva /tmp/two.pdf >/dev/null 2>&1 || status=$?
+run QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$inside" timeout 8 tolva "$inside/two.pdf" >/dev/null 2>&1 || status=$?
 [ "$status" -eq 124 ] || fail "tolva ended with status $status instead of showing the document"
 say "the package installs and runs on a clean Debian 12"

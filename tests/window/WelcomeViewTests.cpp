@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPointer>
@@ -20,10 +21,12 @@ using test::AppFixture;
 
 TEST(WelcomeView, FolderShortensOnlyALeadingHomeFolder)
 {
-    const QString home = "/home/ann";
+    // The paths are only strings here: the home folder and the others stand in a temporary folder.
+    const QString top = QDir::tempPath();
+    const QString home = top + "/home/ann";
     const struct {
-        const char* file;
-        const char* folder;
+        const char* file;    // under `top`
+        const char* folder;  // "~…", else under `top`
     } cases[] = {
         {"/home/ann/Report.pdf", "~"},
         {"/home/ann/Documents/Tax/Report.pdf", "~/Documents/Tax"},
@@ -35,8 +38,10 @@ TEST(WelcomeView, FolderShortensOnlyALeadingHomeFolder)
         {"/srv/Report.pdf", "/srv"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(WelcomeView::folderText(c.file, home), c.folder) << c.file;
-        EXPECT_EQ(WelcomeView::folderText(c.file, home + "/"), c.folder) << c.file;
+        const QString file = top + c.file;
+        const QString folder = c.folder[0] == '~' ? QString(c.folder) : top + c.folder;
+        EXPECT_EQ(WelcomeView::folderText(file, home), folder) << c.file;
+        EXPECT_EQ(WelcomeView::folderText(file, home + "/"), folder) << c.file;
     }
 }
 
