@@ -271,21 +271,22 @@ void PageEdits::replacePage(const std::shared_ptr<PDFPage>& old, const std::shar
 bool PageEdits::rewritePage(const std::shared_ptr<PDFPage>& page, const PDFPageEditCycle::Edit& edit,
                             const char* actionName)
 {
-    if (!page || session_.pdf().indexOf(*page) == PDFDocument::notFound)
-        return false;
-    auto before = PDFPageEditCycle::apply(*page, edit);
-    if (!before)
-        return false;
-    contentRewritten(page, std::move(*before), actionName);
-    return true;
+    return rewriteThrough(page, [&](PDFPage& p) { return PDFPageEditCycle::apply(p, edit); }, actionName);
 }
 
 bool PageEdits::rewritePageInEngine(const std::shared_ptr<PDFPage>& page, const PDFPageEditCycle::EngineEdit& edit,
                                     const char* actionName)
 {
+    return rewriteThrough(page, [&](PDFPage& p) { return PDFPageEditCycle::applyInEngine(p, edit); }, actionName);
+}
+
+bool PageEdits::rewriteThrough(const std::shared_ptr<PDFPage>& page,
+                               const std::function<std::optional<std::vector<uint8_t>>(PDFPage&)>& apply,
+                               const char* actionName)
+{
     if (!page || session_.pdf().indexOf(*page) == PDFDocument::notFound)
         return false;
-    auto before = PDFPageEditCycle::applyInEngine(*page, edit);
+    auto before = apply(*page);
     if (!before)
         return false;
     contentRewritten(page, std::move(*before), actionName);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -116,6 +117,10 @@ private:
 
     // Tells the search that the pages changed, and which were written anew.
     void pagesChanged(const std::vector<std::shared_ptr<PDFPage>>& rewritten = {});
+    // rewritePage and rewritePageInEngine: `apply` edits the page and answers its content from before.
+    bool rewriteThrough(const std::shared_ptr<PDFPage>& page,
+                        const std::function<std::optional<std::vector<uint8_t>>(PDFPage&)>& apply,
+                        const char* actionName);
     // The page now draws new content; `before` is its upright content from before, for undo.
     void contentRewritten(const std::shared_ptr<PDFPage>& page, std::vector<uint8_t> before, const char* actionName);
 
